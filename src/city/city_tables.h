@@ -1,0 +1,81 @@
+// The fixed data of the four cities: names, background files, door tables and
+// the building-sign texts. Shared by the game and by the art program, which
+// draws a door at every door stretch and a sign board under every sign text.
+#pragma once
+
+enum CityIndex { CITY_KONTULA = 0, CITY_KORSO = 1, CITY_ESPOO = 2, CITY_KULOSAARI = 3 };
+constexpr int CITY_COUNT = 4;
+
+enum DoorId {
+    DOOR_NOWHERE = 0,
+    DOOR_SOUP_KITCHEN = 1,
+    DOOR_TICKET_BOOTH = 2,
+    DOOR_STORE = 3,
+    DOOR_PAWN_SHOP = 4,
+    DOOR_JUNKYARD = 5,
+    DOOR_MEAT_PACKING = 6,
+    DOOR_LUNCH = 7,
+    DOOR_WINE_STORE = 8,
+    DOOR_HOTEL = 9,
+    DOOR_TO_KORSO = 10,
+    DOOR_BARBER = 11,
+    DOOR_TO_KONTULA = 12,
+    DOOR_PACKAGE_STORE = 13,
+    DOOR_SNACK = 14,
+    DOOR_CHEZ_FRANCOIS = 15,
+    DOOR_HI_TEST = 16,
+    DOOR_BAR = 17,
+    DOOR_CF_EMPLOYEES = 18,
+    DOOR_APARTMENT = 19,
+    DOOR_OK_ROOMS = 20,
+    DOOR_TO_ESPOO = 21,
+    DOOR_HIGH_SCHOOL = 22,
+    DOOR_COLLEGE = 23,
+    DOOR_TO_KULOSAARI = 24,
+    DOOR_CITY_INDUSTRIES = 25,
+    DOOR_LOFT = 26,
+    DOOR_EXECUTIVE_TOWERS = 27,
+    DOOR_MUTUAL_FUNDS = 28,
+    DOOR_PARK_BENCH = 253,
+    DOOR_THIS_STATION = 254,
+    NO_DOOR = 255,
+};
+
+// A door is entered through its inner stretch: lo + DOOR_MARGIN to hi - DOOR_MARGIN.
+constexpr int DOOR_MARGIN = 45;
+
+struct DoorEntry {
+    int lo;            // street x where the stretch begins
+    int hi;            // street x where it ends
+    int id;            // DoorId
+    const char *what;  // what stands there, for the artwork and for people reading the table
+};
+
+enum SignFont { SIGN_FONT = 0, ROUTE_MAP_FONT = 1 };
+
+struct SignText {
+    int x;            // top-left corner of the text in the background image
+    int y;            // may be negative: the top of the text is cut off
+    const char *text; // leading blanks are part of the text
+    int font;         // SignFont
+};
+
+struct CityInfo {
+    const char *name;        // as on the station sign
+    const char *day_file;    // "gfx/bg_city1.png" ...
+    const char *night_file;  // "gfx/bg_city1_night.png" ...
+};
+
+extern const CityInfo kCities[CITY_COUNT];
+
+// Door tables, right end of the street first; the first match wins.
+extern const DoorEntry *const kDoorTables[CITY_COUNT];
+extern const int kDoorCounts[CITY_COUNT];
+
+// Sign texts in drawing order.
+extern const SignText *const kSignTables[CITY_COUNT];
+extern const int kSignCounts[CITY_COUNT];
+
+// The least street length each city needs: its farthest door end and sign start.
+extern const int kFarthestDoorEnd[CITY_COUNT];
+extern const int kFarthestSignStart[CITY_COUNT];
