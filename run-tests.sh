@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Set up as play.sh does, then run the whole suite headless.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$root/scripts/setup.sh" "$root/build"
+cd "$root/build"
+ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,3 @@
+#include "city/doors.h"
+
+int door_check(int, int, int, int) { return NO_DOOR; }

@@ -1,0 +1,64 @@
+#include "city/metro.h"
+
+#include "city/city_tables.h"
+#include "shell/assets.h"
+
+#include <cstdio>
+
+namespace {
+
+// The street cannot be drawn or walked without these: stop the game cleanly.
+void missing(GameState &g, const char *path) {
+    printf("Cannot run without %s\n", path);
+    fflush(stdout);
+    g.quit_requested = 1;
+    g.exit_code = 1;
+}
+
+}  // namespace
+
+bool load_city(GameState &g, int city_index, int player_x) {
+    if (city_index < 0 || city_index >= CITY_COUNT) return false;
+    const CityInfo &info = kCities[city_index];
+    free_image(g.bg_day);
+    free_image(g.bg_night);
+    make_it_blank(g.screen);
+    g.bg_day = load_image(info.day_file);
+    g.bg_night = load_image(info.night_file);
+    if (!g.bg_day) {
+        missing(g, info.day_file);
+        return false;
+    }
+    if (!g.bg_night) {
+        missing(g, info.night_file);
+        return false;
+    }
+    g.full_rect.w = static_cast<Uint16>(g.bg_day->w);
+    g.full_rect.h = static_cast<Uint16>(g.bg_day->h);
+    g.street_length = g.bg_day->w;
+    set_key(g, g.bg_day);
+    set_key(g, g.bg_night);
+    if (city_index == CITY_ESPOO) {
+        free_image(g.sky_night);
+        free_image(g.sky_day);
+        g.sky_night = load_image("gfx/sky2_night.png");  // without it only the night sky is left out
+        g.sky_day = load_image("gfx/sky2.png");
+        if (!g.sky_day) {
+            missing(g, "gfx/sky2.png");
+            return false;
+        }
+        g.sky_w = static_cast<Uint16>(g.sky_day->w);
+        g.sky_h = static_cast<Uint16>(g.sky_day->h);
+        int half = g.sky_w / 2;
+        if (half > 0 && (g.sky_offset < 0 || g.sky_offset >= half)) {
+            g.sky_offset = static_cast<int16_t>(((g.sky_offset % half) + half) % half);
+        }
+    }
+    g.signs_dirty = 1;
+    g.player_x = static_cast<int16_t>(player_x);
+    g.city = city_index;
+    return true;
+}
+
+void ticket_booth(GameState &) {}
+void route_map_box(GameState &, int) {}

@@ -1,0 +1,13 @@
+// The metro: ticket booth, route-map boxes, and the loading of a city that
+// trips, arrests and new games share.
+#pragma once
+
+#include "shell/game_state.h"
+
+// Free the current backgrounds, one second of black, load the city's pair
+// (and the second sky pair for Espoo), then place the player. Returns false
+// when an image the street needs could not be loaded.
+bool load_city(GameState &g, int city_index, int player_x);
+
+void ticket_booth(GameState &g);
+void route_map_box(GameState &g, int destination);

@@ -1,0 +1,3 @@
+#include "places/places.h"
+
+void door_phase(GameState &) {}

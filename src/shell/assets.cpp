@@ -1,0 +1,201 @@
+#include "shell/assets.h"
+
+#include "shell/platform.h"
+
+#include <SDL_image.h>
+#include <cstdio>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool is_dir(const std::string &path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool is_file(const std::string &path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+const std::string &base_dir() {
+    static std::string base;
+    static bool known = false;
+    if (!known) {
+        known = true;
+        if (!is_dir("gfx")) {
+            char exe[PATH_MAX];
+            ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+            if (n > 0) {
+                exe[n] = '\0';
+                std::string dir(exe);
+                size_t slash = dir.rfind('/');
+                if (slash != std::string::npos) base = dir.substr(0, slash + 1);
+            }
+        }
+    }
+    return base;
+}
+
+// An image whose size the game needs: without it the game stops cleanly.
+SDL_Surface *load_required(const char *path, bool &ok) {
+    SDL_Surface *s = load_image(path);
+    if (!s) {
+        printf("Cannot run without %s\n", path);
+        ok = false;
+    }
+    return s;
+}
+
+bool build_sheet(SpriteSheet &sheet, const char *path, int nominal, int frames_needed) {
+    if (!sheet.image) return false;
+    sheet.frames = frame_table(sheet.image->w, sheet.image->h, nominal);
+    if (static_cast<int>(sheet.frames.size()) < frames_needed) {
+        printf("%s holds %d frames of %d pixels; the game draws %d\n", path,
+               static_cast<int>(sheet.frames.size()), nominal, frames_needed);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string asset_path(const char *relative) { return base_dir() + relative; }
+
+SDL_Surface *load_image(const char *path) {
+    std::string full = asset_path(path);
+    SDL_Surface *loaded = IMG_Load(full.c_str());
+    if (!loaded) {
+        printf("Unable to load bitmap: %s\n", SDL_GetError());
+        fflush(stdout);
+        return nullptr;
+    }
+    SDL_Surface *converted = SDL_DisplayFormat(loaded);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+
+void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color colour, int x, int y,
+                   const char *text) {
+    if (!dst || !font || !text || !text[0]) return;
+    SDL_Surface *rendered = TTF_RenderText_Solid(font, text, colour);
+    if (!rendered) return;
+    SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(rendered, &src, dst, &at);
+    SDL_FreeSurface(rendered);
+}
+
+void make_it_blank(SDL_Surface *screen) {
+    if (screen) SDL_FillRect(screen, nullptr, 0);
+    plat_present(screen);
+    plat_delay(1000);
+}
+
+void draw_image(SDL_Surface *image, SDL_Rect *src, SDL_Surface *target, SDL_Rect *dst) {
+    if (!image || !target) return;
+    SDL_BlitSurface(image, src, target, dst);
+}
+
+void draw_image_at(SDL_Surface *image, SDL_Surface *target, int x, int y) {
+    SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    draw_image(image, nullptr, target, &at);
+}
+
+void black_box(SDL_Surface *target, int x, int y, int w, int h) {
+    if (!target) return;
+    SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
+                  static_cast<Uint16>(h)};
+    SDL_FillRect(target, &r, 0);
+}
+
+std::vector<SDL_Rect> frame_table(int sheet_w, int sheet_h, int nominal_w) {
+    std::vector<SDL_Rect> frames;
+    if (nominal_w <= 0 || sheet_w < nominal_w) return frames;
+    int count = sheet_w / nominal_w;
+    int width = sheet_w / count;
+    frames.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        frames.push_back(SDL_Rect{static_cast<Sint16>(i * width), 0, static_cast<Uint16>(width),
+                                  static_cast<Uint16>(sheet_h)});
+    }
+    return frames;
+}
+
+void free_image(SDL_Surface *&image) {
+    if (image) SDL_FreeSurface(image);
+    image = nullptr;
+}
+
+void set_key(GameState &g, SDL_Surface *image) {
+    if (image) SDL_SetColorKey(image, SDL_SRCCOLORKEY, g.key_colour);
+}
+
+int load_startup_assets(GameState &g) {
+    std::string font = asset_path("fonts/verdana.ttf");
+    if (!is_file(font)) font = asset_path("fonts/DejaVuSans.ttf");
+    g.text_font = TTF_OpenFont(font.c_str(), 16);
+    if (!g.text_font) {
+        printf("Unable to open the font %s\n", font.c_str());
+        return 1;
+    }
+    g.sign_font = TTF_OpenFont(font.c_str(), 18);
+    if (g.sign_font) TTF_SetFontStyle(g.sign_font, TTF_STYLE_BOLD);
+
+    bool ok = true;
+    g.bg_day = load_required("gfx/bg_city1.png", ok);
+    g.bg_night = load_required("gfx/bg_city1_night.png", ok);
+    g.sky_day = load_required("gfx/sky.png", ok);
+    g.sky_night = load_required("gfx/sky_night.png", ok);
+    g.robber_sheet.image = load_required("gfx/rosvo.png", ok);
+    g.lady_img = load_image("gfx/lady.png");
+    g.briefcase_sheet.image = load_required("gfx/salkkumies.png", ok);
+    g.briefcase_imgs[0] = load_image("gfx/salkkumies2.png");
+    g.briefcase_imgs[1] = load_image("gfx/salkkumies3.png");
+    g.briefcase_imgs[2] = load_image("gfx/salkkumies4.png");
+    g.briefcase_imgs[3] = load_image("gfx/salkkumies5.png");
+    g.harmakki_img = load_image("gfx/harmakki.png");
+    g.player_sheet.image = load_required("gfx/kerbwick_lurgo_anim.png", ok);
+    g.police_sheet.image = load_required("gfx/police.png", ok);
+    g.taxman_sheet.image = load_required("gfx/irs.png", ok);
+    g.status_panel = load_required("gfx/stats_bg.png", ok);
+    g.coin_stats_img = load_image("gfx/coin_stats.png");
+    g.buck_stats_img = load_image("gfx/buck_stats.png");
+    g.energy_img = load_image("gfx/energy.png");
+    g.alcohol_img = load_image("gfx/alcohol.png");
+    g.high_img = load_image("gfx/high.png");
+    g.college_img = load_image("gfx/college.png");
+    g.metro_ticket_img = load_image("gfx/metro_ticket.png");
+    g.bone_stats_img = load_image("gfx/bone_stats.png");
+    g.bottle_stats_img = load_image("gfx/bottle_stats.png");
+    g.coin_img = load_image("gfx/coin.png");
+    g.buck_img = load_image("gfx/buck.png");
+    g.bottle_img = load_image("gfx/bottle.png");
+    g.clear_img = load_image("gfx/clear.png");
+    g.clear2_img = load_image("gfx/clear2.png");
+    g.clear4_img = load_image("gfx/clear4.png");
+    g.hat_img = load_image("gfx/vikapaa.png");
+    g.briefcase_acc_img = load_image("gfx/salkkupng.png");
+    g.glasses_img = load_image("gfx/lasit.png");
+    if (!ok) return 1;
+
+    ok = build_sheet(g.player_sheet, "gfx/kerbwick_lurgo_anim.png", PLAYER_FRAME_W, 25) && ok;
+    ok = build_sheet(g.robber_sheet, "gfx/rosvo.png", ROBBER_FRAME_W, 8) && ok;
+    ok = build_sheet(g.briefcase_sheet, "gfx/salkkumies.png", BRIEFCASE_FRAME_W, 4) && ok;
+    ok = build_sheet(g.police_sheet, "gfx/police.png", POLICE_FRAME_W, 4) && ok;
+    ok = build_sheet(g.taxman_sheet, "gfx/irs.png", TAXMAN_FRAME_W, 4) && ok;
+    return ok ? 0 : 1;
+}
+
+void set_colour_keys(GameState &g) {
+    g.key_colour = SDL_MapRGB(g.player_sheet.image->format, 255, 66, 255);
+    SDL_Surface *keyed[] = {
+        g.robber_sheet.image, g.lady_img, g.briefcase_sheet.image, g.briefcase_imgs[0],
+        g.briefcase_imgs[1], g.briefcase_imgs[2], g.briefcase_imgs[3], g.harmakki_img,
+        g.player_sheet.image, g.police_sheet.image, g.taxman_sheet.image, g.coin_stats_img,
+        g.buck_stats_img, g.bottle_stats_img, g.coin_img, g.buck_img, g.bottle_img,
+        g.hat_img, g.briefcase_acc_img, g.glasses_img, g.bg_day, g.bg_night,
+    };
+    for (SDL_Surface *s : keyed) set_key(g, s);
+}

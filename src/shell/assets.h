@@ -1,0 +1,46 @@
+// Drawing primitives and the game's images, fonts and frame tables.
+#pragma once
+
+#include "shell/game_state.h"
+
+#include <string>
+#include <vector>
+
+// Where gfx/ and fonts/ are read from: the working directory when it has a
+// gfx folder, otherwise the folder of the executable.
+std::string asset_path(const char *relative);
+
+// Load a PNG and convert it to the display format; null (with the loader's
+// message on standard output) when it cannot be read.
+SDL_Surface *load_image(const char *path);
+
+// Render text without smoothing and copy the part that `src` selects to (x, y).
+void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color colour, int x, int y,
+                   const char *text);
+
+// One second of black.
+void make_it_blank(SDL_Surface *screen);
+
+// Blit that skips a missing image or target. The blit writes the drawn
+// (clipped) rectangle back into `dst`.
+void draw_image(SDL_Surface *image, SDL_Rect *src, SDL_Surface *target, SDL_Rect *dst);
+
+// Copy an image whole to (x, y); the write-back is thrown away.
+void draw_image_at(SDL_Surface *image, SDL_Surface *target, int x, int y);
+
+// Fill a rectangle of a surface with pixel value 0 (a black box).
+void black_box(SDL_Surface *target, int x, int y, int w, int h);
+
+// Frame table of a sheet: count = width / nominal, each frame width / count wide.
+std::vector<SDL_Rect> frame_table(int sheet_w, int sheet_h, int nominal_w);
+
+// Free an image and null the pointer.
+void free_image(SDL_Surface *&image);
+
+// Start-up part of the assets: colours, fonts, every image in order, the five
+// frame tables. Returns 0, or 1 after printing why the game cannot run.
+int load_startup_assets(GameState &g);
+
+// The colour key on every keyed image, the two city backgrounds last.
+void set_colour_keys(GameState &g);
+void set_key(GameState &g, SDL_Surface *image);

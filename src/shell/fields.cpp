@@ -1,0 +1,102 @@
+#include "shell/fields.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+FieldRef ref(int32_t *p) { return FieldRef{FieldRef::I32, p}; }
+FieldRef ref(uint32_t *p) { return FieldRef{FieldRef::U32, p}; }
+FieldRef ref(int16_t *p) { return FieldRef{FieldRef::I16, p}; }
+FieldRef ref(uint16_t *p) { return FieldRef{FieldRef::U16, p}; }
+FieldRef ref(float *p) { return FieldRef{FieldRef::F32, p}; }
+
+FieldRef rect_member(SDL_Rect &r, const std::string &m) {
+    if (m == "x") return ref(&r.x);
+    if (m == "y") return ref(&r.y);
+    if (m == "w") return ref(&r.w);
+    if (m == "h") return ref(&r.h);
+    return FieldRef{};
+}
+
+#define KERBWICK_SCALAR_FIELDS(X)                                                                   \
+    X(quit_requested) X(prev_ticks) X(frame_dt) X(exit_code) X(key_colour) X(restart_requested)      \
+    X(player_x) X(player_y) X(player_w) X(player_h) X(speed_x) X(moving) X(anim_frame) X(face_timer) \
+    X(player_left) X(player_right) X(player_top) X(player_bottom) X(street_length) X(camera_x)       \
+    X(sky_offset) X(sky_w) X(sky_h) X(city) X(signs_dirty) X(housing) X(daily_income) X(buck_pos)    \
+    X(coins_placed) X(bottles_placed) X(buck_placed) X(item_offset) X(walker_side)                   \
+    X(walker_side_rolled) X(walker_kind) X(walker_hostility) X(walker_active) X(walker_speed)        \
+    X(walker_turned) X(walker_slide) X(walker_push) X(walker_frame) X(walker_is_robber)              \
+    X(walker_is_police) X(walker_is_taxman) X(walker_edge_passes) X(walker_left) X(walker_right)     \
+    X(tick) X(hour_units) X(units_per_hour) X(hour) X(day_number) X(hour_advance_requested)          \
+    X(last_step_day) X(alcohol_decay_count) X(energy_decay_count) X(money) X(bucks) X(coins)         \
+    X(bottles) X(bag_capacity) X(bones) X(metro_tickets) X(metro_ticket_days) X(rent_days_left)      \
+    X(days_to_shave) X(energy) X(alcohol) X(high_school) X(college) X(buck_icon_x) X(labels_drawn)   \
+    X(clock_dirty) X(energy_dirty) X(alcohol_dirty) X(money_dirty) X(bucks_dirty) X(coins_dirty)     \
+    X(bottles_dirty) X(bones_dirty) X(tickets_dirty) X(high_school_dirty) X(college_dirty)           \
+    X(education_clear_pending) X(player_busy) X(pending_message) X(win_state) X(credits_offset)
+
+}  // namespace
+
+double FieldRef::get() const {
+    switch (type) {
+    case I32: return *static_cast<int32_t *>(ptr);
+    case U32: return *static_cast<uint32_t *>(ptr);
+    case I16: return *static_cast<int16_t *>(ptr);
+    case U16: return *static_cast<uint16_t *>(ptr);
+    case F32: return *static_cast<float *>(ptr);
+    default: return 0;
+    }
+}
+
+void FieldRef::set(double v) const {
+    switch (type) {
+    case I32: *static_cast<int32_t *>(ptr) = static_cast<int32_t>(v); break;
+    case U32: *static_cast<uint32_t *>(ptr) = static_cast<uint32_t>(v); break;
+    case I16: *static_cast<int16_t *>(ptr) = static_cast<int16_t>(v); break;
+    case U16: *static_cast<uint16_t *>(ptr) = static_cast<uint16_t>(v); break;
+    case F32: *static_cast<float *>(ptr) = static_cast<float>(v); break;
+    default: break;
+    }
+}
+
+FieldRef find_field(GameState &g, const char *name) {
+    std::string full(name);
+    std::string base = full, member;
+    int index = -1;
+    size_t dot = full.find('.');
+    if (dot != std::string::npos) {
+        member = full.substr(dot + 1);
+        base = full.substr(0, dot);
+    }
+    size_t open = base.find('[');
+    if (open != std::string::npos) {
+        size_t close = base.find(']', open);
+        if (close == std::string::npos || close != base.size() - 1) return FieldRef{};
+        std::string digits = base.substr(open + 1, close - open - 1);
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return FieldRef{};
+        index = std::atoi(digits.c_str());
+        base = base.substr(0, open);
+    }
+
+    if (index >= 0) {
+        if (base == "coin_pos" && index < COIN_COUNT && member.empty()) return ref(&g.coin_pos[index]);
+        if (base == "bottle_pos" && index < BOTTLE_COUNT && member.empty()) return ref(&g.bottle_pos[index]);
+        if (base == "coin_rect" && index < COIN_COUNT) return rect_member(g.coin_rect[index], member);
+        if (base == "bottle_rect" && index < BOTTLE_COUNT) return rect_member(g.bottle_rect[index], member);
+        return FieldRef{};
+    }
+    if (!member.empty()) {
+        if (base == "walker_rect") return rect_member(g.walker_rect, member);
+        if (base == "buck_rect") return rect_member(g.buck_rect, member);
+        if (base == "companion_rect") return rect_member(g.companion_rect, member);
+        if (base == "full_rect") return rect_member(g.full_rect, member);
+        return FieldRef{};
+    }
+#define KERBWICK_MATCH(f) \
+    if (base == #f) return ref(&g.f);
+    KERBWICK_SCALAR_FIELDS(KERBWICK_MATCH)
+#undef KERBWICK_MATCH
+    return FieldRef{};
+}

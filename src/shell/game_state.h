@@ -1,0 +1,219 @@
+// The one record of the running game. main() creates it before the window
+// opens and keeps it until it returns; every phase of the loop reads and
+// writes its fields directly. A new game rewrites a fixed list of fields in
+// place; nothing else is ever reset.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <cstdint>
+#include <vector>
+
+constexpr int SCREEN_W = 640;
+constexpr int SCREEN_H = 480;
+
+constexpr int PLAYER_FRAME_W = 124;   // nominal frame width of the player sheet
+constexpr int ROBBER_FRAME_W = 80;
+constexpr int BRIEFCASE_FRAME_W = 56;
+constexpr int POLICE_FRAME_W = 68;
+constexpr int TAXMAN_FRAME_W = 88;
+
+constexpr int COIN_COUNT = 6;
+constexpr int BOTTLE_COUNT = 6;
+
+// Kinds of street character, drawn by rand() % 9.
+enum WalkerKind {
+    BRIEFCASE_MAN_1 = 0,
+    ROBBER = 1,
+    LADY = 2,
+    POLICE = 3,
+    BRIEFCASE_MAN_2 = 4,
+    BRIEFCASE_MAN_3 = 5,
+    BRIEFCASE_MAN_4 = 6,
+    BRIEFCASE_MAN_5 = 7,
+    TAX_MAN = 8,
+    WALKER_KIND_COUNT = 9,
+};
+
+// Kind numbers of the message window: up to 239 an offer, above a notice.
+enum MessageKind {
+    MSG_BAG_OFFER = 0,
+    MSG_TICKET_OFFER = 1,
+    MSG_BAR_MEETING = 254,
+    MSG_ALCOHOL_DEATH = 255,
+};
+
+// A sheet of equal-width frames side by side, with its frame table.
+struct SpriteSheet {
+    SDL_Surface *image = nullptr;
+    std::vector<SDL_Rect> frames;
+};
+
+struct GameState {
+    // ---- shell ----
+    int32_t quit_requested = 0;
+    uint32_t prev_ticks = 0;
+    float frame_dt = 0.0f;
+    int32_t exit_code = 0;   // what main returns once the loop ends (1 when an image the street needs is gone)
+
+    // ---- assets ----
+    SDL_Surface *screen = nullptr;
+    TTF_Font *text_font = nullptr;   // 16 points
+    TTF_Font *sign_font = nullptr;   // 18 points, bold
+    SDL_Color white = {255, 255, 255, 0};
+    SDL_Color black = {0, 0, 0, 0};
+    SDL_Color night_sign_blue = {57, 49, 165, 0};
+    SDL_Color money_green = {25, 155, 25, 0};
+    uint32_t key_colour = 0;
+    SDL_Rect full_rect = {0, 0, 0, 0};
+    SDL_Rect screen_rect = {0, 0, SCREEN_W, SCREEN_H};
+
+    SpriteSheet player_sheet;      // gfx/kerbwick_lurgo_anim.png
+    SpriteSheet robber_sheet;      // gfx/rosvo.png
+    SpriteSheet briefcase_sheet;   // gfx/salkkumies.png; its table also cuts the lady and men 2 to 5
+    SpriteSheet police_sheet;      // gfx/police.png
+    SpriteSheet taxman_sheet;      // gfx/irs.png
+    SDL_Surface *lady_img = nullptr;
+    SDL_Surface *briefcase_imgs[4] = {nullptr, nullptr, nullptr, nullptr};  // men 2 to 5
+    SDL_Surface *harmakki_img = nullptr;
+
+    SDL_Surface *coin_stats_img = nullptr;
+    SDL_Surface *buck_stats_img = nullptr;
+    SDL_Surface *energy_img = nullptr;
+    SDL_Surface *alcohol_img = nullptr;
+    SDL_Surface *high_img = nullptr;
+    SDL_Surface *college_img = nullptr;
+    SDL_Surface *metro_ticket_img = nullptr;
+    SDL_Surface *bone_stats_img = nullptr;
+    SDL_Surface *bottle_stats_img = nullptr;
+    SDL_Surface *coin_img = nullptr;
+    SDL_Surface *buck_img = nullptr;
+    SDL_Surface *bottle_img = nullptr;
+    SDL_Surface *clear_img = nullptr;
+    SDL_Surface *clear2_img = nullptr;
+    SDL_Surface *clear4_img = nullptr;
+    SDL_Surface *hat_img = nullptr;        // gfx/vikapaa.png
+    SDL_Surface *briefcase_acc_img = nullptr;  // gfx/salkkupng.png
+    SDL_Surface *glasses_img = nullptr;    // gfx/lasit.png
+
+    // ---- game start ----
+    int32_t restart_requested = 0;
+
+    // ---- player ----
+    int16_t player_x = 0;      // street x between passes, screen x while drawing
+    int16_t player_y = 120;
+    uint16_t player_w = 124;
+    uint16_t player_h = 40;
+    int32_t speed_x = 0;
+    int32_t moving = 0;
+    int32_t anim_frame = 0;
+    int32_t face_timer = 0;
+    float player_left = 0.0f;
+    float player_right = 0.0f;
+    float player_top = 0.0f;
+    float player_bottom = 0.0f;
+
+    // ---- street view ----
+    int32_t street_length = 0;
+    int16_t camera_x = 0;
+    int16_t sky_offset = 3328;
+    uint16_t sky_w = 0;
+    uint16_t sky_h = 0;
+    SDL_Surface *bg_day = nullptr;
+    SDL_Surface *bg_night = nullptr;
+    SDL_Surface *sky_day = nullptr;
+    SDL_Surface *sky_night = nullptr;
+
+    // ---- city ----
+    int32_t city = 0;
+    int32_t signs_dirty = 1;
+
+    // ---- places ----
+    int32_t housing = 0;
+    int32_t daily_income = 0;
+
+    // ---- pickups ----
+    int32_t coin_pos[COIN_COUNT] = {0, 0, 0, 0, 0, 0};
+    int32_t bottle_pos[BOTTLE_COUNT] = {0, 0, 0, 0, 0, 0};
+    int32_t buck_pos = 0;
+    int32_t coins_placed = 0;
+    int32_t bottles_placed = 0;
+    int32_t buck_placed = 0;
+    SDL_Rect coin_rect[COIN_COUNT] = {};
+    SDL_Rect bottle_rect[BOTTLE_COUNT] = {};
+    SDL_Rect buck_rect = {88, 210, 0, 0};
+    int32_t item_offset = 0;
+
+    // ---- street characters ----
+    SDL_Rect walker_rect = {0, 102, 56, 148};
+    int32_t walker_side = 0;
+    int32_t walker_side_rolled = 0;
+    int32_t walker_kind = 0;
+    int32_t walker_hostility = 0;
+    int32_t walker_active = 0;
+    int32_t walker_speed = 150;
+    int32_t walker_turned = 0;
+    int32_t walker_slide = 50;
+    int32_t walker_push = 0;
+    int32_t walker_frame = 0;
+    int32_t walker_is_robber = 0;
+    int32_t walker_is_police = 0;
+    int32_t walker_is_taxman = 0;
+    int32_t walker_edge_passes = 0;  // passes a right-side walker has been held at the left edge
+    float walker_left = 0.0f;
+    float walker_right = 0.0f;
+    SDL_Rect companion_rect = {0, 75, 0, 0};
+
+    // ---- clock ----
+    int32_t tick = 0;
+    int32_t hour_units = 0;
+    int32_t units_per_hour = 32;
+    int32_t hour = 8;
+    int32_t day_number = 1;
+    int32_t hour_advance_requested = 0;
+    int32_t last_step_day = 0;
+    int32_t alcohol_decay_count = 0;
+    int32_t energy_decay_count = 1;
+    char hour_text[10] = {0};
+
+    // ---- condition ----
+    int32_t money = 0;
+    int32_t bucks = 2;
+    int32_t coins = 1;
+    int32_t bottles = 1;
+    int32_t bag_capacity = 5;
+    int32_t bones = 1;
+    int32_t metro_tickets = 1;
+    int32_t metro_ticket_days = 0;
+    int32_t rent_days_left = 0;
+    int32_t days_to_shave = 0;
+    int32_t energy = 2;
+    int32_t alcohol = 2;
+    int32_t high_school = 0;
+    int32_t college = 0;
+
+    // ---- status panel ----
+    SDL_Surface *status_panel = nullptr;
+    int16_t buck_icon_x = 280;
+    int32_t labels_drawn = 0;
+    int32_t clock_dirty = 1;
+    int32_t energy_dirty = 1;
+    int32_t alcohol_dirty = 1;
+    int32_t money_dirty = 1;
+    int32_t bucks_dirty = 1;
+    int32_t coins_dirty = 1;
+    int32_t bottles_dirty = 1;
+    int32_t bones_dirty = 1;
+    int32_t tickets_dirty = 1;
+    int32_t high_school_dirty = 0;
+    int32_t college_dirty = 0;
+    int32_t education_clear_pending = 1;
+
+    // ---- messages ----
+    int32_t player_busy = 0;
+    int32_t pending_message = 0;
+
+    // ---- game end ----
+    int32_t win_state = 0;
+    float credits_offset = 0.0f;
+};

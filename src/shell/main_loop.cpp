@@ -1,0 +1,136 @@
+#include "shell/main_loop.h"
+
+#include "city/metro.h"
+#include "city/signs.h"
+#include "encounters/walker.h"
+#include "pickups/pickups.h"
+#include "places/places.h"
+#include "shell/assets.h"
+#include "shell/game_start.h"
+#include "shell/platform.h"
+#include "status/clock.h"
+#include "status/game_end.h"
+#include "status/messages.h"
+#include "status/panel.h"
+#include "street/player.h"
+#include "street/view.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char kCaption[] = "Kerbwick - Rizidaduri - Self Leaked Beta 0.32";
+
+// Rectangles and values that follow from the sizes of the images.
+void set_fixed_rects(GameState &g) {
+    g.street_length = g.bg_day->w;
+    g.full_rect = SDL_Rect{0, 0, static_cast<Uint16>(g.bg_day->w), static_cast<Uint16>(g.bg_day->h)};
+    g.player_x = static_cast<int16_t>(g.street_length - 224);
+    g.sky_w = static_cast<uint16_t>(g.sky_day->w);
+    g.sky_h = static_cast<uint16_t>(g.sky_day->h);
+    g.walker_rect = SDL_Rect{static_cast<Sint16>(g.street_length - 740), 102, 56, 148};
+    Uint16 coin_w = g.coin_img ? g.coin_img->w : 0, coin_h = g.coin_img ? g.coin_img->h : 0;
+    Uint16 bottle_w = g.bottle_img ? g.bottle_img->w : 0, bottle_h = g.bottle_img ? g.bottle_img->h : 0;
+    for (int i = 0; i < COIN_COUNT; ++i) g.coin_rect[i] = SDL_Rect{88, 210, coin_w, coin_h};
+    for (int i = 0; i < BOTTLE_COUNT; ++i) g.bottle_rect[i] = SDL_Rect{0, 240, bottle_w, bottle_h};
+    g.buck_rect = SDL_Rect{88, 210, static_cast<Uint16>(g.buck_img ? g.buck_img->w : 0),
+                           static_cast<Uint16>(g.buck_img ? g.buck_img->h : 0)};
+    g.companion_rect = SDL_Rect{0, 75, 0, 0};
+}
+
+}  // namespace
+
+int game_startup(GameState &g, unsigned seed) {
+    if (TTF_Init() == -1) printf("Unable to initialize SDL_ttf: %s \n", TTF_GetError());
+    srand(seed);
+    g = GameState();
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
+        printf("Unable to initialize SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    atexit(SDL_Quit);
+    SDL_WM_SetCaption(kCaption, nullptr);
+    g.screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, 32, SDL_DOUBLEBUF);
+    if (!g.screen) {
+        printf("Unable to set video mode: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (load_startup_assets(g) != 0) return 1;
+    set_fixed_rects(g);
+    set_colour_keys(g);
+    g.walker_side = rand() % 10;
+    my_rendertext(g.status_panel, g.full_rect, g.text_font, g.white, 540, 76, "7");
+    game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE);
+    make_it_blank(g.screen);
+    return 0;
+}
+
+void frame_time_phase(GameState &g) {
+    uint32_t now = plat_ticks();
+    g.frame_dt = static_cast<float>(now - g.prev_ticks) / 1000.0f;
+    g.prev_ticks = now;
+}
+
+void event_drain_phase(GameState &g) {
+    SDL_Event ev;
+    while (plat_poll(&ev)) {
+        if (ev.type == SDL_QUIT) {
+            g.quit_requested = 1;
+            continue;
+        }
+        if (ev.type != SDL_KEYDOWN) continue;
+        SDLKey key = ev.key.keysym.sym;
+        if (key == SDLK_ESCAPE) {
+            g.quit_requested = 1;
+            continue;
+        }
+        if (g.player_busy != 0 || g.win_state != 0) continue;  // arrows are dropped, not kept
+        switch (key) {
+        case SDLK_UP: player_key_up(g); break;
+        case SDLK_DOWN: player_key_down(g); break;
+        case SDLK_RIGHT: player_key_right(g); break;
+        case SDLK_LEFT: player_key_left(g); break;
+        default: break;
+        }
+    }
+}
+
+bool run_pass(GameState &g) {
+    if (g.quit_requested) return false;          //  1 quit test
+    new_game_phase(g);                           //  2 game over and new game
+    clock_phase(g);                              //  3 clock
+    frame_time_phase(g);                         //  4 frame time
+    walker_setoff_phase(g);                      //  5 street character sets off
+    player_step_phase(g);                        //  6 player step and camera
+    walker_move_phase(g);                        //  7 street character moves
+    sky_scroll_phase(g);                         //  8 sky scroll
+    draw_background_phase(g);                    //  9 sky and city background
+    message_phase(g);                            // 10 pending message windows
+    compute_item_offset(g);                      //    (the companion and the pickups share it)
+    companion_phase(g);                          // 11 drinking companion
+    draw_player_phase(g);                        // 12 player
+    status_phase(g);                             // 13 status panel
+    sign_phase(g);                               // 14 building signs
+    pickups_draw_phase(g);                       // 15 pickups
+    walker_draw_phase(g);                        // 16 street character
+    plat_present(g.screen);                      // 17 present
+    player_to_street_phase(g);                   // 18 player back to street x
+    walker_to_street_phase(g);                   // 19 street character back to street x
+    plat_frame_wait();                           // 20 the 20 ms wait
+    player_anim_phase(g);                        // 21 player animation
+    bookkeeping_phase(g);                        // 22 panel bookkeeping
+    player_box_phase(g);                         // 23 player box
+    door_phase(g);                               // 24 doors
+    walker_meet_phase(g);                        // 25 encounters
+    pickups_test_phase(g);                       // 26 pick-up tests
+    win_phase(g);                                // 27 game won
+    event_drain_phase(g);                        // 28 event drain
+    return true;
+}
+
+int game_shutdown(GameState &g) {
+    free_image(g.player_sheet.image);
+    g.player_sheet.frames.clear();
+    return g.exit_code;
+}

@@ -1,0 +1,20 @@
+// Start-up, one pass of the main loop with its 28 phases, and shutdown.
+#pragma once
+
+#include "shell/game_state.h"
+
+// Everything up to the main loop: libraries, window, fonts, images, the
+// title screen and one second of black. Returns 0, or the program's result
+// when the game cannot start.
+int game_startup(GameState &g, unsigned seed);
+
+// One pass. Returns false once the loop has ended (the quit test found a
+// request); then the program returns game_shutdown().
+bool run_pass(GameState &g);
+
+// Free the player's sheet; the program's result.
+int game_shutdown(GameState &g);
+
+// Phase 4 and phase 28.
+void frame_time_phase(GameState &g);
+void event_drain_phase(GameState &g);

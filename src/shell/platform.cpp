@@ -1,0 +1,29 @@
+#include "shell/platform.h"
+
+namespace {
+
+uint32_t sdl_ticks() { return SDL_GetTicks(); }
+void sdl_delay(uint32_t ms) { SDL_Delay(ms); }
+void sdl_frame_wait() { SDL_Delay(20); }
+int sdl_poll(SDL_Event *ev) { return SDL_PollEvent(ev); }
+void sdl_modal_idle() {}
+void sdl_present(SDL_Surface *screen) {
+    if (screen) SDL_Flip(screen);
+}
+
+Platform g_platform = sdl_platform();
+
+}  // namespace
+
+Platform sdl_platform() {
+    return Platform{sdl_ticks, sdl_delay, sdl_frame_wait, sdl_poll, sdl_modal_idle, sdl_present};
+}
+
+void set_platform(const Platform &p) { g_platform = p; }
+
+uint32_t plat_ticks() { return g_platform.ticks(); }
+void plat_delay(uint32_t ms) { g_platform.delay(ms); }
+void plat_frame_wait() { g_platform.frame_wait(); }
+int plat_poll(SDL_Event *ev) { return g_platform.poll_event(ev); }
+void plat_modal_idle() { g_platform.modal_idle(); }
+void plat_present(SDL_Surface *screen) { g_platform.present(screen); }

@@ -1,0 +1,30 @@
+// The few platform calls that tests must control: the millisecond clock, the
+// waits, the event queue and the presenting of a frame. The game uses SDL's
+// own; the headless scenario runner and the benchmark put a fake clock and a
+// scripted event queue in their place.
+#pragma once
+
+#include <SDL.h>
+#include <cstdint>
+
+struct Platform {
+    uint32_t (*ticks)();              // milliseconds since start
+    void (*delay)(uint32_t ms);       // a blocking wait (black screen, title poll, message window)
+    void (*frame_wait)();             // the 20 ms wait of every pass
+    int (*poll_event)(SDL_Event *ev); // 1 and an event, or 0 when the queue is empty
+    void (*modal_idle)();             // a modal screen found the queue empty in one of its cycles
+    void (*present)(SDL_Surface *screen);
+};
+
+// SDL's own calls.
+Platform sdl_platform();
+
+// Install a platform; the game starts with sdl_platform().
+void set_platform(const Platform &p);
+
+uint32_t plat_ticks();
+void plat_delay(uint32_t ms);
+void plat_frame_wait();
+int plat_poll(SDL_Event *ev);
+void plat_modal_idle();
+void plat_present(SDL_Surface *screen);

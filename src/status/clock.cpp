@@ -1,0 +1,3 @@
+#include "status/clock.h"
+
+void clock_phase(GameState &) {}

@@ -1,0 +1,3 @@
+#include "status/game_end.h"
+
+void win_phase(GameState &) {}

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Start-up with missing or damaged images: the pictures the street and the
+# sprites need stop the game cleanly with result 1 and a line naming the file;
+# any other missing picture only prints the loader's message.
+set -uo pipefail
+build="$1"
+runner="$build/kerbwick-scenario"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+cat >"$work/stops.txt" <<'S'
+pass 3
+expect exited 1
+expect exit_code 1
+S
+cat >"$work/runs.txt" <<'S'
+pass 30
+expect exited 0
+key escape
+pass 2
+expect exited 1
+expect exit_code 0
+S
+
+fresh() {
+  rm -rf "$work/run" && mkdir -p "$work/run"
+  cp -r "$build/gfx" "$build/fonts" "$work/run/"
+}
+
+check() {  # name, script, words the output must hold...
+  local name="$1" script="$2"; shift 2
+  local out
+  out="$(cd "$work/run" && "$runner" "$script" 2>&1)"
+  local rc=$?
+  if [ $rc -ne 0 ]; then echo "FAIL $name: runner said: $out"; failures=$((failures + 1)); return; fi
+  for word in "$@"; do
+    if ! grep -qF -- "$word" <<<"$out"; then echo "FAIL $name: no '$word' in: $out"; failures=$((failures + 1)); return; fi
+  done
+  echo "ok   $name"
+}
+
+for f in bg_city1.png bg_city1_night.png sky.png sky_night.png rosvo.png salkkumies.png \
+         kerbwick_lurgo_anim.png police.png irs.png stats_bg.png; do
+  fresh; rm "$work/run/gfx/$f"
+  check "missing $f stops" "$work/stops.txt" "Unable to load bitmap: " "gfx/$f"
+  fresh; printf 'not a picture' >"$work/run/gfx/$f"
+  check "corrupt $f stops" "$work/stops.txt" "Unable to load bitmap: " "gfx/$f"
+  fresh; : >"$work/run/gfx/$f"
+  check "empty $f stops" "$work/stops.txt" "gfx/$f"
+done
+
+for f in lady.png harmakki.png coin.png buck.png bottle.png clear.png energy.png vikapaa.png title2.png; do
+  fresh; rm "$work/run/gfx/$f"
+  check "missing $f goes on" "$work/runs.txt" "Unable to load bitmap: "
+done
+
+# Sprite sheets too narrow for the frames the game draws.
+for spec in "rosvo.png 560" "kerbwick_lurgo_anim.png 2976" "irs.png 264"; do
+  set -- $spec
+  fresh; convert "$build/gfx/$1" -crop "${2}x10000+0+0" +repage "$work/run/gfx/$1"
+  check "narrow $1 stops" "$work/stops.txt" "gfx/$1"
+done
+
+# The font.
+fresh; rm "$work/run/fonts/"*.ttf
+check "missing font stops" "$work/stops.txt" "fonts/"
+
+# No video device.
+fresh
+out="$(cd "$work/run" && SDL_VIDEODRIVER=no_such_driver "$build/kerbwick" 2>&1)"; rc=$?
+if [ $rc -eq 1 ] && grep -qE "Unable to (initialize SDL|set video mode): " <<<"$out"; then echo "ok   no video device"
+else echo "FAIL no video device: rc $rc: $out"; failures=$((failures + 1)); fi
+
+echo "$failures failed"
+[ $failures -eq 0 ]

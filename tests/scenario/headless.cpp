@@ -1,0 +1,97 @@
+#include "headless.h"
+
+#include "shell/platform.h"
+
+#include <cairo.h>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+namespace headless {
+namespace {
+
+uint32_t g_now = 0;
+uint32_t g_frame_ms = 20;
+unsigned g_presents = 0;
+int g_idle = 0;
+std::deque<SDL_Event> g_queue;
+
+uint32_t fake_ticks() { return g_now; }
+void fake_delay(uint32_t ms) { g_now += ms; }
+void fake_frame_wait() { g_now += g_frame_ms; }
+int fake_poll(SDL_Event *ev) {
+    // SDL's own queue is drained too, so nothing piles up there.
+    SDL_Event ignored;
+    while (SDL_PollEvent(&ignored)) {
+    }
+    if (g_queue.empty()) return 0;
+    *ev = g_queue.front();
+    g_queue.pop_front();
+    g_idle = 0;
+    return 1;
+}
+void fake_modal_idle() {
+    if (++g_idle >= 1000) {
+        g_idle = 0;
+        throw ModalStuck();
+    }
+}
+void fake_present(SDL_Surface *) { ++g_presents; }
+
+}  // namespace
+
+void install() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    g_now = 0;
+    g_frame_ms = 20;
+    g_presents = 0;
+    g_idle = 0;
+    g_queue.clear();
+    set_platform(Platform{fake_ticks, fake_delay, fake_frame_wait, fake_poll, fake_modal_idle, fake_present});
+}
+
+void set_frame_ms(uint32_t ms) { g_frame_ms = ms; }
+uint32_t now_ms() { return g_now; }
+unsigned presents() { return g_presents; }
+
+void queue_key(SDLKey key) {
+    SDL_Event ev;
+    memset(&ev, 0, sizeof ev);
+    ev.type = SDL_KEYDOWN;
+    ev.key.type = SDL_KEYDOWN;
+    ev.key.state = SDL_PRESSED;
+    ev.key.keysym.sym = key;
+    g_queue.push_back(ev);
+}
+
+void queue_close() {
+    SDL_Event ev;
+    memset(&ev, 0, sizeof ev);
+    ev.type = SDL_QUIT;
+    g_queue.push_back(ev);
+}
+
+void clear_queue() { g_queue.clear(); }
+
+bool save_screenshot(SDL_Surface *surface, const char *path) {
+    if (!surface) return false;
+    std::string p(path);
+    bool png = p.size() > 4 && p.compare(p.size() - 4, 4, ".png") == 0;
+    if (!png) return SDL_SaveBMP(surface, path) == 0;
+    // Cairo's RGB24 is 32-bit 0x00RRGGBB in native order.
+    SDL_Surface *rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, surface->w, surface->h, 32, 0x00FF0000,
+                                            0x0000FF00, 0x000000FF, 0);
+    if (!rgb) return false;
+    SDL_Rect all = {0, 0, static_cast<Uint16>(surface->w), static_cast<Uint16>(surface->h)};
+    SDL_Rect at = {0, 0, 0, 0};
+    SDL_BlitSurface(surface, &all, rgb, &at);
+    cairo_surface_t *cs = cairo_image_surface_create_for_data(
+        static_cast<unsigned char *>(rgb->pixels), CAIRO_FORMAT_RGB24, rgb->w, rgb->h, rgb->pitch);
+    bool ok = cairo_surface_write_to_png(cs, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(cs);
+    SDL_FreeSurface(rgb);
+    return ok;
+}
+
+}  // namespace headless

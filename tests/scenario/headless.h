@@ -1,0 +1,28 @@
+// A headless platform: SDL's dummy video driver, a fake millisecond clock that
+// every wait advances instead of sleeping, and a scripted event queue.
+#pragma once
+
+#include "shell/game_state.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+// Thrown when a modal screen has found the queue empty 1000 times in a row.
+struct ModalStuck : std::runtime_error {
+    ModalStuck() : std::runtime_error("a modal screen waited for a key that never came") {}
+};
+
+namespace headless {
+
+void install();                  // select the dummy driver and put the fake platform in place
+void set_frame_ms(uint32_t ms);  // the advance of each pass's wait (20 by default)
+uint32_t now_ms();
+void queue_key(SDLKey key);
+void queue_close();
+void clear_queue();
+unsigned presents();             // frames presented so far
+
+// Save a surface as PNG or BMP (by the file's ending). Returns false on failure.
+bool save_screenshot(SDL_Surface *surface, const char *path);
+
+}  // namespace headless
