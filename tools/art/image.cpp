@@ -1,0 +1,115 @@
+#include "image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace art {
+
+Rgb mix(Rgb a, Rgb b, double t) {
+    auto m = [t](int x, int y) { return static_cast<uint8_t>(std::lround(x + (y - x) * t)); };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
+}
+
+Rgb scale(Rgb c, double f) {
+    auto s = [f](int x) { return static_cast<uint8_t>(std::clamp(static_cast<int>(std::lround(x * f)), 0, 255)); };
+    return {s(c.r), s(c.g), s(c.b)};
+}
+
+Image::Image(int w, int h, Rgb fill) : w_(w), h_(h) {
+    surf_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    stride_ = cairo_image_surface_get_stride(surf_) / 4;
+    rect(0, 0, w, h, fill);
+}
+
+Image::Image(Image &&o) noexcept : w_(o.w_), h_(o.h_), stride_(o.stride_), surf_(o.surf_) { o.surf_ = nullptr; }
+
+Image::~Image() {
+    if (surf_) cairo_surface_destroy(surf_);
+}
+
+uint32_t *Image::row(int y) const {
+    return reinterpret_cast<uint32_t *>(cairo_image_surface_get_data(surf_)) + static_cast<size_t>(y) * stride_;
+}
+
+Rgb Image::get(int x, int y) const {
+    uint32_t p = row(y)[x];
+    return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)};
+}
+
+void Image::set(int x, int y, Rgb c) {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+    row(y)[x] = 0xff000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+}
+
+void Image::rect(int x, int y, int w, int h, Rgb c) {
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + w, w_), y1 = std::min(y + h, h_);
+    uint32_t v = 0xff000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+    for (int yy = y0; yy < y1; ++yy) {
+        uint32_t *r = row(yy);
+        for (int xx = x0; xx < x1; ++xx) r[xx] = v;
+    }
+}
+
+void Image::frame(int x, int y, int w, int h, Rgb c) {
+    rect(x, y, w, 1, c);
+    rect(x, y + h - 1, w, 1, c);
+    rect(x, y, 1, h, c);
+    rect(x + w - 1, y, 1, h, c);
+}
+
+void Image::line(int x0, int y0, int x1, int y1, Rgb c, int thick) {
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, err = dx + dy;
+    for (;;) {
+        rect(x0 - thick / 2, y0 - thick / 2, thick, thick, c);
+        if (x0 == x1 && y0 == y1) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x0 += sx; }
+        if (e2 <= dx) { err += dx; y0 += sy; }
+    }
+}
+
+void Image::ellipse(int cx, int cy, int rx, int ry, Rgb c) {
+    if (rx <= 0 || ry <= 0) return;
+    for (int dy = -ry; dy <= ry; ++dy) {
+        double f = 1.0 - double(dy * dy) / double(ry * ry);
+        int half = static_cast<int>(std::floor(rx * std::sqrt(std::max(0.0, f)) + 0.5));
+        rect(cx - half, cy + dy, 2 * half + 1, 1, c);
+    }
+}
+
+void Image::blit(const Image &src, int x, int y, bool keyed) {
+    for (int sy = 0; sy < src.h(); ++sy)
+        for (int sx = 0; sx < src.w(); ++sx) {
+            Rgb c = src.get(sx, sy);
+            if (keyed && c == kKey) continue;
+            set(x + sx, y + sy, c);
+        }
+}
+
+void Image::blit_mirrored(const Image &src, int x, int y, bool keyed) {
+    for (int sy = 0; sy < src.h(); ++sy)
+        for (int sx = 0; sx < src.w(); ++sx) {
+            Rgb c = src.get(src.w() - 1 - sx, sy);
+            if (keyed && c == kKey) continue;
+            set(x + sx, y + sy, c);
+        }
+}
+
+void Image::replace(Rgb from, Rgb to) {
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x)
+            if (get(x, y) == from) set(x, y, to);
+}
+
+void Image::flush() { cairo_surface_flush(surf_); }
+void Image::dirty() { cairo_surface_mark_dirty(surf_); }
+
+bool Image::save(const std::string &path) const {
+    cairo_surface_flush(surf_);
+    return cairo_surface_write_to_png(surf_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace art

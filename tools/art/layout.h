@@ -1,0 +1,66 @@
+// Sizes and places shared by the art program and the checks on its pictures.
+// Screen and image coordinates in pixels; y grows downwards.
+#pragma once
+
+namespace art {
+
+// Transparent pixels of the keyed pictures.
+constexpr int KEY_R = 255, KEY_G = 66, KEY_B = 255;
+
+// The street: people's feet meet the sidewalk at GROUND_Y; the houses stand on
+// WALL_BASE_Y; everything from SKY_H down is opaque in the city pictures.
+constexpr int GROUND_Y = 250;
+constexpr int WALL_BASE_Y = 246;
+constexpr int CITY_H = 480;
+constexpr int CITY_W[4] = {8124, 7600, 4480, 5200};
+
+// Skies repeat with a period of half their width.
+constexpr int SKY_W = 6672;
+constexpr int SKY_H = 256;
+
+// Sprite sheets.
+constexpr int PLAYER_FRAME_W = 124, PLAYER_FRAMES = 25, PLAYER_H = 140;
+constexpr int PLAYER_Y = 110, PLAYER_LYING_Y = 80;
+constexpr int WALKER_Y = 102, WALKER_H = 148;
+constexpr int ROBBER_FRAME_W = 80, ROBBER_FRAMES = 8;
+constexpr int BRIEFCASE_FRAME_W = 56, BRIEFCASE_FRAMES = 4;
+constexpr int POLICE_FRAME_W = 68, POLICE_FRAMES = 4;
+constexpr int TAXMAN_FRAME_W = 88, TAXMAN_FRAMES = 4;
+
+// The companion stands beside the park bench.
+constexpr int COMPANION_Y = 75;
+constexpr int COMPANION_W = 64, COMPANION_H = GROUND_Y - COMPANION_Y;
+
+// The park bench of Kontula: the seat top, where a lying player rests.
+constexpr int BENCH_SEAT_Y = 214;
+
+// Pickups: the picture's left edge is PICK_DX left of the pick-up point.
+constexpr int COIN_Y = 210, BOTTLE_Y = 240, PICK_DX = 40;
+constexpr int ITEM_W = 80;
+constexpr int COIN_H = 48;   // coin and banknote pictures
+constexpr int BOTTLE_H = 18;
+
+// Door sills: every door stretch has its sill on these rows, and nothing else does.
+constexpr int SILL_Y0 = 246, SILL_Y1 = 250;
+// Rows on which a door leaf, counter, map box or bench is seen.
+constexpr int DOOR_PROBE_Y0 = 200, DOOR_PROBE_Y1 = 246;
+
+// Status panel and its parts.
+constexpr int PANEL_W = 624, PANEL_H = 177;
+constexpr int CLEAR_W = 210, CLEAR_H = 20;
+constexpr int CLEAR2_W = 225, CLEAR2_H = 12;
+constexpr int CLEAR4_W = 256, CLEAR4_H = 16;
+constexpr int COIN_ICON_W = 12, COIN_ICON_H = 12;
+constexpr int BUCK_ICON_W = 18, BUCK_ICON_H = 12;
+constexpr int BOTTLE_ICON_W = 12, BOTTLE_ICON_H = 12;
+constexpr int BONE_ICON_W = 18, BONE_ICON_H = 20;
+constexpr int TICKET_ICON_W = 12, TICKET_ICON_H = 18;
+constexpr int METER_ICON_W = 16, METER_ICON_H = 16;
+constexpr int HIGH_ICON_W = 31, COLLEGE_ICON_W = 35;
+constexpr int STAMP_W = 40, STAMP_H = 40;  // bag and week ticket
+
+// Message window, drawn at (100, 20).
+constexpr int WINDOW_W = 530, WINDOW_H = 232;
+constexpr int BAR_PIC_W = 96, BAR_PIC_H = 84;
+
+}  // namespace art

@@ -1,0 +1,299 @@
+#include "panel.h"
+
+#include "layout.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace art {
+namespace {
+
+const Rgb kBlack{0, 0, 0};
+const Rgb kMeterBack{196, 204, 188};  // light enough for the black labels
+const Rgb kFrame{70, 86, 120};
+const Rgb kFrameLight{120, 140, 180};
+
+}  // namespace
+
+Image make_eraser(int w, int h) { return Image(w, h, kBlack); }
+
+Image make_status_panel() {
+    Image p(PANEL_W, PANEL_H, kBlack);
+    // The meter block: education row, REST & FOOD and ALCOHOL, each 16 high.
+    p.rect(1, 48, CLEAR4_W, 48, kMeterBack);
+    p.rect(94, 49, 24, 14, kBlack);
+    // frames around the blocks, on rows and columns that no repaint touches
+    p.frame(0, 46, CLEAR4_W + 3, 1, kFrame);
+    p.rect(0, 96, CLEAR4_W + 3, 1, kFrame);
+    p.rect(CLEAR4_W + 1, 46, 2, 51, kFrame);
+    p.rect(0, 16, 262, 2, kFrame);
+    p.rect(262, 16, 2, 81, kFrame);
+    p.rect(530, 44, 94, 2, kFrame);
+    p.rect(530, 44, 2, 60, kFrame);
+    p.rect(530, 102, 94, 2, kFrame);
+    p.rect(0, PANEL_H - 2, 260, 2, kFrame);
+    // a faint skyline along the free lower middle of the panel
+    Rng rng(5);
+    for (int x = 270; x < 510;) {
+        int w = rng.range(12, 30), h = rng.range(12, 46);
+        p.rect(x, PANEL_H - h, w, h, Rgb{22, 26, 44});
+        for (int y = PANEL_H - h + 4; y < PANEL_H - 4; y += 6)
+            for (int wx = x + 3; wx < x + w - 3; wx += 5)
+                if (rng.chance(30)) p.rect(wx, y, 2, 2, Rgb{90, 84, 40});
+        x += w + rng.range(1, 6);
+    }
+    p.rect(266, PANEL_H - 2, 250, 2, kFrameLight);
+    return p;
+}
+
+Image make_coin_icon() {
+    Image im(COIN_ICON_W, COIN_ICON_H, kKey);
+    im.ellipse(6, 6, 5, 5, {150, 110, 20});
+    im.ellipse(6, 6, 4, 4, {236, 196, 60});
+    im.rect(5, 3, 2, 6, {180, 140, 30});
+    im.set(4, 3, {255, 240, 150});
+    return im;
+}
+
+Image make_buck_icon() {
+    Image im(BUCK_ICON_W, BUCK_ICON_H, kKey);
+    im.rect(0, 1, 18, 10, {40, 110, 50});
+    im.rect(1, 2, 16, 8, {130, 200, 120});
+    im.ellipse(9, 6, 3, 3, {40, 110, 50});
+    im.set(9, 6, {200, 240, 190});
+    im.rect(2, 3, 2, 2, {40, 110, 50});
+    im.rect(14, 7, 2, 2, {40, 110, 50});
+    return im;
+}
+
+Image make_bottle_icon() {
+    Image im(BOTTLE_ICON_W, BOTTLE_ICON_H, kKey);
+    im.rect(5, 0, 2, 1, {200, 160, 60});
+    im.rect(5, 1, 2, 3, {50, 150, 70});
+    im.rect(3, 4, 6, 8, {50, 150, 70});
+    im.rect(4, 5, 1, 5, {150, 220, 160});
+    im.rect(3, 7, 6, 2, {230, 220, 180});
+    return im;
+}
+
+Image make_bone_icon() {
+    Image im(BONE_ICON_W, BONE_ICON_H, kBlack);
+    Rgb bone{236, 228, 200}, shade{190, 180, 150};
+    im.line(4, 15, 13, 4, bone, 3);
+    im.ellipse(3, 15, 2, 2, bone);
+    im.ellipse(5, 17, 2, 2, bone);
+    im.ellipse(12, 2, 2, 2, bone);
+    im.ellipse(15, 4, 2, 2, bone);
+    im.line(6, 15, 14, 6, shade);
+    return im;
+}
+
+Image make_ticket_icon() {
+    Image im(TICKET_ICON_W, TICKET_ICON_H, kBlack);
+    im.rect(0, 0, 12, 18, {230, 200, 80});
+    im.frame(0, 0, 12, 18, {160, 120, 30});
+    im.rect(2, 3, 8, 2, {40, 90, 170});
+    im.rect(2, 8, 8, 1, {120, 90, 30});
+    im.rect(2, 11, 6, 1, {120, 90, 30});
+    im.set(0, 14, kBlack);
+    im.set(11, 14, kBlack);
+    return im;
+}
+
+// Meter units are light, so that the black row labels read over them.
+Image make_meter_icon(int which) {
+    int w = which == 2 ? HIGH_ICON_W : which == 3 ? COLLEGE_ICON_W : METER_ICON_W;
+    Image im(w, METER_ICON_H, kMeterBack);
+    Rgb fill, edge;
+    switch (which) {
+    case 0: fill = {250, 196, 120}; edge = {214, 150, 80}; break;   // rest and food: warm
+    case 1: fill = {170, 220, 240}; edge = {110, 170, 200}; break;  // alcohol: pale blue
+    case 2: fill = {250, 236, 140}; edge = {210, 190, 80}; break;   // high school: gold
+    default: fill = {214, 190, 250}; edge = {160, 130, 210}; break; // college: lilac
+    }
+    im.rect(1, 1, w - 2, METER_ICON_H - 2, edge);
+    im.rect(2, 2, w - 4, METER_ICON_H - 4, fill);
+    im.rect(2, 2, w - 4, 2, mix(fill, Rgb{255, 255, 255}, 0.6));
+    return im;
+}
+
+Image make_street_coin() {
+    Image im(ITEM_W, COIN_H, kKey);
+    int cy = GROUND_Y - COIN_Y + 2;  // lying on the sidewalk just in front of the feet line
+    im.ellipse(PICK_DX, cy, 7, 3, {150, 110, 20});
+    im.ellipse(PICK_DX, cy - 1, 6, 2, {240, 200, 70});
+    im.rect(PICK_DX - 3, cy - 2, 2, 1, {255, 246, 180});
+    return im;
+}
+
+Image make_street_buck() {
+    Image im(ITEM_W, COIN_H, kKey);
+    int y = GROUND_Y - COIN_Y - 2;
+    im.rect(PICK_DX - 12, y, 24, 7, {40, 110, 50});
+    im.rect(PICK_DX - 11, y + 1, 22, 5, {140, 206, 130});
+    im.ellipse(PICK_DX, y + 3, 3, 2, {40, 110, 50});
+    im.rect(PICK_DX - 9, y + 2, 2, 2, {40, 110, 50});
+    return im;
+}
+
+Image make_street_bottle() {
+    Image im(ITEM_W, BOTTLE_H, kKey);
+    int y = GROUND_Y - BOTTLE_Y - 4;  // lying on its side
+    Rgb g{40, 140, 70}, l{150, 220, 160}, label{230, 220, 180};
+    im.rect(PICK_DX - 14, y, 20, 9, g);
+    im.rect(PICK_DX + 6, y + 2, 6, 5, g);
+    im.rect(PICK_DX + 12, y + 2, 2, 5, {200, 160, 60});
+    im.rect(PICK_DX - 12, y + 1, 14, 2, l);
+    im.rect(PICK_DX - 8, y + 3, 8, 5, label);
+    return im;
+}
+
+Image make_message_window(const Fonts &fonts) {
+    // The longest lines must fit inside, with the frame to spare.
+    const char *lines[] = {
+        "Our policy strictly prohibits selling valuable stuff to ",
+        "As you walked in the bar, you spotted urvo and heikku",
+        "customers? For $40 you can travel free through the",
+        "You spent your time more with Harmakki than in ",
+    };
+    for (const char *s : lines)
+        if (10 + fonts.text(s).w > WINDOW_W - 6) {
+            std::printf("message window too narrow for \"%s\"\n", s);
+            std::exit(1);
+        }
+    Rgb paper{236, 230, 208}, paper_d{214, 206, 180}, edge{60, 50, 40}, title{206, 196, 160};
+    Image im(WINDOW_W, WINDOW_H, paper);
+    im.frame(0, 0, WINDOW_W, WINDOW_H, edge);
+    im.frame(1, 1, WINDOW_W - 2, WINDOW_H - 2, edge);
+    im.frame(3, 3, WINDOW_W - 6, WINDOW_H - 6, paper_d);
+    im.rect(4, 8, WINDOW_W - 8, 28, title);
+    im.rect(4, 36, WINDOW_W - 8, 2, edge);
+    for (int x = 10; x < 110; x += 8) im.rect(x, 20, 4, 4, paper_d);  // rivets of the title bar
+    for (int x = WINDOW_W - 20; x > WINDOW_W - 60; x -= 8) im.rect(x, 20, 4, 4, paper_d);
+    im.rect(4, 128, WINDOW_W - 8, 1, paper_d);
+    return im;
+}
+
+Image make_megabag() {
+    Image im(STAMP_W, STAMP_H, Rgb{0, 0, 0});
+    Rgb bag{240, 240, 246}, fold{200, 204, 220}, print{210, 40, 40};
+    im.rect(6, 10, 28, 28, bag);
+    im.rect(6, 10, 2, 28, fold);
+    im.rect(32, 10, 2, 28, fold);
+    im.rect(10, 2, 4, 10, bag);
+    im.rect(26, 2, 4, 10, bag);
+    im.rect(10, 2, 20, 3, bag);
+    im.rect(14, 5, 12, 5, Rgb{0, 0, 0});
+    im.rect(10, 18, 20, 3, print);
+    im.rect(12, 23, 16, 2, print);
+    im.rect(14, 28, 12, 6, print);
+    return im;
+}
+
+Image make_special_ticket() {
+    Image im(STAMP_W, STAMP_H, Rgb{0, 0, 0});
+    Rgb gold{246, 206, 70}, dark{170, 120, 20}, blue{40, 80, 170};
+    im.rect(2, 8, 36, 24, gold);
+    im.frame(2, 8, 36, 24, dark);
+    im.rect(5, 12, 30, 5, blue);
+    im.rect(5, 20, 20, 2, dark);
+    im.rect(5, 25, 14, 2, dark);
+    im.ellipse(30, 25, 4, 4, Rgb{220, 60, 50});
+    im.set(2, 20, Rgb{0, 0, 0});
+    im.set(37, 20, Rgb{0, 0, 0});
+    return im;
+}
+
+Image make_bar_picture() {
+    Image im(BAR_PIC_W, BAR_PIC_H, Rgb{34, 24, 22});
+    Rgb wall{54, 38, 32}, table{120, 74, 40}, lamp{250, 210, 120};
+    im.rect(0, 0, BAR_PIC_W, 56, wall);
+    im.ellipse(48, 8, 10, 5, lamp);
+    im.rect(46, 0, 4, 4, Rgb{20, 20, 20});
+    // two drinkers at the table, urvo on the left, heikku on the right
+    auto drinker = [&](int x, Rgb coat, Rgb hair) {
+        im.rect(x, 34, 16, 22, coat);
+        im.rect(x + 3, 20, 10, 12, Rgb{230, 180, 140});
+        im.rect(x + 3, 18, 10, 4, hair);
+        im.set(x + 5, 25, Rgb{20, 20, 20});
+        im.set(x + 10, 25, Rgb{20, 20, 20});
+        im.rect(x + 5, 29, 6, 1, Rgb{160, 80, 70});
+    };
+    drinker(14, Rgb{60, 90, 150}, Rgb{200, 180, 80});
+    drinker(64, Rgb{150, 60, 50}, Rgb{40, 30, 24});
+    im.rect(4, 56, BAR_PIC_W - 8, 6, table);
+    im.rect(10, 62, 6, 22, Rgb{80, 50, 30});
+    im.rect(BAR_PIC_W - 16, 62, 6, 22, Rgb{80, 50, 30});
+    for (int x : {30, 40, 54})  // beer glasses
+        im.rect(x, 46, 6, 10, Rgb{240, 180, 60}), im.rect(x, 44, 6, 2, Rgb{250, 250, 240});
+    im.frame(0, 0, BAR_PIC_W, BAR_PIC_H, Rgb{20, 14, 12});
+    return im;
+}
+
+Image make_title() {
+    Image im(640, 480, Rgb{8, 10, 30});
+    // a night sky in bands
+    static const Rgb bands[] = {{8, 10, 30}, {12, 16, 44}, {18, 24, 60}, {26, 34, 76}, {36, 44, 90}};
+    for (int i = 0; i < 5; ++i) im.rect(0, i * 46, 640, 46, bands[i]);
+    Rng rng(2024);
+    for (int i = 0; i < 160; ++i) im.set(rng.range(0, 639), rng.range(0, 200), Rgb{230, 230, 255});
+    // skyline
+    for (int x = 0; x < 640;) {
+        int w = rng.range(30, 80), h = rng.range(60, 150);
+        im.rect(x, 230 - h, w, h, Rgb{16, 18, 34});
+        for (int y = 236 - h; y < 224; y += 10)
+            for (int wx = x + 4; wx < x + w - 6; wx += 8)
+                if (rng.chance(25)) im.rect(wx, y, 4, 5, Rgb{240, 200, 90});
+        x += w + 2;
+    }
+    // the lettering, drawn small and blown up into chunky pixels
+    Image small(160, 24, Rgb{0, 0, 0});
+    small.flush();
+    cairo_t *cr = cairo_create(small.surface());
+    cairo_font_options_t *fo = cairo_font_options_create();
+    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_FULL);
+    cairo_set_font_options(cr, fo);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 20);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_move_to(cr, 2, 20);
+    cairo_show_text(cr, "KERBWICK");
+    cairo_font_options_destroy(fo);
+    cairo_destroy(cr);
+    small.dirty();
+    const int sx = 4, ox = 0, oy = 40;
+    int text_w = 0;
+    for (int y = 0; y < small.h(); ++y)
+        for (int x = 0; x < small.w(); ++x)
+            if (small.get(x, y).r > 128) text_w = std::max(text_w, x + 1);
+    int left = (640 - text_w * sx) / 2 + ox;
+    for (int y = 0; y < small.h(); ++y)
+        for (int x = 0; x < small.w(); ++x)
+            if (small.get(x, y).r > 128) {
+                im.rect(left + x * sx + 4, oy + y * sx + 4, sx, sx, Rgb{120, 30, 20});
+            }
+    for (int y = 0; y < small.h(); ++y)
+        for (int x = 0; x < small.w(); ++x)
+            if (small.get(x, y).r > 128) {
+                Rgb c = y < 10 ? Rgb{255, 220, 90} : Rgb{240, 150, 40};
+                im.rect(left + x * sx, oy + y * sx, sx, sx, c);
+            }
+    // street, a bench and a lamp
+    im.rect(0, 230, 640, 80, Rgb{10, 10, 16});  // dark band for the two title lines
+    im.rect(0, 310, 640, 140, Rgb{60, 60, 70});
+    for (int x = 0; x < 640; x += 48) im.rect(x, 310, 1, 140, Rgb{50, 50, 58});
+    im.rect(0, 380, 640, 70, Rgb{40, 40, 46});
+    for (int x = 10; x < 640; x += 110) im.rect(x, 412, 60, 4, Rgb{200, 190, 120});
+    im.rect(70, 330, 140, 8, Rgb{120, 74, 40});
+    im.rect(70, 350, 140, 8, Rgb{120, 74, 40});
+    im.rect(80, 338, 6, 40, Rgb{40, 40, 44});
+    im.rect(194, 338, 6, 40, Rgb{40, 40, 44});
+    im.rect(520, 240, 6, 140, Rgb{40, 44, 50});
+    im.ellipse(523, 240, 12, 6, Rgb{255, 236, 160});
+    im.rect(0, 450, 640, 30, Rgb{0, 0, 0});  // the credit line
+    return im;
+}
+
+}  // namespace art
