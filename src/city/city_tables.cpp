@@ -2,7 +2,7 @@
 // from its right end to its left end, so that of two overlapping stretches the
 // one farther right wins. The sign texts are painted onto the backgrounds in
 // the order given here; their leading blanks are part of them.
-#include "city/city_tables.h"
+#include "city_tables.h"
 
 const CityInfo kCities[CITY_COUNT] = {
     {"KONTULA", "gfx/bg_city1.png", "gfx/bg_city1_night.png"},
