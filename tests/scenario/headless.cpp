@@ -65,6 +65,16 @@ void queue_key(SDLKey key) {
     g_queue.push_back(ev);
 }
 
+void queue_key_release(SDLKey key) {
+    SDL_Event ev;
+    memset(&ev, 0, sizeof ev);
+    ev.type = SDL_KEYUP;
+    ev.key.type = SDL_KEYUP;
+    ev.key.state = SDL_RELEASED;
+    ev.key.keysym.sym = key;
+    g_queue.push_back(ev);
+}
+
 void queue_close() {
     SDL_Event ev;
     memset(&ev, 0, sizeof ev);

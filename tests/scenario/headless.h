@@ -18,6 +18,7 @@ void install();                  // select the dummy driver and put the fake pla
 void set_frame_ms(uint32_t ms);  // the advance of each pass's wait (20 by default)
 uint32_t now_ms();
 void queue_key(SDLKey key);
+void queue_key_release(SDLKey key);
 void queue_close();
 void clear_queue();
 unsigned presents();             // frames presented so far

@@ -71,7 +71,7 @@ std::string check(const Command &c, GameState &probe) {
         for (size_t i = 1; i < n; ++i)
             if (!parse_number(c.args[i], num)) return "not a number: " + c.args[i];
     } else if (c.name == "key") {
-        SDLKey key;
+        SDLKey key = SDLK_UNKNOWN;
         if (!need(1) || !key_by_name(c.args[0], key)) return "unknown key";
     } else if (c.name == "close") {
         if (!need(0)) return "close takes no argument";
@@ -171,7 +171,7 @@ int main(int argc, char **argv) {
                         printf("line %d: %s expected %s got %.0f\n", c.line, c.args[0].c_str(), c.args[1].c_str(), got);
                 }
             } else if (c.name == "key") {
-                SDLKey key;
+                SDLKey key = SDLK_UNKNOWN;
                 key_by_name(c.args[0], key);
                 headless::queue_key(key);
             } else if (c.name == "close") {
