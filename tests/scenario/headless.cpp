@@ -14,6 +14,7 @@ namespace {
 uint32_t g_now = 0;
 uint32_t g_frame_ms = 20;
 unsigned g_presents = 0;
+bool g_real_present = false;
 int g_idle = 0;
 std::deque<SDL_Event> g_queue;
 
@@ -37,7 +38,10 @@ void fake_modal_idle() {
         throw ModalStuck();
     }
 }
-void fake_present(SDL_Surface *) { ++g_presents; }
+void fake_present(SDL_Surface *screen) {
+    ++g_presents;
+    if (g_real_present && screen) SDL_Flip(screen);
+}
 
 }  // namespace
 
@@ -52,6 +56,7 @@ void install() {
 }
 
 void set_frame_ms(uint32_t ms) { g_frame_ms = ms; }
+void set_real_present(bool on) { g_real_present = on; }
 uint32_t now_ms() { return g_now; }
 unsigned presents() { return g_presents; }
 

@@ -15,6 +15,7 @@ struct ModalStuck : std::runtime_error {
 namespace headless {
 
 void install();                  // select the dummy driver and put the fake platform in place
+void set_real_present(bool on);   // present with SDL_Flip (the benchmark) instead of counting only
 void set_frame_ms(uint32_t ms);  // the advance of each pass's wait (20 by default)
 uint32_t now_ms();
 void queue_key(SDLKey key);

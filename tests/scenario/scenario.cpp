@@ -1,0 +1,208 @@
+// Scenario scripts: parse and run them against the real start-up and main
+// loop, headless, with a fake clock. See the README for the format.
+#include "scenario.h"
+
+#include "headless.h"
+
+#include "city/metro.h"
+#include "shell/fields.h"
+#include "shell/main_loop.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Command {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
+};
+
+bool parse_number(const std::string &s, double &out) {
+    if (s.empty()) return false;
+    char *end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+
+bool parse_whole(const std::string &s, long &out) {
+    if (s.empty()) return false;
+    char *end = nullptr;
+    out = std::strtol(s.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+bool key_by_name(const std::string &name, SDLKey &key) {
+    static const struct { const char *name; SDLKey key; } keys[] = {
+        {"up", SDLK_UP},         {"down", SDLK_DOWN},     {"left", SDLK_LEFT}, {"right", SDLK_RIGHT},
+        {"escape", SDLK_ESCAPE}, {"return", SDLK_RETURN}, {"n", SDLK_n},       {"y", SDLK_y},
+    };
+    for (const auto &k : keys) {
+        if (name == k.name) {
+            key = k.key;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_pseudo_field(const std::string &name) { return name == "exited" || name == "exit_code"; }
+
+// Checks a command's shape; returns an error text or an empty string.
+std::string check(const Command &c, GameState &probe) {
+    auto need = [&](size_t n) { return c.args.size() == n; };
+    double num;
+    long whole;
+    if (c.name == "seed") {
+        if (c.line != 1) return "seed must be the first line";
+        if (!need(1) || !parse_whole(c.args[0], whole)) return "seed takes a whole number";
+    } else if (c.name == "frame_ms") {
+        if (!need(1) || !parse_whole(c.args[0], whole) || whole < 0) return "frame_ms takes a whole number";
+    } else if (c.name == "set" || c.name == "expect" || c.name == "expect_near") {
+        size_t n = c.name == "expect_near" ? 3 : 2;
+        if (!need(n)) return c.name + " takes " + std::to_string(n) + " arguments";
+        bool pseudo = c.name != "set" && is_pseudo_field(c.args[0]);
+        if (!pseudo && find_field(probe, c.args[0].c_str()).type == FieldRef::NONE)
+            return "unknown field " + c.args[0];
+        for (size_t i = 1; i < n; ++i)
+            if (!parse_number(c.args[i], num)) return "not a number: " + c.args[i];
+    } else if (c.name == "key") {
+        SDLKey key = SDLK_UNKNOWN;
+        if (!need(1) || !key_by_name(c.args[0], key)) return "unknown key";
+    } else if (c.name == "close") {
+        if (!need(0)) return "close takes no argument";
+    } else if (c.name == "pass") {
+        if (!need(1) || !parse_whole(c.args[0], whole) || whole < 0) return "pass takes a whole number";
+    } else if (c.name == "city") {
+        if (!need(1) || !parse_whole(c.args[0], whole) || whole < 0 || whole > 3) return "city takes 0 to 3";
+    } else if (c.name == "screenshot") {
+        if (!need(1)) return "screenshot takes a file name";
+    } else {
+        return "unknown command " + c.name;
+    }
+    return "";
+}
+
+}  // namespace
+
+int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
+    std::ifstream in(path);
+    if (!in) {
+        printf("cannot read %s\n", path);
+        return 2;
+    }
+
+    std::vector<Command> script;
+    static GameState probe;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        size_t hash = text.find('#');
+        if (hash != std::string::npos) text.resize(hash);
+        std::istringstream words(text);
+        Command c;
+        c.line = line;
+        if (!(words >> c.name)) continue;
+        for (std::string w; words >> w;) c.args.push_back(w);
+        std::string err = check(c, probe);
+        if (!err.empty()) {
+            printf("line %d: %s\n", line, err.c_str());
+            return 2;
+        }
+        script.push_back(c);
+    }
+
+    unsigned seed = 1;
+    if (!script.empty() && script[0].name == "seed") seed = static_cast<unsigned>(std::stol(script[0].args[0]));
+
+    headless::install();
+    headless::queue_key(SDLK_RETURN);  // answers the title screen
+    static GameState g;
+    if (hooks.game) *hooks.game = &g;
+    int exited = 0, exit_code = 0;
+    long pass_number = 0;
+    int passed = 0, failed = 0;
+    try {
+        if (hooks.before_startup) hooks.before_startup();
+        int rc = game_startup(g, seed);
+        if (hooks.after_startup) hooks.after_startup(g);
+        if (rc != 0) {
+            exited = 1;
+            exit_code = rc;
+        }
+    } catch (const ModalStuck &) {
+        printf("start-up: %s\n", ModalStuck().what());
+        printf("0 passed, 1 failed\n");
+        return 1;
+    }
+
+    for (const Command &c : script) {
+        try {
+            if (c.name == "frame_ms") {
+                headless::set_frame_ms(static_cast<uint32_t>(std::stol(c.args[0])));
+            } else if (c.name == "set") {
+                find_field(g, c.args[0].c_str()).set(std::stod(c.args[1]));
+            } else if (c.name == "expect" || c.name == "expect_near") {
+                double got;
+                bool is_float = false;
+                if (c.args[0] == "exited") {
+                    got = exited;
+                } else if (c.args[0] == "exit_code") {
+                    got = exit_code;
+                } else {
+                    FieldRef f = find_field(g, c.args[0].c_str());
+                    got = f.get();
+                    is_float = f.is_float();
+                }
+                double want = std::stod(c.args[1]);
+                bool ok = c.name == "expect" ? got == want
+                                             : std::fabs(got - want) <= std::stod(c.args[2]);
+                if (ok) {
+                    ++passed;
+                } else {
+                    ++failed;
+                    if (is_float || c.name == "expect_near")
+                        printf("line %d: %s expected %s got %.6g\n", c.line, c.args[0].c_str(), c.args[1].c_str(), got);
+                    else
+                        printf("line %d: %s expected %s got %.0f\n", c.line, c.args[0].c_str(), c.args[1].c_str(), got);
+                }
+            } else if (c.name == "key") {
+                SDLKey key = SDLK_UNKNOWN;
+                key_by_name(c.args[0], key);
+                headless::queue_key(key);
+            } else if (c.name == "close") {
+                headless::queue_close();
+            } else if (c.name == "pass") {
+                long n = std::stol(c.args[0]);
+                for (long i = 0; i < n && !exited; ++i) {
+                    ++pass_number;
+                    if (hooks.before_pass) hooks.before_pass(g);
+                    bool more = run_pass(g);
+                    if (hooks.after_pass) hooks.after_pass(g);
+                    if (!more) {
+                        exited = 1;
+                        exit_code = game_shutdown(g);
+                    }
+                }
+            } else if (c.name == "city") {
+                if (!exited) load_city(g, std::stoi(c.args[0]), g.player_x);
+            } else if (c.name == "screenshot") {
+                if (!headless::save_screenshot(g.screen, c.args[0].c_str())) {
+                    printf("line %d: cannot save %s\n", c.line, c.args[0].c_str());
+                    ++failed;
+                }
+            }
+        } catch (const ModalStuck &e) {
+            printf("line %d: pass %ld: %s\n", c.line, pass_number, e.what());
+            ++failed;
+            break;
+        }
+    }
+    printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}

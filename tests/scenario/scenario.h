@@ -1,0 +1,19 @@
+// Running a scenario script; the runner, the benchmark and the soak test
+// share it.
+#pragma once
+
+#include "shell/game_state.h"
+
+#include <functional>
+
+struct ScenarioHooks {
+    std::function<void()> before_startup;
+    std::function<void(GameState &)> after_startup;
+    std::function<void(GameState &)> before_pass;
+    std::function<void(GameState &)> after_pass;
+    GameState **game = nullptr;   // receives the record the script runs on
+};
+
+// Runs the script; prints failures and "N passed, N failed". Returns 0 when
+// nothing failed, 1 when something did, 2 for a script error.
+int run_scenario_file(const char *path, const ScenarioHooks &hooks = ScenarioHooks());
