@@ -1,5 +1,8 @@
 #include "street/player.h"
 
+#include "shell/assets.h"
+#include "street/view.h"
+
 namespace {
 
 // Frame choices by look: 0 plain, 1 shaved, 2 housed, 3 shaved and housed.
@@ -7,6 +10,16 @@ constexpr int kLeftKeyFrame[4] = {0, 8, 13, 19};
 constexpr int kRightKeyFrame[4] = {4, 11, 17, 21};
 constexpr int kUpKeyFrame[4] = {3, 3, 16, 16};
 constexpr int kDownKeyFrame[4] = {2, 2, 15, 15};
+constexpr int kLeftStepEarly[4] = {1, 8, 14, 20};    // at ticks 4 and 8
+constexpr int kLeftStepLate[4] = {0, 9, 13, 19};     // at tick 16
+constexpr int kRightStepEarly[4] = {4, 10, 17, 21};
+constexpr int kRightStepLate[4] = {5, 11, 18, 22};
+constexpr int kStandingFrame[4] = {1, 8, 14, 19};    // after 24 passes up or down
+constexpr int kLyingFrame[4] = {-1, 12, 24, 23};     // -1: the plain look keeps its frame
+
+constexpr int kFacePasses = 24;   // the up and down poses last this long
+constexpr int kStreetY = 110;
+constexpr int kLyingY = 80;
 
 int look(const GameState &g) {
     return (g.days_to_shave > 0 ? 1 : 0) + (g.rent_days_left > 0 ? 2 : 0);
@@ -40,8 +53,98 @@ void player_key_left(GameState &g) {
     g.moving = 1;
 }
 
-void player_step_phase(GameState &) {}
-void draw_player_phase(GameState &) {}
-void player_to_street_phase(GameState &) {}
-void player_anim_phase(GameState &) {}
-void player_box_phase(GameState &) {}
+void player_step_phase(GameState &g) {
+    // The step is cut toward zero after every pass: a step right loses up to a
+    // pixel, a step left gains up to one.
+    double x = g.player_x + g.speed_x * static_cast<double>(g.frame_dt);
+    g.player_x = static_cast<int16_t>(static_cast<int32_t>(x));
+    camera_step(g);
+    if (g.player_x + PLAYER_FRAME_W > g.street_length) g.player_x = static_cast<int16_t>(g.street_length - PLAYER_FRAME_W);
+    g.player_x = static_cast<int16_t>(g.player_x - g.camera_x);
+}
+
+void draw_player_phase(GameState &g) {
+    SDL_Rect at = {g.player_x, g.player_y, g.player_w, g.player_h};
+    if (g.anim_frame >= 0 && g.anim_frame < static_cast<int>(g.player_sheet.frames.size()) && g.player_sheet.image) {
+        SDL_Rect src = g.player_sheet.frames[g.anim_frame];
+        draw_image(g.player_sheet.image, &src, g.screen, &at);
+    } else if (at.x < 0) {
+        // Nothing to draw, but the window's left edge still holds him.
+        at.w = static_cast<Uint16>(at.w > -at.x ? at.w + at.x : 0);
+        at.x = 0;
+    }
+    // The blit gives back what it drew: cut at the window's left edge, the
+    // player stands at x 0, which is the street's left end.
+    g.player_x = at.x;
+    g.player_y = at.y;
+    g.player_w = at.w;
+    g.player_h = at.h;
+}
+
+void player_to_street_phase(GameState &g) { g.player_x = static_cast<int16_t>(g.player_x + g.camera_x); }
+
+namespace {
+
+bool is_frame(int frame, int a, int b, int c) { return frame == a || frame == b || frame == c; }
+
+// In the up or down pose: the look may change under him; after 24 passes he
+// stands. Leaving the pose early keeps the count.
+void face_pass(GameState &g, int pose_frame, int look_now) {
+    g.anim_frame = pose_frame;
+    g.face_timer += 1;
+    if (g.face_timer >= kFacePasses) {
+        g.face_timer = 0;
+        g.anim_frame = kStandingFrame[look_now];
+    }
+}
+
+// On the park bench at night, a drink every night hour on even days.
+void night_drinking(GameState &g) {
+    if (g.day_number % 2 != 0 || g.hour > 6 || g.hour_units != 0 || g.tick != 16) return;
+    g.alcohol += 3;
+    g.alcohol_dirty = 1;
+    if (g.alcohol > 15) {
+        g.player_busy = 1;
+        g.pending_message = 3;  // one drink too many
+    }
+}
+
+}  // namespace
+
+void player_anim_phase(GameState &g) {
+    g.player_y = kStreetY;
+    const int f = g.anim_frame;
+    const int l = look(g);
+    const bool early = g.tick == 4 || g.tick == 8;
+    const bool late = g.tick == 16;
+    const bool walking_left = g.moving == 1 && g.speed_x < 0;
+    const bool walking_right = g.moving == 1 && g.speed_x > 1;
+
+    if (is_frame(f, 0, 9, 13) || (f == 19 && walking_left)) {
+        if (early) g.anim_frame = kLeftStepEarly[l];
+    } else if (is_frame(f, 5, 11, 18) || (f == 22 && walking_right)) {
+        if (early) g.anim_frame = kRightStepEarly[l];
+    } else if (f == 2 || f == 15) {
+        face_pass(g, kDownKeyFrame[l], l);
+    } else if (f == 3 || f == 16) {
+        face_pass(g, kUpKeyFrame[l], l);
+    } else if (is_frame(f, 4, 10, 17) || (f == 21 && walking_right)) {
+        if (late) g.anim_frame = kRightStepLate[l];
+    } else if (walking_left) {
+        if (late) g.anim_frame = kLeftStepLate[l];
+    } else if (f == 6 || f == 12 || f == 23 || f == 24) {
+        if (kLyingFrame[l] >= 0) g.anim_frame = kLyingFrame[l];
+        g.player_y = kLyingY;
+        night_drinking(g);
+    }
+}
+
+void player_box_phase(GameState &g) {
+    g.player_left = static_cast<float>(g.player_x);
+    g.player_right = static_cast<float>(g.player_x + g.player_w);
+    g.player_top = static_cast<float>(g.player_y);
+    g.player_bottom = static_cast<float>(g.player_y + g.player_h);
+    // The street character's edges, for the encounters.
+    g.walker_left = static_cast<float>(g.walker_rect.x);
+    g.walker_right = static_cast<float>(g.walker_rect.x + g.walker_rect.w);
+}

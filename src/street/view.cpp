@@ -1,7 +1,60 @@
 #include "street/view.h"
 
+#include "shell/assets.h"
+
+namespace {
+
+constexpr int kSkyStep = 2;
+constexpr int kSkyEndMargin = 620;  // the sky stands still this close to the camera's limits
+
+// The sky repeats every half of its width, so an offset and the same offset
+// plus half the width show the same picture. Keep the offset in 0..half:
+// going left it wraps from 0 up to half, going right from half down to 0.
+int wrap_sky(int offset, int half, bool going_left) {
+    if (half <= 0) return 0;
+    offset %= half;
+    if (offset < 0) offset += half;
+    if (going_left && offset == 0) offset = half;
+    return offset;
+}
+
+}  // namespace
+
 bool is_night_hour(int hour) { return hour > 20 || hour <= 7; }
 
-void camera_step(GameState &) {}
-void sky_scroll_phase(GameState &) {}
-void draw_background_phase(GameState &) {}
+void camera_step(GameState &g) {
+    int cam = g.player_x + PLAYER_FRAME_W / 2 - SCREEN_W / 2;
+    if (cam < 0) cam = 0;
+    if (cam > g.street_length - SCREEN_W) cam = g.street_length - SCREEN_W;
+    g.camera_x = static_cast<int16_t>(cam);
+}
+
+void sky_scroll_phase(GameState &g) {
+    int half = g.sky_w / 2;
+    int offset = g.sky_offset;
+    if (offset < 0 || offset > half) offset = wrap_sky(offset, half, false);  // a narrower sky came in
+    int cam = g.camera_x;
+    if (g.speed_x < 0 && cam >= SCREEN_W - kSkyEndMargin && cam <= g.street_length - kSkyEndMargin) {
+        offset = wrap_sky(offset - kSkyStep, half, true);
+    }
+    if (g.speed_x > 0 && cam <= g.street_length - SCREEN_W - kSkyEndMargin && cam >= SCREEN_W - kSkyEndMargin) {
+        offset = wrap_sky(offset + kSkyStep, half, false);
+    }
+    g.sky_offset = static_cast<int16_t>(offset);
+}
+
+void draw_background_phase(GameState &g) {
+    bool night = is_night_hour(g.hour);
+    SDL_Surface *sky = night ? g.sky_night : g.sky_day;
+    SDL_Surface *bg = night ? g.bg_night : g.bg_day;
+
+    // The sky from sky_offset on, clipped to the image and the window.
+    SDL_Rect sky_src = {g.sky_offset, 0, g.sky_w, g.sky_h};
+    SDL_Rect at = {0, 0, 0, 0};
+    draw_image(sky, &sky_src, g.screen, &at);
+
+    // The houses in front; their key colour lets the sky through.
+    SDL_Rect bg_src = {g.camera_x, 0, SCREEN_W, SCREEN_H};
+    at = SDL_Rect{0, 0, 0, 0};
+    draw_image(bg, &bg_src, g.screen, &at);
+}
