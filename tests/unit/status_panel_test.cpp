@@ -118,7 +118,9 @@ TEST(Panel, MetersAreLimitedWhenRepainted) {
         EXPECT_EQ(p.g.energy, c.want_energy);
         EXPECT_EQ(p.g.alcohol, c.want_alcohol);
         // icons of 8 pixels side by side from x 1
-        if (c.want_energy > 0) EXPECT_EQ(p.at(1 + 8 * c.want_energy - 1, 64), ENERGY) << c.energy;
+        if (c.want_energy > 0) {
+            EXPECT_EQ(p.at(1 + 8 * c.want_energy - 1, 64), ENERGY) << c.energy;
+        }
         EXPECT_EQ(p.at(1 + 8 * c.want_energy, 64), CLEAR4) << c.energy;
         EXPECT_EQ(p.at(1 + 8 * c.want_alcohol, 80), CLEAR4) << c.alcohol;
     }
