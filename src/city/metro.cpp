@@ -1,11 +1,16 @@
 #include "city/metro.h"
 
 #include "city/city_tables.h"
+#include "places/rules.h"
 #include "shell/assets.h"
 
 #include <cstdio>
 
 namespace {
+
+// Where a trip leaves the player, by destination city: in front of the box
+// that leads back the way he came (Kulosaari: the "espoo" box).
+constexpr int kArrivalX[CITY_COUNT] = {4541, 3751, 2617, 2557};
 
 // The street cannot be drawn or walked without these: stop the game cleanly.
 void missing(GameState &g, const char *path) {
@@ -60,5 +65,30 @@ bool load_city(GameState &g, int city_index, int player_x) {
     return true;
 }
 
-void ticket_booth(GameState &) {}
-void route_map_box(GameState &, int) {}
+// The station's ticket booth. A shaved regular with a full wallet of five
+// tickets is offered the weekly ticket (the offer costs nothing to make);
+// otherwise a single ticket is sold for $2 while he holds fewer than five.
+void ticket_booth(GameState &g) {
+    if (g.metro_tickets == 5 && shaved(g)) {
+        g.player_busy = 1;
+        g.anim_frame = 8;
+        g.pending_message = 2;
+    }
+    if (can_pay_small(g, 2) && g.metro_tickets <= 4) {
+        pay_small(g, 2);
+        g.metro_tickets += 1;
+        g.tickets_dirty = 1;
+    }
+}
+
+// A box of the route map: the trip uses a single ticket unless the weekly
+// ticket runs. It takes no game time, and the player keeps facing the map.
+void route_map_box(GameState &g, int destination) {
+    if (destination < 0 || destination >= CITY_COUNT) return;
+    if (g.metro_tickets <= 0 && g.metro_ticket_days == 0) return;
+    if (g.metro_ticket_days == 0) {
+        g.metro_tickets -= 1;
+        g.tickets_dirty = 1;
+    }
+    load_city(g, destination, kArrivalX[destination]);
+}

@@ -1,7 +1,197 @@
 #include "status/messages.h"
 
-int ingamemenu(SDL_Surface *, SDL_Surface *, SDL_Rect, TTF_Font *, SDL_Color, const char *, const char *,
-               const char *, const char *, const char *, const char *, int, int, int) {
-    return 0;
+#include "shell/assets.h"
+#include "shell/platform.h"
+
+namespace {
+
+// Kinds up to this one are offers that can be bought; above it, notices.
+constexpr int LAST_OFFER_KIND = 239;
+
+struct WindowPicture {
+    int kind;
+    const char *file;
+    int x, y;              // in the window image
+    int stamp_x, stamp_y;  // on the status panel after a purchase; -1 for none
+};
+
+const WindowPicture kPictures[] = {
+    {MSG_BAG_OFFER, "gfx/megabag.png", 120, 140, 566, 135},
+    {MSG_TICKET_OFFER, "gfx/special_ticket.png", 120, 140, 522, 135},
+    {MSG_BAR_MEETING, "gfx/urvo_heikku_bar.png", 19, 141, -1, -1},
+    {MSG_ALCOHOL_DEATH, "gfx/megabag.png", 120, 140, -1, -1},
+};
+
+const WindowPicture *picture_of(int kind) {
+    for (const WindowPicture &p : kPictures) {
+        if (p.kind == kind) return &p;
+    }
+    return nullptr;
 }
-void message_phase(GameState &) {}
+
+// A whole-image copy; the blit's write-back lands in a throwaway rectangle.
+void copy_whole(SDL_Surface *image, SDL_Rect src, SDL_Surface *target, int x, int y) {
+    SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    draw_image(image, &src, target, &at);
+}
+
+struct WindowText {
+    const char *title;
+    const char *line1;
+    const char *line2;
+    const char *line3;
+    const char *line4;
+    const char *price_text;
+};
+
+const WindowText kBagOffer = {
+    "Welcome and happy shopping!",
+    "Our policy strictly prohibits selling valuable stuff to ",
+    "bums. However, we have an overstock of ULTRA-",
+    "MEGA plastic bags. Only $10 per product!",
+    "ULTRAMEGA Plastic Bag",
+    "$10",
+};
+
+const WindowText kTicketOffer = {
+    "Special offer just for you!",
+    "Are you interested in becoming one of the premium",
+    "customers? For $40 you can travel free through the",
+    "cities for 1 week!  ",
+    "Regular customer ticket",
+    "$40",
+};
+
+const WindowText kAlcoholDeath = {
+    "Unhappy event occurred!",
+    "You spent your time more with Harmakki than in ",
+    "streets or at work. Unfortunately",
+    "You got so wasted, that you died. Sorry :(",
+    "Press N for new Game",
+    "0",
+};
+
+const WindowText kBarMeeting = {
+    "You've met urvo & heikku",
+    "As you walked in the bar, you spotted urvo and heikku",
+    "sitting in the dark corner. They drag you to their",
+    "table. You join them for free drinks!",
+    "press ESC to continue",
+    "0",
+};
+
+int open_window(GameState &g, const WindowText &t, int kind, int price) {
+    return ingamemenu(g.screen, g.status_panel, g.full_rect, g.text_font, g.black, t.title, t.line1, t.line2,
+                      t.line3, t.line4, t.price_text, kind, price, g.money);
+}
+
+// After an offer, bought or not, or one that was not worth showing.
+void release_after_offer(GameState &g) {
+    g.player_busy = 0;
+    g.pending_message = 0;
+    g.anim_frame = 0;
+    g.speed_x = 0;
+}
+
+}  // namespace
+
+int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *font, SDL_Color colour,
+               const char *title, const char *line1, const char *line2, const char *line3,
+               const char *line4, const char *price_text, int kind, int price, int money) {
+    const WindowPicture *pic = picture_of(kind);
+    SDL_Surface *window = load_image("gfx/menu_ingame.png");
+    SDL_Surface *picture = pic ? load_image(pic->file) : nullptr;
+    bool offer = kind <= LAST_OFFER_KIND;
+    int result = 0;
+    bool open = true;
+    while (open) {
+        // The window is shown before its texts are painted into it, so the
+        // first cycle shows it bare and every later one shows it whole.
+        copy_whole(window, src, screen, 100, 20);
+        my_rendertext(window, src, font, colour, 120, 13, title);
+        my_rendertext(window, src, font, colour, 10, 50, line1);
+        my_rendertext(window, src, font, colour, 10, 70, line2);
+        my_rendertext(window, src, font, colour, 10, 90, line3);
+        my_rendertext(window, src, font, colour, 120, 180, line4);
+        if (offer) {
+            my_rendertext(window, src, font, colour, 120, 200, "Y to purchase, N to quit...");
+            if (pic) copy_whole(picture, src, window, pic->x, pic->y);
+            my_rendertext(window, src, font, colour, 340, 180, price_text);
+        }
+        if (pic) copy_whole(picture, src, window, pic->x, pic->y);
+        plat_delay(100);
+        plat_present(screen);
+
+        // Every event queued in this cycle is taken; only key presses count.
+        bool closing = false;
+        bool any = false;
+        SDL_Event ev;
+        while (open && plat_poll(&ev)) {
+            any = true;
+            if (ev.type != SDL_KEYDOWN) continue;  // a window-close request is lost too
+            switch (ev.key.keysym.sym) {
+            case SDLK_n:
+                open = false;
+                break;
+            case SDLK_ESCAPE:
+                closing = true;  // closes once the rest of this cycle's keys are handled
+                break;
+            case SDLK_y:
+                if (offer && money >= price) {
+                    if (pic && pic->stamp_x >= 0) copy_whole(picture, src, panel, pic->stamp_x, pic->stamp_y);
+                    result = 1;
+                    open = false;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        if (closing) open = false;
+        if (!any) plat_modal_idle();
+    }
+    free_image(picture);
+    free_image(window);
+    return result;
+}
+
+// Opens the window asked for in an earlier pass and applies its outcome.
+void message_phase(GameState &g) {
+    if (g.player_busy == 1 && g.pending_message == 1) {
+        // Once the big bag is bought the store has nothing more to offer.
+        if (g.bag_capacity != 40 && open_window(g, kBagOffer, MSG_BAG_OFFER, 10) == 1) {
+            g.money -= 10;
+            g.money_dirty = 1;
+            g.bag_capacity = 40;
+        }
+        release_after_offer(g);
+    }
+    if (g.player_busy == 1 && g.pending_message == 2) {
+        // A weekly ticket bought today is not offered again until a day has gone.
+        if (g.metro_ticket_days != 7 && open_window(g, kTicketOffer, MSG_TICKET_OFFER, 40) == 1) {
+            g.money -= 40;
+            g.money_dirty = 1;
+            g.metro_ticket_days = 7;
+        }
+        release_after_offer(g);
+    }
+    if (g.player_busy == 1 && g.pending_message == 3) {
+        open_window(g, kAlcoholDeath, MSG_ALCOHOL_DEATH, 0);
+        g.energy = 0;
+        g.alcohol = 0;
+        g.energy_dirty = 1;
+        g.alcohol_dirty = 1;
+        g.restart_requested = 1;  // the next pass starts a new game, no game-over screen
+        g.player_busy = 0;
+        g.pending_message = 0;
+    }
+    if (g.player_busy == 1 && g.pending_message == 4) {
+        open_window(g, kBarMeeting, MSG_BAR_MEETING, 0);
+        g.alcohol = 16;
+        g.alcohol_dirty = 1;
+        g.hour += 3;
+        g.hour_advance_requested = 1;
+        g.player_busy = 0;
+        g.pending_message = 0;
+    }
+}
