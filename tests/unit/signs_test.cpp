@@ -58,7 +58,9 @@ TEST_F(Signs, EveryTextOfTheCityLandsInItsOwnBox) {
                         if (y == 0) ++top_row;
                     }
             EXPECT_GT(found, 0) << "city " << c << " sign " << i + 1 << " \"" << signs[i].text << "\"";
-            if (signs[i].y == -5) EXPECT_GT(top_row, 0) << "city " << c << " sign " << i + 1 << " is not cut";
+            if (signs[i].y == -5) {
+                EXPECT_GT(top_row, 0) << "city " << c << " sign " << i + 1 << " is not cut";
+            }
         }
         int stray = 0, wrong_colour = 0;
         for (const auto &p : pixels::ink(bg, WHITE)) {
