@@ -1,8 +1,118 @@
 #include "pickups/pickups.h"
 
-int randomize_item(int, int, int) { return 0; }
-int coin_hit(int, int, int, int, int, int, int, int, int, int) { return 0; }
-int bottle_hit(int, int, int, int, int, int, int, int, int, int) { return 0; }
-void compute_item_offset(GameState &) {}
-void pickups_draw_phase(GameState &) {}
-void pickups_test_phase(GameState &) {}
+#include "shell/assets.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The pick-up frames: facing down, plain or housed.
+bool facing_down(int frame) { return frame == 2 || frame == 15; }
+
+// The first of six items whose pick-up point lies strictly inside (left, right),
+// numbered from 1; 0 for none or when the player is not bent down.
+int first_hit(int base, const int (&p)[6], int left, int right, int frame) {
+    if (!facing_down(frame)) return 0;
+    for (int i = 0; i < 6; ++i) {
+        int x = base + p[i];
+        if (left < x && x < right) return i + 1;
+    }
+    return 0;
+}
+
+// Coins and bottles keep their screen x one pass behind the camera.
+void place_rects(SDL_Rect *rects, const int32_t *pos, int count, int32_t offset) {
+    for (int i = 0; i < count; ++i) rects[i].x = static_cast<Sint16>(pos[i] + offset);
+}
+
+}  // namespace
+
+int randomize_item(int range, int window_left, int window_width) {
+    int r = rand() % range - 100;
+    if (r > 80) return -r;
+    // A short first draw: draw again until the distance falls in the window.
+    do {
+        r = rand() % range - 100;
+    } while (!(window_left <= r && r <= window_left + window_width && r > 80));
+    return -r;
+}
+
+int coin_hit(int base, int p1, int p2, int p3, int p4, int p5, int p6, int left, int right, int frame) {
+    const int p[6] = {p1, p2, p3, p4, p5, p6};
+    return first_hit(base, p, left, right, frame);
+}
+
+int bottle_hit(int base, int p1, int p2, int p3, int p4, int p5, int p6, int left, int right, int frame) {
+    const int p[6] = {p1, p2, p3, p4, p5, p6};
+    return first_hit(base, p, left, right, frame);
+}
+
+void compute_item_offset(GameState &g) {
+    g.item_offset = g.street_length - g.camera_x - SCREEN_W + 600;
+}
+
+void pickups_draw_phase(GameState &g) {
+    if (!g.coins_placed) {
+        for (int i = 0; i < COIN_COUNT; ++i) g.coin_pos[i] = randomize_item(g.street_length, g.camera_x, SCREEN_W);
+        g.coins_placed = 1;
+    }
+    for (int i = 0; i < COIN_COUNT; ++i) draw_image(g.coin_img, &g.full_rect, g.screen, &g.coin_rect[i]);
+    place_rects(g.coin_rect, g.coin_pos, COIN_COUNT, g.item_offset);
+
+    if (!g.bottles_placed) {
+        for (int i = 0; i < BOTTLE_COUNT; ++i)
+            g.bottle_pos[i] = randomize_item(g.street_length, g.camera_x, SCREEN_W);
+        g.bottles_placed = 1;
+    }
+    for (int i = 0; i < BOTTLE_COUNT; ++i) draw_image(g.bottle_img, &g.full_rect, g.screen, &g.bottle_rect[i]);
+    place_rects(g.bottle_rect, g.bottle_pos, BOTTLE_COUNT, g.item_offset);
+
+    if (!g.buck_placed) {
+        // The banknote may land anywhere on the street, seen or not.
+        int r;
+        do {
+            r = rand() % g.street_length - 100;
+        } while (r <= 80);
+        g.buck_pos = -r;
+        g.buck_placed = 1;
+    }
+    g.buck_rect.x = static_cast<Sint16>(g.buck_pos + g.item_offset);
+    draw_image(g.buck_img, &g.full_rect, g.screen, &g.buck_rect);
+}
+
+void pickups_test_phase(GameState &g) {
+    const int left = g.player_x;
+    const int right = g.player_x + g.player_w;
+    const int *c = g.coin_pos;
+    int i = coin_hit(g.street_length, c[0], c[1], c[2], c[3], c[4], c[5], left, right, g.anim_frame);
+    if (i != 0) {
+        if (g.coins <= 9) {
+            g.coins += 1;
+            g.coins_dirty = 1;
+        }
+        g.coin_pos[i - 1] = randomize_item(g.street_length, g.camera_x, SCREEN_W);
+    }
+
+    const int *b = g.bottle_pos;
+    i = bottle_hit(g.street_length, b[0], b[1], b[2], b[3], b[4], b[5], left, right, g.anim_frame);
+    if (i != 0) {
+        if (g.bottles <= g.bag_capacity) {
+            g.bottles += 1;
+            g.bottles_dirty = 1;
+        }
+        // The bottle that fills the bag stays on the street.
+        if (g.bottles < g.bag_capacity) g.bottle_pos[i - 1] = randomize_item(g.street_length, g.camera_x, SCREEN_W);
+    }
+
+    float f = static_cast<float>(g.street_length + g.buck_pos);
+    if (g.player_left < f && f < g.player_right && facing_down(g.anim_frame)) {
+        g.buck_placed = 0;
+        if (g.bucks <= 9) {
+            g.bucks += 1;
+            // The icon goes straight onto the panel, a little closer than the row's own spacing.
+            draw_image_at(g.buck_stats_img, g.status_panel, g.buck_icon_x, 68);
+            int w = g.buck_stats_img ? g.buck_stats_img->w : 0;
+            g.buck_icon_x = static_cast<int16_t>(static_cast<int>(g.buck_icon_x + 1.2 * w));
+        }
+    }
+}

@@ -1,7 +1,10 @@
 #include "shell/game_start.h"
 
+#include "city/city_tables.h"
+#include "city/metro.h"
 #include "shell/assets.h"
 #include "shell/platform.h"
+#include "status/panel.h"
 
 void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind) {
     if (kind == SCREEN_GAME_OVER) {
@@ -38,4 +41,50 @@ bool game_is_lost(const GameState &g) {
     return (g.energy <= 0 && g.alcohol <= 0) || g.restart_requested == 1;
 }
 
-void new_game_phase(GameState &) {}
+void new_game_phase(GameState &g) {
+    if (!game_is_lost(g)) return;
+    // Drinking oneself to death on the bench goes straight to the next game.
+    if (g.restart_requested != 1) game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_GAME_OVER);
+
+    g.anim_frame = 0;
+    g.hour_advance_requested = 1;
+    g.player_x = 7900;
+    g.hour = 7;
+    g.day_number = 1;
+    g.metro_tickets = 1;
+    g.bones = 1;
+    g.bag_capacity = 5;
+    g.bottles = 1;
+    g.metro_ticket_days = 0;
+    g.coins = 1;
+    g.bucks = 2;
+    g.money = 0;
+    g.daily_income = 0;  // a fund bought in the lost game pays nothing in the next one
+    g.energy = 3;
+    g.alcohol = 3;
+    g.rent_days_left = 0;
+    g.housing = 0;
+    g.days_to_shave = 0;
+    g.high_school = 0;
+    g.college = 0;
+    g.education_clear_pending = 1;
+    g.moving = 0;
+    g.speed_x = 0;
+    g.restart_requested = 0;
+
+    g.bottles_dirty = 1;
+    g.coins_dirty = 1;
+    g.bucks_dirty = 1;
+    g.money_dirty = 1;
+    g.energy_dirty = 1;
+    g.alcohol_dirty = 1;
+    g.bones_dirty = 1;
+    g.tickets_dirty = 1;
+
+    // Every new game begins in Kontula; a street character of the old city is sent off.
+    if (g.city != CITY_KONTULA) {
+        load_city(g, CITY_KONTULA, 7900);
+        g.walker_rect.x = -200;
+    }
+    clear_bottle_count(g);
+}

@@ -1,3 +1,94 @@
 #include "status/game_end.h"
 
-void win_phase(GameState &) {}
+#include "city/city_tables.h"
+#include "city/metro.h"
+#include "shell/assets.h"
+
+namespace {
+
+struct RollLine {
+    int offset;  // below the roll's top
+    const char *text;
+};
+
+// The credits that rise through the status panel once the game is won.
+const RollLine kRoll[] = {
+    {140, "KERBWICK: RIZIDADURI - remade by the Kerbwick team"},
+    {160, "Programming and graphics: the Kerbwick team"},
+    {180, "Every picture drawn by our own art program"},
+    {200, "Debugging help: the headless runner and its scripts"},
+    {220, "Ideas: the older game this one remakes"},
+    {240, "Testing: everyone who walked these streets"},
+    {280, "Greetings to every bottle collector in town!"},
+    {320, "This game is for everyone who has spent"},
+    {340, "a cold night on a park bench."},
+    {380, "\"Every empty bottle is a coin waiting to be found.\""},
+    {440, "For the soup kitchens that keep"},
+    {460, "the city fed, day after day."},
+    {520, "And for the barber, the bar and the metro,"},
+    {540, "who never asked where the money came from:"},
+    {560, "we raise an empty bottle."},
+    {620, "Thank you for walking all the way"},
+    {700, "from the park bench to the executive towers."},
+    {740, "CONGRATULATIONS! YOUR DAYS AS A BUM ARE OVER!"},
+    {800, "THANK YOU FOR PLAYING!"},
+};
+
+struct Accessory {
+    SDL_Surface *GameState::*image;
+    int threshold;  // stamped while player_x is at most this
+};
+
+const Accessory kAccessories[] = {
+    {&GameState::hat_img, 7800},
+    {&GameState::briefcase_acc_img, 6800},
+    {&GameState::glasses_img, 4800},
+};
+
+// The rich man's walk: back to Kontula, unshaven, heading left past the
+// places where the hat, the briefcase and the glasses wait.
+void begin_the_walk(GameState &g) {
+    if (g.city != CITY_KONTULA) load_city(g, CITY_KONTULA, 7900);
+    g.player_x = 7900;
+    g.days_to_shave = 0;
+    g.anim_frame = 0;
+    g.speed_x = -50;
+    g.moving = 1;
+}
+
+// Paint the accessories the walk has reached onto the current frame of the
+// player's own sheet. The destination is a copy of the frame's rectangle, so
+// the blit's write-back never narrows the frame table.
+void stamp_accessories(GameState &g) {
+    SpriteSheet &sheet = g.player_sheet;
+    if (g.anim_frame < 0 || g.anim_frame >= static_cast<int>(sheet.frames.size())) return;
+    SDL_Rect src = {0, 0, static_cast<Uint16>(g.hat_img ? g.hat_img->w : 0),
+                    static_cast<Uint16>(g.hat_img ? g.hat_img->h : 0)};
+    for (const Accessory &a : kAccessories) {
+        if (g.player_x > a.threshold) continue;
+        SDL_Rect dst = sheet.frames[g.anim_frame];
+        draw_image(g.*a.image, &src, sheet.image, &dst);
+    }
+}
+
+}  // namespace
+
+void win_phase(GameState &g) {
+    if (!(g.money > 999999 || g.win_state == 2)) return;
+    if (g.win_state != 2) begin_the_walk(g);
+    g.win_state = 2;
+
+    if (g.status_panel) SDL_FillRect(g.status_panel, nullptr, 0);
+    const int panel_h = g.status_panel ? g.status_panel->h : 0;
+    const int line_h = g.text_font ? TTF_FontLineSkip(g.text_font) : 0;
+    for (const RollLine &line : kRoll) {
+        int y = static_cast<int>(g.credits_offset + line.offset);
+        if (y >= panel_h || y + line_h <= 0) continue;  // wholly off the panel
+        my_rendertext(g.status_panel, g.screen_rect, g.text_font, g.white, 0, y, line.text);
+    }
+    if (g.credits_offset > -700) g.credits_offset = static_cast<float>(g.credits_offset - 0.3);
+
+    stamp_accessories(g);
+    g.energy = 1;
+    g.moving = 1;
+}
