@@ -80,7 +80,9 @@ TEST(WinPhase, AccessoriesByThresholdOnTheCurrentFrameOnly) {
         EXPECT_EQ(pixel(sheet, fx + 10, 10), kCoat);  // the key colour leaves the frame showing
         // The other frames are untouched, and no frame has been narrowed.
         for (int f = 0; f < kFrames; ++f) {
-            if (f != c.frame) EXPECT_EQ(pixel(sheet, f * PLAYER_FRAME_W + 1, 1), kCoat) << f;
+            if (f != c.frame) {
+                EXPECT_EQ(pixel(sheet, f * PLAYER_FRAME_W + 1, 1), kCoat) << f;
+            }
             EXPECT_EQ(g.player_sheet.frames[f].x, f * PLAYER_FRAME_W);
             EXPECT_EQ(g.player_sheet.frames[f].w, PLAYER_FRAME_W);
             EXPECT_EQ(g.player_sheet.frames[f].h, kFrameH);

@@ -38,7 +38,9 @@ TEST(RandomizeItem, FirstLongDrawIsTakenElseTheWindowRules) {
         }
         // Both ways were exercised.
         EXPECT_GT(taken_outside_window, 0) << c.range;
-        if (c.range == 400) EXPECT_GT(redrawn, 0);
+        if (c.range == 400) {
+            EXPECT_GT(redrawn, 0);
+        }
     }
 }
 
