@@ -205,7 +205,7 @@ void Street::draw_windows(const Building &b, Rng &rng) {
                 for (int k = 3; k < wh; k += 6) im_.hline(x - 1, x + ww + 1, y + k, N({126, 98, 66}));
                 continue;
             }
-            bool on = night_ && state % 5 < 2;
+            bool on = night_ && state % 10 < (b.style == GLASS ? 2 : 4);
             im_.rect(x, y, ww, wh, on ? lit : (night_ ? dark : glass));
             if (!night_) im_.rect(x + 2, y + 2, 4, wh / 2, glass_l);
             if (on) im_.rect(x + ww / 2, y + 2, ww / 2 - 2, wh - 4, lit2);

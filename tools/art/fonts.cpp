@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,7 +35,33 @@ static TextSize measure(void *font, const char *s) {
     return {w, h};
 }
 
+static Ink ink(void *font, const char *s) {
+    SDL_Color white{255, 255, 255, 0};
+    SDL_Surface *t = TTF_RenderText_Solid(static_cast<TTF_Font *>(font), s, white);
+    Ink box{1 << 20, 1 << 20, -1, -1};
+    if (t) {
+        // Solid rendering gives an 8-bit surface: 0 is the background.
+        SDL_LockSurface(t);
+        for (int y = 0; y < t->h; ++y) {
+            const Uint8 *row = static_cast<const Uint8 *>(t->pixels) + y * t->pitch;
+            for (int x = 0; x < t->w; ++x)
+                if (row[x] != 0) {
+                    box.x0 = std::min(box.x0, x);
+                    box.y0 = std::min(box.y0, y);
+                    box.x1 = std::max(box.x1, x + 1);
+                    box.y1 = std::max(box.y1, y + 1);
+                }
+        }
+        SDL_UnlockSurface(t);
+        SDL_FreeSurface(t);
+    }
+    if (box.x1 < 0) return {0, 0, 0, 0};
+    return box;
+}
+
 TextSize Fonts::sign(const char *s) const { return measure(sign_, s); }
+Ink Fonts::sign_ink(const char *s) const { return ink(sign_, s); }
+Ink Fonts::text_ink(const char *s) const { return ink(text_, s); }
 TextSize Fonts::text(const char *s) const { return measure(text_, s); }
 
 }  // namespace art

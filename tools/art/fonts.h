@@ -10,12 +10,19 @@ struct TextSize {
     int w, h;
 };
 
+// The box of the pixels a text really sets, relative to its top-left corner.
+struct Ink {
+    int x0, y0, x1, y1;  // x1, y1 exclusive; all 0 for a blank text
+};
+
 class Fonts {
 public:
     explicit Fonts(const std::string &ttf_path);  // exits on failure
     ~Fonts();
     TextSize sign(const char *text) const;   // 18 points, bold
     TextSize text(const char *text) const;   // 16 points, normal
+    Ink sign_ink(const char *text) const;
+    Ink text_ink(const char *text) const;
 
 private:
     void *sign_;

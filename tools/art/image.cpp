@@ -112,4 +112,24 @@ bool Image::save(const std::string &path) const {
     return cairo_surface_write_to_png(surf_, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+Image Image::load(const std::string &path) {
+    cairo_surface_t *png = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(png);
+        return Image(0, 0, Rgb{0, 0, 0});
+    }
+    int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    Image im(w, h, Rgb{0, 0, 0});
+    cairo_surface_flush(png);
+    const unsigned char *data = cairo_image_surface_get_data(png);
+    int stride = cairo_image_surface_get_stride(png);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t *r = reinterpret_cast<const uint32_t *>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x)
+            im.set(x, y, {static_cast<uint8_t>(r[x] >> 16), static_cast<uint8_t>(r[x] >> 8), static_cast<uint8_t>(r[x])});
+    }
+    cairo_surface_destroy(png);
+    return im;
+}
+
 }  // namespace art

@@ -48,6 +48,8 @@ public:
     // Every pixel of colour from becomes to.
     void replace(Rgb from, Rgb to);
     bool save(const std::string &path) const;
+    // Reads a PNG file; an empty 0 x 0 picture when it cannot be read.
+    static Image load(const std::string &path);
     cairo_surface_t *surface() { return surf_; }
     void flush();   // before cairo draws
     void dirty();   // after cairo drew

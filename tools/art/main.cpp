@@ -73,9 +73,9 @@ int main(int argc, char **argv) {
     save(make_meter_icon(1), "alcohol.png");
     save(make_meter_icon(2), "high.png");
     save(make_meter_icon(3), "college.png");
-    save(make_eraser(CLEAR_W, CLEAR_H), "clear.png");
-    save(make_eraser(CLEAR2_W, CLEAR2_H), "clear2.png");
-    save(make_eraser(CLEAR4_W, CLEAR4_H), "clear4.png");
+    save(make_eraser(CLEAR_W, CLEAR_H, false), "clear.png");
+    save(make_eraser(CLEAR2_W, CLEAR2_H, false), "clear2.png");
+    save(make_eraser(CLEAR4_W, CLEAR4_H, true), "clear4.png");
 
     save(make_street_coin(), "coin.png");
     save(make_street_buck(), "buck.png");

@@ -16,7 +16,7 @@ const Rgb kFrameLight{120, 140, 180};
 
 }  // namespace
 
-Image make_eraser(int w, int h) { return Image(w, h, kBlack); }
+Image make_eraser(int w, int h, bool meter) { return Image(w, h, meter ? kMeterBack : kBlack); }
 
 Image make_status_panel() {
     Image p(PANEL_W, PANEL_H, kBlack);
@@ -29,9 +29,9 @@ Image make_status_panel() {
     p.rect(CLEAR4_W + 1, 46, 2, 51, kFrame);
     p.rect(0, 16, 262, 2, kFrame);
     p.rect(262, 16, 2, 81, kFrame);
-    p.rect(530, 44, 94, 2, kFrame);
-    p.rect(530, 44, 2, 60, kFrame);
-    p.rect(530, 102, 94, 2, kFrame);
+    p.rect(506, 44, 118, 2, kFrame);  // the clock's corner, left of the hour's eraser
+    p.rect(506, 44, 2, 60, kFrame);
+    p.rect(506, 102, 118, 2, kFrame);
     p.rect(0, PANEL_H - 2, 260, 2, kFrame);
     // a faint skyline along the free lower middle of the panel
     Rng rng(5);

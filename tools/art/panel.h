@@ -8,7 +8,7 @@
 namespace art {
 
 Image make_status_panel();
-Image make_eraser(int w, int h);
+Image make_eraser(int w, int h, bool meter);  // meter rows are light
 Image make_coin_icon();
 Image make_buck_icon();
 Image make_bottle_icon();

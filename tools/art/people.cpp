@@ -6,15 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace art {
 namespace {
 
 constexpr int S = 2;  // screen pixels per grid cell
 
+// Draws on the grid: one pixel of the pen's image is one cell.
 struct Pen {
     Image &im;
-    void r(int x, int y, int w, int h, Rgb c) { im.rect(x * S, y * S, w * S, h * S, c); }
+    void r(int x, int y, int w, int h, Rgb c) { im.rect(x, y, w, h, c); }
     void p(int x, int y, Rgb c) { r(x, y, 1, 1, c); }
     // A limb: a column of width w going from (x, y) down len cells, its lower
     // end shifted by dx cells.
@@ -149,7 +151,7 @@ void draw_walker(Pen &pen, int fw, int fh, const Look &k, Pose pose) {
     int hip = foot - 1 - leg_len;
     int top = hip - torso_h;
     int head_y = top - 10;
-    int half = 4 + k.wide;
+    int half = 5 + k.wide;
     bool run = pose == RUN_A || pose == RUN_B;
     int lean = run ? 2 : 0;
     int leg_dx = pose == STRIDE ? 5 : pose == TOGETHER ? 1 : pose == RUN_A ? 8 : 3;
@@ -190,7 +192,8 @@ void draw_walker(Pen &pen, int fw, int fh, const Look &k, Pose pose) {
     draw_head_side(pen, cx - 4 + lean + (run ? 1 : 0), head_y, k);
     // front arm and what it carries
     int ax = cx - 1 + lean, alen = run ? 11 : 14;
-    pen.limb(ax, top + 1, alen, arm_dx, 3, k.coat);
+    pen.limb(ax - 1, top + 1, alen, arm_dx, 5, scale(k.coat, 0.55));
+    pen.limb(ax, top + 1, alen - 1, arm_dx, 3, mix(k.coat, Rgb{255, 255, 255}, 0.12));
     int hx = ax + arm_dx, hy = top + 1 + alen + 1;
     pen.r(hx, hy, 3, 2, k.skin);
     switch (k.carry) {
@@ -329,16 +332,39 @@ Look player_look(bool shaved, bool housed) {
     return k;
 }
 
+// Gives every drawn shape a dark rim where it meets the transparent ground.
+void outline(Image &g) {
+    Image copy(g.w(), g.h(), kKey);
+    copy.blit(g, 0, 0);
+    for (int y = 0; y < g.h(); ++y)
+        for (int x = 0; x < g.w(); ++x) {
+            if (copy.get(x, y) != kKey) continue;
+            bool edge = false;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < g.w() && ny < g.h() && copy.get(nx, ny) != kKey) edge = true;
+            }
+            if (edge) g.set(x, y, kOutline);
+        }
+}
+
+// Blows a grid picture up into screen pixels at (x, y) of dst.
+void enlarge(Image &dst, const Image &g, int x, int y, bool mirror) {
+    for (int gy = 0; gy < g.h(); ++gy)
+        for (int gx = 0; gx < g.w(); ++gx) {
+            Rgb c = g.get(mirror ? g.w() - 1 - gx : gx, gy);
+            dst.rect(x + gx * S, y + gy * S, S, S, c);
+        }
+}
+
 // Puts a pose drawn facing right into frame i of a sheet, mirrored if asked.
 template <typename Draw>
 void put_frame(Image &sheet, int fw, int i, bool mirror, Draw draw) {
-    Image f(fw, sheet.h(), kKey);
-    Pen pen{f};
+    Image g(fw / S, sheet.h() / S, kKey);
+    Pen pen{g};
     draw(pen);
-    if (mirror)
-        sheet.blit_mirrored(f, i * fw, 0);
-    else
-        sheet.blit(f, i * fw, 0);
+    outline(g);
+    enlarge(sheet, g, i * fw, 0, mirror);
 }
 
 Image walker_sheet(int fw, int frames, const Look &k, bool robber) {
@@ -512,9 +538,9 @@ Image make_taxman_sheet() {
 }
 
 Image make_companion() {
-    Image im(COMPANION_W, COMPANION_H, kKey);
-    Pen pen{im};
     int gw = COMPANION_W / S, gh = COMPANION_H / S;
+    Image g(gw, gh, kKey);
+    Pen pen{g};
     int cx = gw / 2, foot = gh - 1;
     Look k;
     k.skin = {214, 150, 120};
@@ -543,6 +569,9 @@ Image make_companion() {
     pen.r(cx + 5, top + 8, 3, 2, k.skin);
     pen.r(cx + 8, top + 2, 2, 8, Rgb{60, 140, 70});
     pen.r(cx + 8, top, 1, 2, Rgb{60, 140, 70});
+    outline(g);
+    Image im(COMPANION_W, COMPANION_H, kKey);
+    enlarge(im, g, 0, COMPANION_H - gh * S, false);
     return im;
 }
 
@@ -550,8 +579,8 @@ Image make_accessory(int which) {
     // Fitted to the player's walking-left frames 0 and 1, where the won game
     // stamps them; the head and the front hand are the same in both.
     const int gw = PLAYER_FRAME_W / S, gh = PLAYER_H / S;
-    Image f(PLAYER_FRAME_W, PLAYER_H, kKey);
-    Pen pen{f};
+    Image g(gw, gh, kKey);
+    Pen pen{g};
     int cx = gw / 2, foot = gh - 1;
     int hip = foot - 1 - 19, top = hip - 17, head_y = top - 10, hx = cx - 4;
     if (which == 0) {  // a top hat
@@ -568,12 +597,13 @@ Image make_accessory(int which) {
         pen.r(ax + 3, y + 2, 2, 1, metal);
     } else {  // sunglasses
         Rgb black{10, 10, 14}, shine{120, 160, 200};
-        pen.r(hx + 4, head_y + 3, 5, 2, black);
+        pen.r(hx + 4, head_y + 3, 4, 2, black);
         pen.r(hx + 2, head_y + 3, 2, 1, black);
-        pen.p(hx + 7, head_y + 3, shine);
+        pen.p(hx + 6, head_y + 3, shine);
     }
+    if (which != 2) outline(g);  // the glasses sit on the face, rimless
     Image out(PLAYER_FRAME_W, PLAYER_H, kKey);
-    out.blit_mirrored(f, 0, 0);
+    enlarge(out, g, 0, 0, true);
     return out;
 }
 

@@ -1,0 +1,558 @@
+// Checks on the pictures the art program draws: what the game's code relies
+// on (sizes, frame counts, the transparent colour, seamless skies), what the
+// player must see (a door wherever a door answers, every sign text on a
+// board), and that the status panel's erasers wipe their own row and no other.
+#include "city/city_tables.h"
+#include "fonts.h"
+#include "image.h"
+#include "layout.h"
+#include "palette.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace art;
+
+namespace {
+
+const Image &pic(const std::string &name) {
+    static std::map<std::string, std::unique_ptr<Image>> cache;
+    auto it = cache.find(name);
+    if (it == cache.end())
+        it = cache.emplace(name, std::make_unique<Image>(Image::load(std::string(GFX_DIR) + "/" + name))).first;
+    return *it->second;
+}
+
+const Fonts &fonts() {
+    static Fonts f(FONT_FILE);
+    return f;
+}
+
+struct Box {
+    int x0, y0, x1, y1;  // exclusive ends
+    bool intersects(const Box &o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool contains(const Box &o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
+};
+
+std::string str(const Box &b) {
+    std::ostringstream s;
+    s << "[" << b.x0 << ".." << b.x1 << ") x [" << b.y0 << ".." << b.y1 << ")";
+    return s.str();
+}
+
+bool keyed_pixel(const Image &im, int x, int y) { return im.get(x, y) == kKey; }
+
+// Rows [first, last] that hold anything but the key colour in columns [x0, x1).
+bool drawn_rows(const Image &im, int x0, int x1, int &first, int &last) {
+    first = -1;
+    last = -1;
+    for (int y = 0; y < im.h(); ++y)
+        for (int x = x0; x < x1; ++x)
+            if (!keyed_pixel(im, x, y)) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return first >= 0;
+}
+
+double luminance(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
+
+std::string city_file(int city, bool night) {
+    return std::string(night ? kCities[city].night_file : kCities[city].day_file).substr(4);
+}
+
+int stretch_at(int city, int x) {
+    for (int i = 0; i < kDoorCounts[city]; ++i)
+        if (x >= kDoorTables[city][i].lo && x < kDoorTables[city][i].hi) return i;
+    return -1;
+}
+
+// ---------------------------------------------------------------- sizes
+
+TEST(Sheets, FrameWidthsCountsAndHeights) {
+    struct Case {
+        const char *file;
+        int frame_w, frames, h;
+    } cases[] = {
+        {"kerbwick_lurgo_anim.png", PLAYER_FRAME_W, 25, PLAYER_H},
+        {"rosvo.png", 80, 8, WALKER_H},
+        {"salkkumies.png", 56, 4, WALKER_H},
+        {"salkkumies2.png", 56, 4, WALKER_H},
+        {"salkkumies3.png", 56, 4, WALKER_H},
+        {"salkkumies4.png", 56, 4, WALKER_H},
+        {"salkkumies5.png", 56, 4, WALKER_H},
+        {"lady.png", 56, 4, WALKER_H},
+        {"police.png", 68, 4, WALKER_H},
+        {"irs.png", 88, 4, WALKER_H},
+    };
+    for (const Case &c : cases) {
+        const Image &im = pic(c.file);
+        EXPECT_EQ(im.w(), c.frame_w * c.frames) << c.file;
+        EXPECT_EQ(im.w() / c.frame_w, c.frames) << c.file;  // the game's frame count
+        EXPECT_EQ(im.h(), c.h) << c.file;
+        // every frame shows someone, and keeps transparent ground around him
+        for (int f = 0; f < c.frames; ++f) {
+            int first, last;
+            EXPECT_TRUE(drawn_rows(im, f * c.frame_w, (f + 1) * c.frame_w, first, last)) << c.file << " frame " << f;
+            EXPECT_TRUE(keyed_pixel(im, f * c.frame_w, 0)) << c.file << " frame " << f;
+        }
+    }
+    EXPECT_EQ(WALKER_Y + WALKER_H, GROUND_Y);
+    EXPECT_EQ(PLAYER_Y + PLAYER_H, GROUND_Y);
+}
+
+TEST(Sheets, FeetMeetTheSidewalk) {
+    // Walkers are drawn at y 102, the player at 110, both feet on one line;
+    // the lying player rests on the park bench's seat.
+    struct Case {
+        const char *file;
+        int frame_w, frames, draw_y;
+        std::vector<int> lying;
+    } cases[] = {
+        {"kerbwick_lurgo_anim.png", PLAYER_FRAME_W, 25, PLAYER_Y, {6, 12, 23, 24}},
+        {"rosvo.png", 80, 8, WALKER_Y, {}},
+        {"salkkumies.png", 56, 4, WALKER_Y, {}},
+        {"salkkumies3.png", 56, 4, WALKER_Y, {}},
+        {"lady.png", 56, 4, WALKER_Y, {}},
+        {"police.png", 68, 4, WALKER_Y, {}},
+        {"irs.png", 88, 4, WALKER_Y, {}},
+    };
+    for (const Case &c : cases)
+        for (int f = 0; f < c.frames; ++f) {
+            int first, last;
+            ASSERT_TRUE(drawn_rows(pic(c.file), f * c.frame_w, (f + 1) * c.frame_w, first, last));
+            bool lying = std::find(c.lying.begin(), c.lying.end(), f) != c.lying.end();
+            if (lying)
+                EXPECT_NEAR(PLAYER_LYING_Y + last + 1, BENCH_SEAT_Y, 2) << c.file << " frame " << f;
+            else
+                EXPECT_EQ(c.draw_y + last + 1, GROUND_Y) << c.file << " frame " << f;
+        }
+}
+
+TEST(Sheets, PickupsLieOnTheSidewalkAtTheirPickUpPoint) {
+    struct Case {
+        const char *file;
+        int draw_y;
+    } cases[] = {{"coin.png", COIN_Y}, {"buck.png", COIN_Y}, {"bottle.png", BOTTLE_Y}};
+    for (const Case &c : cases) {
+        const Image &im = pic(c.file);
+        int first, last;
+        ASSERT_TRUE(drawn_rows(im, 0, im.w(), first, last)) << c.file;
+        EXPECT_GE(c.draw_y + first, WALL_BASE_Y - 4) << c.file;
+        EXPECT_LE(c.draw_y + last, 290) << c.file;
+        EXPECT_TRUE(drawn_rows(im, PICK_DX, PICK_DX + 1, first, last)) << c.file << " not under its pick-up point";
+    }
+}
+
+TEST(Pictures, FixedSizes) {
+    struct Case {
+        const char *file;
+        int w, h;
+    } cases[] = {
+        {"vikapaa.png", PLAYER_FRAME_W, PLAYER_H}, {"salkkupng.png", PLAYER_FRAME_W, PLAYER_H},
+        {"lasit.png", PLAYER_FRAME_W, PLAYER_H},   {"title2.png", 640, 480},
+        {"stats_bg.png", PANEL_W, PANEL_H},        {"harmakki.png", COMPANION_W, COMPANION_H},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(pic(c.file).w(), c.w) << c.file;
+        EXPECT_EQ(pic(c.file).h(), c.h) << c.file;
+    }
+    // the panel sits at (16, 303) inside the window
+    EXPECT_LE(16 + pic("stats_bg.png").w(), 640);
+    EXPECT_LE(303 + pic("stats_bg.png").h(), 480);
+    // bag and week ticket fit the 41 x 41 boxes that hide them on the panel
+    for (const char *f : {"megabag.png", "special_ticket.png"}) {
+        EXPECT_LE(pic(f).w(), 41) << f;
+        EXPECT_LE(pic(f).h(), 41) << f;
+    }
+    // the companion stands on the sidewalk
+    EXPECT_EQ(COMPANION_Y + pic("harmakki.png").h(), GROUND_Y);
+}
+
+TEST(Pictures, NeverKeyedPicturesHoldNoKeyColour) {
+    const char *files[] = {"sky.png", "sky_night.png", "sky2.png", "sky2_night.png", "stats_bg.png", "energy.png",
+                           "alcohol.png", "high.png", "college.png", "metro_ticket.png", "bone_stats.png",
+                           "clear.png", "clear2.png", "clear4.png", "title2.png", "menu_ingame.png",
+                           "megabag.png", "special_ticket.png", "urvo_heikku_bar.png"};
+    for (const char *f : files) {
+        const Image &im = pic(f);
+        ASSERT_GT(im.w(), 0) << f;
+        int found = 0;
+        for (int y = 0; y < im.h(); ++y)
+            for (int x = 0; x < im.w(); ++x) found += keyed_pixel(im, x, y);
+        EXPECT_EQ(found, 0) << f;
+    }
+}
+
+// ---------------------------------------------------------------- skies
+
+TEST(Skies, SeamlessAtHalfTheirWidth) {
+    for (const char *f : {"sky.png", "sky_night.png", "sky2.png", "sky2_night.png"}) {
+        const Image &im = pic(f);
+        int half = im.w() / 2;
+        EXPECT_EQ(im.w() % 2, 0) << f;
+        EXPECT_EQ(half % 2, 0) << f;  // the offset moves in steps of 2 from 3328
+        EXPECT_GE(half, 3330) << f;
+        EXPECT_LE(im.h(), 480) << f;
+        int mismatched = -1;
+        for (int x = 0; x < half && mismatched < 0; ++x)
+            for (int y = 0; y < im.h(); ++y)
+                if (im.get(x, y) != im.get(x + half, y)) {
+                    mismatched = x;
+                    break;
+                }
+        EXPECT_EQ(mismatched, -1) << f << ": column differs from the one half a width on";
+    }
+    EXPECT_EQ(pic("sky.png").w(), pic("sky_night.png").w());
+    EXPECT_EQ(pic("sky.png").h(), pic("sky_night.png").h());
+}
+
+// ---------------------------------------------------------------- cities
+
+TEST(Cities, SizesHoldEveryDoorAndSign) {
+    for (int c = 0; c < CITY_COUNT; ++c) {
+        const Image &day = pic(city_file(c, false)), &night = pic(city_file(c, true));
+        EXPECT_EQ(day.h(), 480) << c;
+        EXPECT_EQ(night.w(), day.w()) << c;
+        EXPECT_EQ(night.h(), day.h()) << c;
+        EXPECT_GE(day.w(), kFarthestDoorEnd[c]) << c;
+        for (int i = 0; i < kSignCounts[c]; ++i) {
+            const SignText &s = kSignTables[c][i];
+            TextSize t = s.font == SIGN_FONT ? fonts().sign(s.text) : fonts().text(s.text);
+            EXPECT_LE(s.x + t.w, day.w()) << c << " \"" << s.text << "\"";
+        }
+        for (int i = 0; i < kDoorCounts[c]; ++i) EXPECT_LE(kDoorTables[c][i].hi, day.w());
+    }
+    // A first game starts at the jail door, where a new game also puts the player.
+    EXPECT_EQ(pic(city_file(0, false)).w() - 224, 7900);
+}
+
+TEST(Cities, OpaqueWhereTheSkyDoesNotReach) {
+    int sky_h = std::min(pic("sky.png").h(), pic("sky2.png").h());
+    sky_h = std::min({sky_h, pic("sky_night.png").h(), pic("sky2_night.png").h()});
+    for (int c = 0; c < CITY_COUNT; ++c)
+        for (bool night : {false, true}) {
+            const Image &im = pic(city_file(c, night));
+            int holes = 0, see_through = 0;
+            for (int y = 0; y < im.h(); ++y)
+                for (int x = 0; x < im.w(); ++x)
+                    if (keyed_pixel(im, x, y)) {
+                        if (y >= sky_h) ++holes;
+                        ++see_through;
+                    }
+            EXPECT_EQ(holes, 0) << city_file(c, night);
+            EXPECT_GT(see_through, 0) << city_file(c, night) << ": the sky never shows";
+        }
+}
+
+// What the player faces is what the door test answers: a door sill lies
+// exactly under every door stretch and nowhere else, and door colours are
+// seen at street level inside every stretch and nowhere outside.
+TEST(Cities, DoorsStandExactlyAtTheirStretches) {
+    for (int c = 0; c < CITY_COUNT; ++c)
+        for (bool night : {false, true}) {
+            const Image &im = pic(city_file(c, night));
+            Rgb sill = door_colour(DC_SILL, night);
+            int wrong_sill = 0, stray = 0, first_wrong = -1;
+            for (int x = 0; x < im.w(); ++x) {
+                bool in = stretch_at(c, x) >= 0;
+                for (int y = SILL_Y0; y < SILL_Y1; ++y)
+                    if ((im.get(x, y) == sill) != in) {
+                        ++wrong_sill;
+                        if (first_wrong < 0) first_wrong = x;
+                    }
+                if (!in)
+                    for (int y = DOOR_PROBE_Y0; y < DOOR_PROBE_Y1; ++y) stray += is_door_colour(im.get(x, y), night);
+            }
+            EXPECT_EQ(wrong_sill, 0) << city_file(c, night) << " first at x " << first_wrong;
+            EXPECT_EQ(stray, 0) << city_file(c, night) << ": door colours outside every door";
+            for (int i = 0; i < kDoorCounts[c]; ++i) {
+                const DoorEntry &d = kDoorTables[c][i];
+                int door = 0, all = 0;
+                for (int x = d.lo; x < d.hi; ++x)
+                    for (int y = DOOR_PROBE_Y0; y < DOOR_PROBE_Y1; ++y, ++all) door += is_door_colour(im.get(x, y), night);
+                EXPECT_GE(door * 4, all) << city_file(c, night) << ": " << d.what << " hardly shows";
+            }
+        }
+}
+
+TEST(Cities, EverySignTextLiesOnABoard) {
+    for (int c = 0; c < CITY_COUNT; ++c)
+        for (bool night : {false, true}) {
+            const Image &im = pic(city_file(c, night));
+            Rgb face = board_face(night);
+            for (int i = 0; i < kSignCounts[c]; ++i) {
+                const SignText &s = kSignTables[c][i];
+                TextSize t = s.font == SIGN_FONT ? fonts().sign(s.text) : fonts().text(s.text);
+                int off = 0;
+                for (int y = std::max(s.y, 0); y < std::min(s.y + t.h, im.h()); ++y)
+                    for (int x = s.x; x < s.x + t.w; ++x) off += im.get(x, y) != face;
+                EXPECT_EQ(off, 0) << city_file(c, night) << " \"" << s.text << "\" at " << s.x << "," << s.y;
+            }
+        }
+}
+
+TEST(Cities, NightBoardsAreLitAndFacadesDark) {
+    // Blue sign texts need a light board; the night street is darker than the day one.
+    EXPECT_GT(luminance(board_face(true)), 200);
+    EXPECT_GT(luminance(board_face(false)), 200);
+    for (int c = 0; c < CITY_COUNT; ++c) {
+        const Image &day = pic(city_file(c, false)), &night = pic(city_file(c, true));
+        double d = 0, n = 0;
+        for (int y = 60; y < 240; y += 3)
+            for (int x = 0; x < day.w(); x += 3) {
+                if (!keyed_pixel(day, x, y)) d += luminance(day.get(x, y));
+                if (!keyed_pixel(night, x, y)) n += luminance(night.get(x, y));
+            }
+        EXPECT_LT(n, 0.6 * d) << c;  // lit windows and boards keep night from going black
+    }
+}
+
+// ---------------------------------------------------------------- accessories
+
+TEST(Accessories, OneFrameInSizeAndOnTheBody) {
+    // They are stamped onto the walking-left frames 0 and 1 of a won game.
+    const Image &sheet = pic("kerbwick_lurgo_anim.png");
+    auto body = [&](int frame, int x, int y) { return !keyed_pixel(sheet, frame * PLAYER_FRAME_W + x, y); };
+    struct Case {
+        const char *file;
+        bool inside_body;  // wholly over the figure (glasses) or only touching it
+    } cases[] = {{"vikapaa.png", false}, {"salkkupng.png", false}, {"lasit.png", true}};
+    for (const Case &c : cases) {
+        const Image &im = pic(c.file);
+        ASSERT_EQ(im.w(), PLAYER_FRAME_W) << c.file;
+        ASSERT_EQ(im.h(), sheet.h()) << c.file;
+        for (int frame : {0, 1}) {
+            int drawn = 0, over = 0, near = 0;
+            for (int y = 0; y < im.h(); ++y)
+                for (int x = 0; x < im.w(); ++x) {
+                    if (keyed_pixel(im, x, y)) continue;
+                    ++drawn;
+                    over += body(frame, x, y);
+                    for (int dy = -2; dy <= 2; ++dy)
+                        if (y + dy >= 0 && y + dy < im.h() && body(frame, x, y + dy)) {
+                            ++near;
+                            break;
+                        }
+                }
+            EXPECT_GT(drawn, 10) << c.file;
+            if (c.inside_body)
+                EXPECT_EQ(over, drawn) << c.file << " frame " << frame;
+            else
+                EXPECT_GT(near, 0) << c.file << " frame " << frame << ": not on the player";
+        }
+    }
+}
+
+// ---------------------------------------------------------------- status panel
+
+// Where the game paints on the panel, and with what it erases.
+struct Row {
+    const char *name;
+    std::vector<Box> wiped;    // the most the row's repaint draws; its erasers must cover it
+    std::vector<Box> kept;     // drawn with the row but not erased with it: no other eraser may touch it
+    std::vector<Box> erasers;  // where its erasers and black boxes land
+};
+
+Box icon_run(const char *icon, int x0, int y, int count, double step_widths, bool trunc_step) {
+    const Image &im = pic(icon);
+    double x = x0;
+    int last = x0;
+    for (int i = 0; i < count; ++i) {
+        last = static_cast<int>(x);
+        x = trunc_step ? std::trunc(x + step_widths * im.w()) : x + step_widths * im.w();
+    }
+    return {x0, y, last + im.w(), y + im.h()};
+}
+
+Box text_box(const char *text, int x, int y) {
+    Ink k = fonts().text_ink(text);
+    return {x + k.x0, y + k.y0, x + k.x1, y + k.y1};
+}
+
+Box image_at(const char *file, int x, int y) { return {x, y, x + pic(file).w(), y + pic(file).h()}; }
+
+std::vector<Row> panel_rows() {
+    return {
+        {"tickets", {icon_run("metro_ticket.png", 5, 20, 5, 2, false)}, {}, {image_at("clear.png", -90, 20)}},
+        {"bottles", {icon_run("bottle_stats.png", 280, 20, 5, 1.1, true)}, {}, {image_at("clear2.png", 265, 20)}},
+        {"bones", {icon_run("bone_stats.png", 140, 20, 5, 1.1, true)}, {}, {{125, 20, 249, 46}}},
+        {"coins", {icon_run("coin_stats.png", 280, 48, 9, 2, false)}, {}, {image_at("clear.png", 280, 48)}},
+        // nine notes and a tenth picked up, at the wider of the two steps
+        {"bucks", {icon_run("buck_stats.png", 280, 68, 10, 1.25, true)}, {}, {image_at("clear2.png", 280, 68)}},
+        {"money", {text_box("-1000000", 350, 77), text_box("0123456789", 350, 77)}, {},
+         {image_at("clear.png", 280, 80)}},
+        {"meters",
+         {icon_run("energy.png", 1, 64, 16, 1, false), icon_run("alcohol.png", 1, 80, 16, 1, false),
+          icon_run("high.png", 1, 48, 3, 1, false), icon_run("college.png", 119, 48, 3, 1, false)},
+         {text_box("HIGH", 10, 46), text_box("REST & FOOD", 10, 62), text_box("ALCOHOL", 10, 77),
+          text_box("COLLEGE", 140, 46)},
+         {image_at("clear4.png", 1, 64), image_at("clear4.png", 1, 80), image_at("clear4.png", 1, 48)}},
+        {"countdowns",
+         {},
+         {text_box("Days left until next shave:", 0, 100), text_box("99", 220, 100),
+          text_box("Days left, rent:", 0, 120), text_box("99", 130, 120), text_box("Days in metro ticket:", 0, 140),
+          text_box("7", 180, 140)},
+         {{219, 103, 241, 118}, {129, 123, 151, 138}, {179, 143, 201, 158}}},
+        {"clock", {}, {text_box("DAY", 538, 49), text_box("9999", 578, 48), text_box("23", 540, 76),
+                       text_box(":00", 558, 76)},
+         {{575, 52, 623, 66}, image_at("clear.png", 511, 81)}},
+        {"bottle count", {}, {text_box("40", 500, 0)}, {{498, 4, 520, 19}}},
+        {"week ticket", {image_at("special_ticket.png", 522, 135)}, {}, {{522, 135, 563, 176}}},
+        {"bag", {image_at("megabag.png", 566, 135)}, {}, {{566, 135, 607, 176}}},
+    };
+}
+
+TEST(Panel, EachEraserCoversItsRowAndNothingElse) {
+    std::vector<Row> rows = panel_rows();
+    Box panel{0, 0, PANEL_W, PANEL_H};
+    for (const Row &r : rows) {
+        for (const Box &c : r.wiped) {
+            EXPECT_TRUE(panel.contains(c)) << r.name << " " << str(c);
+            bool covered = false;
+            for (const Box &e : r.erasers) covered |= e.contains(c);
+            EXPECT_TRUE(covered) << r.name << " " << str(c) << " is not wiped by its eraser";
+        }
+        for (const Box &e : r.erasers)
+            for (const Row &o : rows) {
+                if (&o == &r) continue;
+                std::vector<Box> all = o.wiped;
+                all.insert(all.end(), o.kept.begin(), o.kept.end());
+                for (const Box &c : all)
+                    EXPECT_FALSE(e.intersects(c)) << "the " << r.name << " eraser " << str(e) << " wipes " << o.name
+                                                  << " " << str(c);
+            }
+    }
+}
+
+TEST(Panel, ErasersMatchTheGroundTheyWipe) {
+    // Wiping a row must leave the panel as it was drawn, not a patch.
+    const Image &panel = pic("stats_bg.png");
+    struct Case {
+        const char *eraser;
+        int x, y;
+    } cases[] = {{"clear.png", -90, 20}, {"clear.png", 280, 48}, {"clear.png", 280, 80}, {"clear.png", 511, 81},
+                 {"clear2.png", 265, 20}, {"clear2.png", 280, 68}, {"clear4.png", 1, 64}, {"clear4.png", 1, 80}};
+    for (const Case &c : cases) {
+        const Image &e = pic(c.eraser);
+        int differ = 0;
+        for (int y = 0; y < e.h(); ++y)
+            for (int x = 0; x < e.w(); ++x) {
+                int px = c.x + x, py = c.y + y;
+                if (px < 0 || py < 0 || px >= panel.w() || py >= panel.h()) continue;
+                differ += panel.get(px, py) != e.get(x, y);
+            }
+        EXPECT_EQ(differ, 0) << c.eraser << " at " << c.x << "," << c.y;
+    }
+}
+
+TEST(Panel, MeterRowsAreLightUnderTheBlackLabels) {
+    for (const char *f : {"clear4.png", "energy.png", "alcohol.png", "high.png", "college.png"}) {
+        const Image &im = pic(f);
+        double sum = 0;
+        for (int y = 0; y < im.h(); ++y)
+            for (int x = 0; x < im.w(); ++x) sum += luminance(im.get(x, y));
+        EXPECT_GT(sum / (im.w() * im.h()), 150) << f;
+    }
+    const Image &panel = pic("stats_bg.png");
+    for (const char *label : {"HIGH", "REST & FOOD", "ALCOHOL"}) {
+        Box b = label[0] == 'H' ? text_box(label, 10, 46) : label[0] == 'R' ? text_box(label, 10, 62) : text_box(label, 10, 77);
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x) ASSERT_GT(luminance(panel.get(x, y)), 150) << label << " at " << x << "," << y;
+    }
+}
+
+// ---------------------------------------------------------------- windows
+
+TEST(Windows, MessageWindowHoldsItsTexts) {
+    const Image &win = pic("menu_ingame.png");
+    EXPECT_LE(100 + win.w(), 640);
+    EXPECT_LE(20 + win.h(), 480);
+    Box inside{2, 2, win.w() - 2, win.h() - 2};
+    struct Case {
+        const char *text;
+        int x, y;
+    } cases[] = {
+        {"Welcome and happy shopping!", 120, 13},
+        {"Our policy strictly prohibits selling valuable stuff to ", 10, 50},
+        {"bums. However, we have an overstock of ULTRA-", 10, 70},
+        {"MEGA plastic bags. Only $10 per product!", 10, 90},
+        {"Are you interested in becoming one of the premium", 10, 50},
+        {"customers? For $40 you can travel free through the", 10, 70},
+        {"You've met urvo & heikku", 120, 13},
+        {"As you walked in the bar, you spotted urvo and heikku", 10, 50},
+        {"sitting in the dark corner. They drag you to their", 10, 70},
+        {"You spent your time more with Harmakki than in ", 10, 50},
+        {"You got so wasted, that you died. Sorry :(", 10, 90},
+        {"ULTRAMEGA Plastic Bag", 120, 180},
+        {"Regular customer ticket", 120, 180},
+        {"press ESC to continue", 120, 180},
+        {"Y to purchase, N to quit...", 120, 200},
+        {"$40", 340, 180},
+    };
+    for (const Case &c : cases) {
+        Box b = text_box(c.text, c.x, c.y);
+        EXPECT_TRUE(inside.contains(b)) << c.text << " " << str(b);
+        // black letters need a light ground
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x) ASSERT_GT(luminance(win.get(x, y)), 120) << c.text;
+    }
+    // the pictures sit inside the window and leave line 4 and the lines above free
+    Box bar = image_at("urvo_heikku_bar.png", 19, 141), bag = image_at("megabag.png", 120, 140);
+    EXPECT_TRUE(inside.contains(bar));
+    EXPECT_TRUE(inside.contains(bag));
+    for (const Box &p : {bar, bag}) {
+        EXPECT_FALSE(p.intersects(text_box("press ESC to continue", 120, 180))) << str(p);
+        EXPECT_FALSE(p.intersects(text_box("ULTRAMEGA Plastic Bag", 120, 180))) << str(p);
+        EXPECT_FALSE(p.intersects(text_box("You got so wasted, that you died. Sorry :(", 10, 90))) << str(p);
+    }
+}
+
+TEST(Windows, TitleLeavesDarkGroundForItsWhiteTexts) {
+    const Image &t = pic("title2.png");
+    ASSERT_EQ(t.w(), 640);
+    ASSERT_EQ(t.h(), 480);
+    Box boxes[] = {text_box("KERBWICK: RIZIDADURI", 210, 240), text_box("Press ENTER to Start the game", 210, 280),
+                   {0, 460, 640, 480}};
+    for (const Box &b : boxes)
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x) ASSERT_LT(luminance(t.get(x, y)), 60) << str(b) << " at " << x << "," << y;
+}
+
+// ---------------------------------------------------------------- repeatability
+
+std::string slurp(const std::string &path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST(Generation, SameBytesEveryTime) {
+    char tmpl[] = "/tmp/kerbwick-art-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string dir = tmpl;
+    std::string cmd = std::string("\"") + ART_PROGRAM + "\" " + dir + " \"" + FONT_FILE + "\" > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const char *files[] = {"bg_city1.png", "bg_city3_night.png", "sky2.png", "kerbwick_lurgo_anim.png",
+                           "rosvo.png", "stats_bg.png", "title2.png", "menu_ingame.png", "lasit.png", "coin.png"};
+    for (const char *f : files) {
+        std::string fresh = slurp(dir + "/" + f), built = slurp(std::string(GFX_DIR) + "/" + f);
+        EXPECT_FALSE(fresh.empty()) << f;
+        EXPECT_TRUE(fresh == built) << f << " differs between two runs";
+    }
+    std::system(("rm -rf " + dir).c_str());
+}
+
+}  // namespace

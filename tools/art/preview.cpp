@@ -1,0 +1,75 @@
+// kerbwick-art-preview: paints the sign texts onto each city picture the way
+// the game does, over its sky, with people standing on the street, so that
+// the artwork can be looked at as a whole.
+//   kerbwick-art-preview <gfx folder> <font.ttf> <out folder>
+#include "city/city_tables.h"
+#include "layout.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+SDL_Surface *load(const std::string &path) {
+    SDL_Surface *s = IMG_Load(path.c_str());
+    if (!s) std::printf("cannot load %s\n", path.c_str());
+    return s;
+}
+
+void keyed_blit(SDL_Surface *src, SDL_Rect *from, SDL_Surface *dst, int x, int y) {
+    SDL_SetColorKey(src, SDL_SRCCOLORKEY, SDL_MapRGB(src->format, art::KEY_R, art::KEY_G, art::KEY_B));
+    SDL_Rect to{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(src, from, dst, &to);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 4) return 2;
+    std::string gfx = argv[1], out = argv[3];
+    TTF_Init();
+    TTF_Font *text = TTF_OpenFont(argv[2], 16), *sign = TTF_OpenFont(argv[2], 18);
+    TTF_SetFontStyle(sign, TTF_STYLE_BOLD);
+    SDL_Surface *player = load(gfx + "/kerbwick_lurgo_anim.png");
+    SDL_Surface *robber = load(gfx + "/rosvo.png");
+    for (int c = 0; c < CITY_COUNT; ++c)
+        for (int night = 0; night < 2; ++night) {
+            SDL_Surface *bg = load(gfx + "/" + ((night ? kCities[c].night_file : kCities[c].day_file) + 4));
+            SDL_Surface *sky = load(gfx + (night ? (c >= 2 ? "/sky2_night.png" : "/sky_night.png")
+                                                 : (c >= 2 ? "/sky2.png" : "/sky.png")));
+            if (!bg || !sky) return 1;
+            SDL_Surface *canvas = SDL_CreateRGBSurface(SDL_SWSURFACE, bg->w, bg->h, 32, 0xff0000, 0xff00, 0xff, 0);
+            for (int x = 0; x < bg->w; x += sky->w / 2) {
+                SDL_Rect to{static_cast<Sint16>(x), 0, 0, 0};
+                SDL_BlitSurface(sky, nullptr, canvas, &to);
+            }
+            keyed_blit(bg, nullptr, canvas, 0, 0);
+            SDL_Color colour = night ? SDL_Color{57, 49, 165, 0} : SDL_Color{0, 0, 0, 0};
+            for (int i = 0; i < kSignCounts[c]; ++i) {
+                const SignText &s = kSignTables[c][i];
+                SDL_Surface *t = TTF_RenderText_Solid(s.font == SIGN_FONT ? sign : text, s.text, colour);
+                SDL_Rect to{static_cast<Sint16>(s.x), static_cast<Sint16>(s.y), 0, 0};
+                SDL_BlitSurface(t, nullptr, canvas, &to);
+                SDL_FreeSurface(t);
+            }
+            // the player facing each door, and a robber now and then
+            for (int i = 0; i < kDoorCounts[c]; ++i) {
+                const DoorEntry &d = kDoorTables[c][i];
+                SDL_Rect fr{3 * art::PLAYER_FRAME_W, 0, art::PLAYER_FRAME_W, static_cast<Uint16>(player->h)};
+                if (i % 3 == 0) keyed_blit(player, &fr, canvas, (d.lo + d.hi) / 2 - 62, art::PLAYER_Y);
+                SDL_Rect rf{2 * art::ROBBER_FRAME_W, 0, art::ROBBER_FRAME_W, static_cast<Uint16>(robber->h)};
+                if (i % 3 == 1) keyed_blit(robber, &rf, canvas, d.hi + 10, art::WALKER_Y);
+            }
+            char name[64];
+            std::snprintf(name, sizeof name, "/city%d%s.bmp", c + 1, night ? "_night" : "");
+            SDL_SaveBMP(canvas, (out + name).c_str());
+            SDL_FreeSurface(canvas);
+            SDL_FreeSurface(bg);
+            SDL_FreeSurface(sky);
+        }
+    return 0;
+}
