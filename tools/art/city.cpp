@@ -356,8 +356,16 @@ void Street::draw_zone(const Zone &z) {
         im_.rect(z.x0 + 10, 80, w - 20, 5, red);
         for (int x = z.x0 + 30; x < z.x1 - 20; x += 140)
             if (!in_door(x, 6)) im_.rect(x, 85, 8, WALL_BASE_Y - 85, col);
+        for (int i = 0; i < kDoorCounts[city_]; ++i) {  // the cashier's kiosk round its door
+            const DoorEntry &d = kDoorTables[city_][i];
+            if (d.lo < z.x0 || d.hi > z.x1) continue;
+            im_.rect(d.lo - 40, 112, d.hi - d.lo + 80, WALL_BASE_Y - 112, N({226, 222, 210}));
+            im_.rect(d.lo - 40, 112, d.hi - d.lo + 80, 6, red);
+            im_.rect(d.lo - 34, 150, 28, 60, N({130, 160, 186}));
+            im_.rect(d.hi + 6, 150, 28, 60, N({130, 160, 186}));
+        }
         for (int x = z.x0 + 70; x < z.x1 - 40; x += 220)
-            if (!in_door(x, 30)) {  // pumps
+            if (!in_door(x, 50)) {  // pumps
                 im_.rect(x, 196, 22, 50, red);
                 im_.rect(x + 4, 202, 14, 10, N({230, 230, 200}));
             }

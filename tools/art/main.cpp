@@ -47,7 +47,8 @@ int main(int argc, char **argv) {
     save(make_sky(SKY_DUSK), "sky2.png");
     save(make_sky(SKY_AURORA), "sky2_night.png");
 
-    save(make_player_sheet(), "kerbwick_lurgo_anim.png");
+    Image player = make_player_sheet();
+    save(player, "kerbwick_lurgo_anim.png");
     save(make_robber_sheet(), "rosvo.png");
     save(make_lady_sheet(), "lady.png");
     save(make_briefcase_sheet(1), "salkkumies.png");
@@ -81,7 +82,7 @@ int main(int argc, char **argv) {
     save(make_street_buck(), "buck.png");
     save(make_street_bottle(), "bottle.png");
 
-    save(make_title(), "title2.png");
+    save(make_title(player), "title2.png");
     save(make_message_window(fonts), "menu_ingame.png");
     save(make_megabag(), "megabag.png");
     save(make_special_ticket(), "special_ticket.png");

@@ -231,7 +231,7 @@ Image make_bar_picture() {
     return im;
 }
 
-Image make_title() {
+Image make_title(const Image &player_sheet) {
     Image im(640, 480, Rgb{8, 10, 30});
     // a night sky in bands
     static const Rgb bands[] = {{8, 10, 30}, {12, 16, 44}, {18, 24, 60}, {26, 34, 76}, {36, 44, 90}};
@@ -292,6 +292,15 @@ Image make_title() {
     im.rect(194, 338, 6, 40, Rgb{40, 40, 44});
     im.rect(520, 240, 6, 140, Rgb{40, 44, 50});
     im.ellipse(523, 240, 12, 6, Rgb{255, 236, 160});
+    // our man asleep on the bench (the sheet's lying frame), with his bottle
+    const int frame = 6;
+    for (int y = 0; y < player_sheet.h(); ++y)
+        for (int x = 0; x < PLAYER_FRAME_W; ++x) {
+            Rgb c = player_sheet.get(frame * PLAYER_FRAME_W + x, y);
+            if (c != kKey) im.set(78 + x, 330 - (BENCH_SEAT_Y - PLAYER_LYING_Y) + y, c);
+        }
+    im.rect(226, 366, 6, 12, Rgb{40, 140, 70});
+    im.rect(228, 362, 2, 4, Rgb{40, 140, 70});
     im.rect(0, 450, 640, 30, Rgb{0, 0, 0});  // the credit line
     return im;
 }

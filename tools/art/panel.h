@@ -24,6 +24,6 @@ Image make_message_window(const Fonts &fonts);
 Image make_megabag();
 Image make_special_ticket();
 Image make_bar_picture();
-Image make_title();
+Image make_title(const Image &player_sheet);
 
 }  // namespace art
