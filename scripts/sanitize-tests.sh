@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the game and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-sanitize/ and runs the suite there,
+# with the long soak.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/setup.sh" "$root/build-sanitize" -DKERBWICK_SANITIZE=ON
+cd "$root/build-sanitize"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --output-on-failure -j"$(nproc)" "$@"
