@@ -1,8 +1,291 @@
+// The one street character at a time, and the drinking companion of the
+// Kontula park.
+//
+// The walker's x is a street x from phase 19 of one pass to phase 7 of the
+// next, and a screen x from phase 7 to phase 19 while it walks. Its entry and
+// exit at the left edge of the window rest on the blit writing the clipped
+// rectangle back into walker_rect: drawn with a negative screen x, its x
+// becomes 0 and its width the visible width.
 #include "encounters/walker.h"
 
-void walker_setoff_phase(GameState &) {}
-void walker_move_phase(GameState &) {}
-void companion_phase(GameState &) {}
-void walker_draw_phase(GameState &) {}
-void walker_to_street_phase(GameState &) {}
-void walker_meet_phase(GameState &) {}
+#include "city/metro.h"
+#include "shell/assets.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kWaitLeftX = -200;       // street x where a left-side walker waits, and where an arrest leaves one
+constexpr int kWalkSpeed = 150;
+constexpr int kRunBackSpeed = -200;
+constexpr int kSlideStart = 50;
+constexpr int kJailX = 7900;           // the CITY JAIL door of Kontula
+constexpr int kCompanionStreetX = 6860;
+
+bool enters_from_left(const GameState &g) { return g.walker_side > 5; }
+
+bool taxman_allowed(const GameState &g) { return g.city == 2 || g.city == 3; }
+
+SDL_Surface *kind_image(const GameState &g, int kind) {
+    switch (kind) {
+    case BRIEFCASE_MAN_1: return g.briefcase_sheet.image;
+    case ROBBER: return g.robber_sheet.image;
+    case LADY: return g.lady_img;
+    case POLICE: return g.police_sheet.image;
+    case BRIEFCASE_MAN_2: return g.briefcase_imgs[0];
+    case BRIEFCASE_MAN_3: return g.briefcase_imgs[1];
+    case BRIEFCASE_MAN_4: return g.briefcase_imgs[2];
+    case BRIEFCASE_MAN_5: return g.briefcase_imgs[3];
+    case TAX_MAN: return g.taxman_sheet.image;
+    default: return nullptr;
+    }
+}
+
+// The lady and every briefcase man are cut with the first briefcase man's table.
+const SpriteSheet &kind_sheet(const GameState &g, int kind) {
+    switch (kind) {
+    case ROBBER: return g.robber_sheet;
+    case POLICE: return g.police_sheet;
+    case TAX_MAN: return g.taxman_sheet;
+    default: return g.briefcase_sheet;
+    }
+}
+
+int kind_frame_width(int kind) {
+    switch (kind) {
+    case ROBBER: return ROBBER_FRAME_W;
+    case POLICE: return POLICE_FRAME_W;
+    case TAX_MAN: return TAXMAN_FRAME_W;
+    default: return BRIEFCASE_FRAME_W;
+    }
+}
+
+void set_kind_flags(GameState &g, int kind) {
+    g.walker_is_robber = kind == ROBBER ? 1 : 0;
+    g.walker_is_police = kind == POLICE ? 1 : 0;
+    g.walker_is_taxman = kind == TAX_MAN ? 1 : 0;
+}
+
+// What the blit writes back into the destination when it cannot run (no
+// image, or no screen): the same clipping, so a walker whose picture is
+// missing still comes in and goes out over the edges like the others.
+void clip_like_blit(SDL_Rect &dst, int w, int h, int area_w, int area_h) {
+    int x = dst.x, y = dst.y;
+    if (x < 0) {
+        w += x;
+        x = 0;
+    }
+    if (x + w > area_w) w = area_w - x;
+    if (y < 0) {
+        h += y;
+        y = 0;
+    }
+    if (y + h > area_h) h = area_h - y;
+    dst.x = static_cast<Sint16>(x);
+    dst.y = static_cast<Sint16>(y);
+    if (w > 0 && h > 0) {
+        dst.w = static_cast<Uint16>(w);
+        dst.h = static_cast<Uint16>(h);
+    } else {
+        dst.w = 0;
+        dst.h = 0;
+    }
+}
+
+// A frame left by the previous walker may lie beyond this kind's sheet (a
+// robber running back uses 4 to 7): fold it onto the same direction of a
+// four-frame sheet.
+int frame_for_sheet(int frame, int count) {
+    if (count <= 0) return -1;
+    if (frame >= 0 && frame < count) return frame;
+    int span = count >= 4 ? 4 : count;
+    int f = frame % span;
+    return f < 0 ? f + span : f;
+}
+
+void draw_walker(GameState &g) {
+    int kind = g.walker_kind;
+    const std::vector<SDL_Rect> &frames = kind_sheet(g, kind).frames;
+    int frame = frame_for_sheet(g.walker_frame, static_cast<int>(frames.size()));
+    if (frame >= 0) g.walker_frame = frame;
+    SDL_Surface *image = kind_image(g, kind);
+    if (image && g.screen && frame >= 0) {
+        SDL_Rect src = frames[frame];
+        draw_image(image, &src, g.screen, &g.walker_rect);
+    } else {
+        int w = frame >= 0 ? frames[frame].w : kind_frame_width(kind);
+        int h = frame >= 0 ? frames[frame].h : g.walker_rect.h;
+        int area_w = g.screen ? g.screen->clip_rect.w : SCREEN_W;
+        int area_h = g.screen ? g.screen->clip_rect.h : SCREEN_H;
+        clip_like_blit(g.walker_rect, w, h, area_w, area_h);
+    }
+    set_kind_flags(g, kind);
+}
+
+// Frame for the next draw; on ticks other than 4, 8 and 16 it stays.
+void choose_frame(GameState &g) {
+    bool first_step = g.tick == 4 || g.tick == 8;
+    if (!first_step && g.tick != 16) return;
+    int step = first_step ? 0 : 1;
+    int base;
+    if (enters_from_left(g)) {
+        base = g.walker_turned == 0 ? 0 : (g.walker_is_robber ? 6 : 2);
+    } else {
+        base = g.walker_turned == 0 ? 2 : (g.walker_is_robber ? 4 : 0);
+    }
+    g.walker_frame = base + step;
+}
+
+void turn_back(GameState &g) {
+    g.walker_speed = kRunBackSpeed;
+    g.walker_turned = 1;
+}
+
+void arrest(GameState &g) {
+    g.anim_frame = 0;
+    g.moving = 0;
+    g.speed_x = 0;
+    g.walker_rect.x = static_cast<Sint16>(kWaitLeftX);
+    g.energy += 3;
+    g.energy_dirty = 1;
+    if (g.city != 0) {
+        load_city(g, 0, kJailX);  // one second of black comes with the city
+    } else {
+        g.player_x = static_cast<int16_t>(kJailX);
+        make_it_blank(g.screen);
+    }
+}
+
+void setoff_from_left(GameState &g, int r) {
+    int d = g.walker_rect.x - g.camera_x;
+    if (r == 50 && d <= -200) {
+        g.walker_active = 1;
+        g.walker_slide = kSlideStart;
+        g.walker_side_rolled = 0;
+        g.walker_edge_passes = 0;
+    } else if (d > 639 || d <= -100) {
+        if (g.walker_side_rolled == 0) {
+            g.walker_side = rand() % 10;
+            g.walker_side_rolled = 1;
+        }
+        g.walker_rect.x = static_cast<Sint16>(kWaitLeftX);
+        g.walker_active = 0;
+        g.walker_kind = rand() % 9;
+        g.walker_hostility = rand() % 10;
+        g.walker_edge_passes = 0;
+    } else if (d == 0 && g.walker_turned == 1) {
+        g.walker_rect.x = static_cast<Sint16>(g.walker_rect.x - 1000);
+        g.walker_active = 0;
+        g.walker_turned = 0;
+        g.walker_speed = kWalkSpeed;
+    } else if (g.walker_slide > 0) {
+        g.walker_slide -= 2;
+    } else {
+        g.walker_slide = 0;
+    }
+}
+
+void setoff_from_right(GameState &g, int r) {
+    int d = g.walker_rect.x - g.camera_x - 640;
+    if (r == 50 && d >= -640 && d <= 439) {
+        g.walker_active = 1;
+        g.walker_push = 0;
+        g.walker_side_rolled = 0;
+        g.walker_edge_passes = 0;
+    } else if (d <= -700 || d > 640) {
+        g.walker_active = 0;
+        g.walker_rect.x = static_cast<Sint16>(g.camera_x + 640 + (g.speed_x == 130 ? 410 : 0));
+        g.walker_kind = rand() % 9;
+        g.walker_hostility = rand() % 10;
+        if (g.walker_side_rolled == 0) {
+            g.walker_side = rand() % 10;
+            g.walker_side_rolled = 1;
+        }
+        g.walker_edge_passes = 0;
+    } else if (d >= 0 && g.walker_turned == 1) {
+        g.walker_active = 0;
+        g.walker_rect.x = static_cast<Sint16>(g.camera_x + 1050);
+        g.walker_turned = 0;
+        g.walker_speed = kWalkSpeed;
+        g.walker_kind = rand() % 9;
+        g.walker_edge_passes = 0;
+    } else {
+        // Out over the left edge. A long pass carries the walker past it; with
+        // short passes the clipping would hold it at x 0 for ever, so once it
+        // has been held there for a pass the push starts anyway.
+        float ahead = static_cast<float>(g.walker_rect.x - g.camera_x) -
+                      static_cast<float>(g.walker_speed) * g.frame_dt;
+        if (ahead < -4.0f || g.walker_edge_passes > 0) g.walker_push -= 4;
+    }
+}
+
+}  // namespace
+
+void walker_setoff_phase(GameState &g) {
+    int r = rand() % 51;
+    if (enters_from_left(g)) {
+        setoff_from_left(g, r);
+    } else {
+        setoff_from_right(g, r);
+    }
+}
+
+void walker_move_phase(GameState &g) {
+    if (g.walker_active != 1) return;
+    float x = static_cast<float>(g.walker_rect.x - g.camera_x);
+    float step = static_cast<float>(g.walker_speed) * g.frame_dt;
+    x = enters_from_left(g) ? x + step : x - step + 1.0f;
+    g.walker_rect.x = static_cast<Sint16>(static_cast<int>(x));
+}
+
+void companion_phase(GameState &g) {
+    if (g.day_number % 2 != 0 || g.city != 0 || g.hour > 6) return;
+    g.companion_rect.x = static_cast<Sint16>(kCompanionStreetX - g.street_length + g.item_offset);
+    draw_image(g.harmakki_img, &g.full_rect, g.screen, &g.companion_rect);
+}
+
+void walker_draw_phase(GameState &g) {
+    if (g.walker_active != 1) return;
+    if (g.walker_kind == TAX_MAN && !taxman_allowed(g)) {
+        // No tax man on these streets: from now on he is a robber, and this
+        // pass shows nobody.
+        g.walker_kind = ROBBER;
+    } else {
+        int before = g.walker_rect.x;
+        draw_walker(g);
+        bool held_at_edge = !enters_from_left(g) && before < 0 && g.walker_rect.x == 0;
+        g.walker_edge_passes = held_at_edge ? g.walker_edge_passes + 1 : 0;
+    }
+    choose_frame(g);
+}
+
+void walker_to_street_phase(GameState &g) {
+    if (g.walker_active != 1) return;
+    int x = enters_from_left(g) ? g.walker_rect.x - g.walker_slide + g.camera_x
+                                : g.walker_rect.x + g.camera_x + g.walker_push;
+    g.walker_rect.x = static_cast<Sint16>(x);
+}
+
+void walker_meet_phase(GameState &g) {
+    // Only a walker out on the street meets the player; one waiting unseen
+    // beyond the window does not.
+    if (g.walker_active != 1) return;
+    if (g.player_left < g.walker_right && g.walker_left < g.player_right) {
+        if (g.walker_is_robber == 1) {
+            turn_back(g);
+            g.bucks = 0;
+            g.bucks_dirty = 1;
+        }
+        if (g.walker_is_police == 1 && g.days_to_shave <= 0 && g.win_state == 0) arrest(g);
+        if (g.walker_is_taxman == 1) {
+            g.money = 0;
+            g.money_dirty = 1;
+            turn_back(g);
+        }
+    }
+    bool hostile = g.walker_is_robber == 1 || g.walker_is_police == 1 || g.walker_is_taxman == 1;
+    if (!hostile || g.walker_hostility <= 3) return;
+    int e = static_cast<int16_t>(g.walker_rect.x) - static_cast<int16_t>(g.player_x);
+    if (enters_from_left(g) ? (e >= -120 && e <= -100) : (e >= 110 && e <= 130)) turn_back(g);
+}
