@@ -17,6 +17,7 @@ unsigned g_presents = 0;
 bool g_real_present = false;
 int g_idle = 0;
 std::deque<SDL_Event> g_queue;
+std::function<void()> g_idle_handler;
 
 uint32_t fake_ticks() { return g_now; }
 void fake_delay(uint32_t ms) { g_now += ms; }
@@ -33,6 +34,10 @@ int fake_poll(SDL_Event *ev) {
     return 1;
 }
 void fake_modal_idle() {
+    if (g_idle_handler) {
+        g_idle_handler();
+        return;
+    }
     if (++g_idle >= 1000) {
         g_idle = 0;
         throw ModalStuck();
@@ -52,6 +57,7 @@ void install() {
     g_presents = 0;
     g_idle = 0;
     g_queue.clear();
+    g_idle_handler = nullptr;
     set_platform(Platform{fake_ticks, fake_delay, fake_frame_wait, fake_poll, fake_modal_idle, fake_present});
 }
 
@@ -88,6 +94,7 @@ void queue_close() {
 }
 
 void clear_queue() { g_queue.clear(); }
+void set_modal_idle_handler(std::function<void()> handler) { g_idle_handler = std::move(handler); }
 
 bool save_screenshot(SDL_Surface *surface, const char *path) {
     if (!surface) return false;

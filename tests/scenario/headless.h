@@ -5,6 +5,7 @@
 #include "shell/game_state.h"
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 // Thrown when a modal screen has found the queue empty 1000 times in a row.
@@ -22,6 +23,8 @@ void queue_key(SDLKey key);
 void queue_key_release(SDLKey key);
 void queue_close();
 void clear_queue();
+// What a modal screen's idle cycle does instead of counting towards a failure.
+void set_modal_idle_handler(std::function<void()> handler);
 unsigned presents();             // frames presented so far
 
 // Save a surface as PNG or BMP (by the file's ending). Returns false on failure.
