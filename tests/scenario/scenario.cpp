@@ -55,12 +55,12 @@ bool key_by_name(const std::string &name, SDLKey &key) {
 bool is_pseudo_field(const std::string &name) { return name == "exited" || name == "exit_code"; }
 
 // Checks a command's shape; returns an error text or an empty string.
-std::string check(const Command &c, GameState &probe) {
+std::string check(const Command &c, GameState &probe, bool first) {
     auto need = [&](size_t n) { return c.args.size() == n; };
     double num;
     long whole;
     if (c.name == "seed") {
-        if (c.line != 1) return "seed must be the first line";
+        if (!first) return "seed must come before every other command";
         if (!need(1) || !parse_whole(c.args[0], whole)) return "seed takes a whole number";
     } else if (c.name == "frame_ms") {
         if (!need(1) || !parse_whole(c.args[0], whole) || whole < 0) return "frame_ms takes a whole number";
@@ -109,7 +109,7 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
         c.line = line;
         if (!(words >> c.name)) continue;
         for (std::string w; words >> w;) c.args.push_back(w);
-        std::string err = check(c, probe);
+        std::string err = check(c, probe, script.empty());
         if (!err.empty()) {
             printf("line %d: %s\n", line, err.c_str());
             return 2;
