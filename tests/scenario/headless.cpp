@@ -66,25 +66,18 @@ void set_real_present(bool on) { g_real_present = on; }
 uint32_t now_ms() { return g_now; }
 unsigned presents() { return g_presents; }
 
-void queue_key(SDLKey key) {
+static void queue_key_event(Uint8 type, Uint8 state, SDLKey key) {
     SDL_Event ev;
     memset(&ev, 0, sizeof ev);
-    ev.type = SDL_KEYDOWN;
-    ev.key.type = SDL_KEYDOWN;
-    ev.key.state = SDL_PRESSED;
+    ev.type = type;
+    ev.key.type = type;
+    ev.key.state = state;
     ev.key.keysym.sym = key;
     g_queue.push_back(ev);
 }
 
-void queue_key_release(SDLKey key) {
-    SDL_Event ev;
-    memset(&ev, 0, sizeof ev);
-    ev.type = SDL_KEYUP;
-    ev.key.type = SDL_KEYUP;
-    ev.key.state = SDL_RELEASED;
-    ev.key.keysym.sym = key;
-    g_queue.push_back(ev);
-}
+void queue_key(SDLKey key) { queue_key_event(SDL_KEYDOWN, SDL_PRESSED, key); }
+void queue_key_release(SDLKey key) { queue_key_event(SDL_KEYUP, SDL_RELEASED, key); }
 
 void queue_close() {
     SDL_Event ev;
