@@ -8,6 +8,7 @@
 #include "layout.h"
 #include "palette.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,6 +194,56 @@ TEST(Pictures, NeverKeyedPicturesHoldNoKeyColour) {
             for (int x = 0; x < im.w(); ++x) found += keyed_pixel(im, x, y);
         EXPECT_EQ(found, 0) << f;
     }
+}
+
+// The game decodes a one-byte-a-pixel file several times faster than a
+// full-colour one, and the big pictures are loaded while the player waits.
+TEST(Pictures, StoredWithAPaletteAndNoTransparencyChunk) {
+    DIR *dir = opendir(GFX_DIR);
+    ASSERT_NE(dir, nullptr);
+    int files = 0;
+    while (dirent *e = readdir(dir)) {
+        std::string name = e->d_name;
+        if (name.size() < 4 || name.substr(name.size() - 4) != ".png") continue;
+        ++files;
+        std::ifstream f(std::string(GFX_DIR) + "/" + name, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 33u) << name;
+        EXPECT_EQ(bytes[24], 8) << name << ": bit depth";
+        EXPECT_EQ(bytes[25], 3) << name << ": colour type";
+        // walk the chunks: a tRNS would turn the key colour into transparency on load
+        size_t at = 8;
+        bool ended = false;
+        while (at + 8 <= bytes.size()) {
+            auto u8 = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])); };
+            uint32_t len = u8(at) << 24 | u8(at + 1) << 16 | u8(at + 2) << 8 | u8(at + 3);
+            std::string type = bytes.substr(at + 4, 4);
+            EXPECT_NE(type, "tRNS") << name;
+            if (type == "IEND") ended = true;
+            at += 12 + static_cast<size_t>(len);
+        }
+        EXPECT_TRUE(ended) << name;
+    }
+    closedir(dir);
+    EXPECT_GT(files, 40);
+}
+
+TEST(Pictures, PaletteFilesKeepEveryColourExactly) {
+    char tmpl[] = "/tmp/kerbwick-palette-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string path = std::string(tmpl) + "/p.png";
+    Image im(64, 5, kKey);  // the key colour and 255 more, one a pixel
+    for (int i = 0; i < 255; ++i) im.set(i % 64, 1 + i / 64, Rgb{static_cast<uint8_t>(i), static_cast<uint8_t>(i * 7), 66});
+    ASSERT_TRUE(im.save(path));
+    Image back = Image::load(path);
+    ASSERT_EQ(back.w(), 64);
+    ASSERT_EQ(back.h(), 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 64; ++x) ASSERT_EQ(back.get(x, y), im.get(x, y)) << x << "," << y;
+    im.set(63, 4, Rgb{1, 2, 3});  // one colour too many
+    im.set(62, 4, Rgb{1, 2, 4});
+    EXPECT_FALSE(im.save(path));
+    std::system(("rm -rf " + std::string(tmpl)).c_str());
 }
 
 // ---------------------------------------------------------------- skies

@@ -1,8 +1,12 @@
 #include "image.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace art {
 
@@ -107,9 +111,85 @@ void Image::replace(Rgb from, Rgb to) {
 void Image::flush() { cairo_surface_flush(surf_); }
 void Image::dirty() { cairo_surface_mark_dirty(surf_); }
 
-bool Image::save(const std::string &path) const {
+namespace {
+
+// libpng reports errors by a long jump back here.
+bool write_indexed_png(FILE *f, int w, int h, const std::vector<png_color> &palette,
+                       const std::vector<uint8_t> &pixels) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) png_write_row(png, &pixels[static_cast<size_t>(y) * w]);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+std::vector<Rgb> Image::colours() const {
     cairo_surface_flush(surf_);
-    return cairo_surface_write_to_png(surf_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    std::vector<uint32_t> seen;
+    std::unordered_map<uint32_t, bool> known;
+    for (int y = 0; y < h_; ++y) {
+        const uint32_t *r = row(y);
+        uint32_t last = ~0u;
+        for (int x = 0; x < w_; ++x) {
+            uint32_t p = r[x] & 0xffffffu;
+            if (p == last) continue;
+            last = p;
+            if (known.emplace(p, true).second) seen.push_back(p);
+        }
+    }
+    std::sort(seen.begin(), seen.end());
+    std::vector<Rgb> out;
+    for (uint32_t p : seen) out.push_back({static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)});
+    return out;
+}
+
+// Pictures are stored with a palette of their own exact colours, one byte a
+// pixel and no row filters: the game decodes such a file three times faster
+// than full colour. The palette is sorted by colour, so the same picture
+// always gives the same bytes.
+bool Image::save(const std::string &path) const {
+    std::vector<Rgb> pal = colours();
+    if (pal.size() > 256) {
+        std::printf("%s: %zu colours; a picture may use at most 256\n", path.c_str(), pal.size());
+        return false;
+    }
+    std::unordered_map<uint32_t, uint8_t> index;
+    std::vector<png_color> entries;
+    for (size_t i = 0; i < pal.size(); ++i) {
+        index[(uint32_t(pal[i].r) << 16) | (uint32_t(pal[i].g) << 8) | pal[i].b] = static_cast<uint8_t>(i);
+        entries.push_back({pal[i].r, pal[i].g, pal[i].b});
+    }
+    std::vector<uint8_t> pixels(static_cast<size_t>(w_) * h_);
+    for (int y = 0; y < h_; ++y) {
+        const uint32_t *r = row(y);
+        uint8_t *out = &pixels[static_cast<size_t>(y) * w_];
+        uint32_t last = ~0u;
+        uint8_t at = 0;
+        for (int x = 0; x < w_; ++x) {
+            uint32_t p = r[x] & 0xffffffu;
+            if (p != last) at = index.at(p), last = p;
+            out[x] = at;
+        }
+    }
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = write_indexed_png(f, w_, h_, entries, pixels);
+    return std::fclose(f) == 0 && ok;
 }
 
 Image Image::load(const std::string &path) {

@@ -1,6 +1,6 @@
 // A plain RGB picture with the few drawing operations the artwork needs.
-// Pixels are written directly; cairo is used only to store PNG files and to
-// lay out lettering on the title.
+// Pixels are written directly; cairo is used only to read PNG files and to
+// lay out lettering on the title; libpng stores them with a palette.
 #pragma once
 
 #include <cairo.h>
@@ -47,6 +47,9 @@ public:
     void blit_mirrored(const Image &src, int x, int y, bool keyed = false);
     // Every pixel of colour from becomes to.
     void replace(Rgb from, Rgb to);
+    // Every colour used, sorted.
+    std::vector<Rgb> colours() const;
+    // Writes an indexed-colour PNG; fails on more than 256 colours.
     bool save(const std::string &path) const;
     // Reads a PNG file; an empty 0 x 0 picture when it cannot be read.
     static Image load(const std::string &path);
