@@ -43,7 +43,9 @@ struct Checker {
     }
 };
 
-void check(const GameState &g, Checker &c) {
+// `street_before` is the street the camera was placed on this pass: a city
+// loaded later in the pass moves the camera only at the next player step.
+void check(const GameState &g, Checker &c, int street_before) {
     c.expect(g.anim_frame >= 0 && g.anim_frame < static_cast<int>(g.player_sheet.frames.size()), "anim_frame in the player's table", g.anim_frame);
     c.expect(g.walker_frame >= 0 && g.walker_frame < 8, "walker_frame 0..7", g.walker_frame);
     c.expect(g.walker_kind >= 0 && g.walker_kind <= 8, "walker_kind 0..8", g.walker_kind);
@@ -55,7 +57,7 @@ void check(const GameState &g, Checker &c) {
     c.expect(g.hour_units >= 0 && g.hour_units <= 24, "hour_units 0..24", g.hour_units);
     c.expect(g.city >= 0 && g.city <= 3, "city 0..3", g.city);
     c.expect(g.bg_day && g.street_length == g.bg_day->w, "street_length is the day background's width", g.street_length);
-    c.expect(g.camera_x >= 0 && g.camera_x <= g.street_length - SCREEN_W, "camera_x within the street", g.camera_x);
+    c.expect(g.camera_x >= 0 && g.camera_x <= street_before - SCREEN_W, "camera_x within the street", g.camera_x);
     c.expect(g.player_x >= 0 && g.player_x <= g.street_length - PLAYER_FRAME_W, "player_x on the street", g.player_x);
     c.expect(g.sky_offset >= 0 && g.sky_offset <= g.sky_w / 2, "sky_offset within half the sky", g.sky_offset);
     c.expect(g.bag_capacity == 5 || g.bag_capacity == 40, "bag_capacity 5 or 40", g.bag_capacity);
@@ -142,13 +144,14 @@ int main(int argc, char **argv) {
             g.money = 999999 + roll(5000);
             g.money_dirty = 1;
         }
+        int street_before = g.street_length;
         if (!run_pass(g)) {
             c.expect(g.quit_requested == 1, "the loop ends only when asked to", 0);
             g.quit_requested = 0;  // go on playing as if started again
             ++quits;
             continue;
         }
-        check(g, c);
+        check(g, c, street_before);
         if (c.pass == passes / 4) rss_early = resident_kb();
     }
     long rss_late = resident_kb();
