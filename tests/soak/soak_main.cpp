@@ -9,6 +9,7 @@
 #include "city/metro.h"
 #include "shell/main_loop.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -43,8 +44,8 @@ struct Checker {
     }
 };
 
-// `street_before` is the street the camera was placed on this pass: a city
-// loaded later in the pass moves the camera only at the next player step.
+// A city loaded in a pass after the player step moves the camera only at the
+// next pass: the camera stays within the longer of the two streets.
 void check(const GameState &g, Checker &c, int street_before) {
     c.expect(g.anim_frame >= 0 && g.anim_frame < static_cast<int>(g.player_sheet.frames.size()), "anim_frame in the player's table", g.anim_frame);
     c.expect(g.walker_frame >= 0 && g.walker_frame < 8, "walker_frame 0..7", g.walker_frame);
@@ -57,11 +58,12 @@ void check(const GameState &g, Checker &c, int street_before) {
     c.expect(g.hour_units >= 0 && g.hour_units <= 24, "hour_units 0..24", g.hour_units);
     c.expect(g.city >= 0 && g.city <= 3, "city 0..3", g.city);
     c.expect(g.bg_day && g.street_length == g.bg_day->w, "street_length is the day background's width", g.street_length);
-    c.expect(g.camera_x >= 0 && g.camera_x <= street_before - SCREEN_W, "camera_x within the street", g.camera_x);
+    c.expect(g.camera_x >= 0 && g.camera_x <= std::max(street_before, g.street_length) - SCREEN_W, "camera_x within the street", g.camera_x);
     c.expect(g.player_x >= 0 && g.player_x <= g.street_length - PLAYER_FRAME_W, "player_x on the street", g.player_x);
     c.expect(g.sky_offset >= 0 && g.sky_offset <= g.sky_w / 2, "sky_offset within half the sky", g.sky_offset);
     c.expect(g.bag_capacity == 5 || g.bag_capacity == 40, "bag_capacity 5 or 40", g.bag_capacity);
-    c.expect(g.bottles >= 0 && g.bottles <= g.bag_capacity + 1, "bottles 0..bag+1", g.bottles);
+    // the junkyard adds five after the bookkeeping has cut the count to the bag
+    c.expect(g.bottles >= 0 && g.bottles <= g.bag_capacity + 5, "bottles 0..bag+5", g.bottles);
     c.expect(g.metro_tickets >= 0 && g.metro_tickets <= 5, "metro_tickets 0..5", g.metro_tickets);
     c.expect(g.metro_ticket_days >= 0 && g.metro_ticket_days <= 7, "metro_ticket_days 0..7", g.metro_ticket_days);
     c.expect(g.bones >= 0 && g.bones <= 5, "bones 0..5", g.bones);
