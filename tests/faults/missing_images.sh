@@ -56,8 +56,8 @@ for f in lady.png harmakki.png coin.png buck.png bottle.png clear.png energy.png
 done
 
 # Sprite sheets too narrow for the frames the game draws.
-for spec in "rosvo.png 560" "kerbwick_lurgo_anim.png 2976" "irs.png 264"; do
-  set -- $spec
+for sheet in "rosvo.png 560" "kerbwick_lurgo_anim.png 2976" "irs.png 264"; do
+  set -- $sheet
   fresh; convert "$build/gfx/$1" -crop "${2}x10000+0+0" +repage "$work/run/gfx/$1"
   check "narrow $1 stops" "$work/stops.txt" "gfx/$1"
 done
