@@ -508,6 +508,23 @@ TEST(Panel, ErasersMatchTheGroundTheyWipe) {
     }
 }
 
+// The game wipes some rows with plain black boxes and writes white (and the
+// money green) straight onto the panel: the ground there must be black.
+TEST(Panel, BlackBoxesAndLightTextsLieOnBlack) {
+    const Image &panel = pic("stats_bg.png");
+    std::vector<Box> black = {{219, 103, 241, 118}, {129, 123, 151, 138}, {179, 143, 201, 158}, {575, 52, 623, 66},
+                              {522, 135, 563, 176}, {566, 135, 607, 176}, {498, 4, 520, 19},   {125, 20, 249, 46},
+                              {94, 49, 118, 63}};
+    for (const Row &r : panel_rows()) {
+        std::string n = r.name;
+        if (n == "countdowns" || n == "clock" || n == "bottle count") black.insert(black.end(), r.kept.begin(), r.kept.end());
+        if (n == "money") black.insert(black.end(), r.wiped.begin(), r.wiped.end());
+    }
+    for (const Box &b : black)
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x) ASSERT_EQ(panel.get(x, y), (Rgb{0, 0, 0})) << str(b) << " at " << x << "," << y;
+}
+
 TEST(Panel, MeterRowsAreLightUnderTheBlackLabels) {
     for (const char *f : {"clear4.png", "energy.png", "alcohol.png", "high.png", "college.png"}) {
         const Image &im = pic(f);

@@ -1,8 +1,10 @@
 #include "panel.h"
 
 #include "layout.h"
+#include "letters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,32 +20,111 @@ const Rgb kFrameLight{120, 140, 180};
 
 Image make_eraser(int w, int h, bool meter) { return Image(w, h, meter ? kMeterBack : kBlack); }
 
+namespace {
+
+const Rgb kBevelLight{118, 136, 178};
+const Rgb kBevelDark{42, 52, 80};
+const Rgb kCaptionBar{28, 34, 54};
+const Rgb kCaption{176, 192, 226};
+
+// A two-pixel groove: dark above and left, light below and right.
+void groove_h(Image &p, int x0, int x1, int y) {
+    p.hline(x0, x1, y, kBevelDark);
+    p.hline(x0, x1, y + 1, kBevelLight);
+}
+
+void groove_v(Image &p, int x, int y0, int y1) {
+    p.vline(x, y0, y1, kBevelDark);
+    p.vline(x + 1, y0, y1, kBevelLight);
+}
+
+// A caption on a slate bar, in the gaps the game never paints.
+void caption_bar(Image &p, int x0, int x1, int y0, int y1) {
+    p.rect(x0, y0, x1 - x0, y1 - y0, kCaptionBar);
+    p.hline(x0, x1, y1 - 1, kBevelDark);
+}
+
+void caption(Image &p, int x, int y, const char *text) { draw_letters(p, x, y, text, 1, kCaption); }
+
+void caption_centred(Image &p, int mid, int y, const char *text) {
+    caption(p, mid - letters_width(text, 1) / 2, y, text);
+}
+
+// A round clock face beside the day and hour.
+void clock_face(Image &p, int cx, int cy) {
+    p.ellipse(cx, cy, 11, 11, kBevelLight);
+    p.ellipse(cx, cy, 9, 9, Rgb{232, 228, 206});
+    for (int k = 0; k < 12; ++k) {
+        double a = k * M_PI / 6;
+        int x = cx + static_cast<int>(std::lround(7 * std::sin(a))), y = cy - static_cast<int>(std::lround(7 * std::cos(a)));
+        p.set(x, y, Rgb{70, 70, 80});
+    }
+    p.line(cx, cy, cx, cy - 6, Rgb{30, 30, 40});
+    p.line(cx, cy, cx + 4, cy + 2, Rgb{30, 30, 40});
+    p.set(cx, cy, Rgb{200, 50, 40});
+}
+
+// The game's name on a brass plate in the free lower middle.
+void name_plate(Image &p, int x0, int y0, int x1, int y1) {
+    Rgb brass{164, 128, 62}, brass_l{214, 180, 104}, brass_d{96, 70, 34}, engraved{70, 48, 22};
+    p.rect(x0, y0, x1 - x0, y1 - y0, brass_d);
+    p.rect(x0, y0, x1 - x0 - 1, y1 - y0 - 1, brass_l);
+    p.rect(x0 + 1, y0 + 1, x1 - x0 - 2, y1 - y0 - 2, brass);
+    for (int x : {x0 + 4, x1 - 7})
+        for (int y : {y0 + 4, y1 - 7}) {  // screws
+            p.rect(x, y, 3, 3, brass_d);
+            p.set(x, y, brass_l);
+        }
+    const char *name = "KERBWICK", *sub = "RIZIDADURI";
+    int mid = (x0 + x1) / 2;
+    int nw = letters_width(name, 3);
+    draw_letters(p, mid - nw / 2 + 1, y0 + 8, name, 3, brass_l);  // the engraving's lit lower edge
+    draw_letters(p, mid - nw / 2, y0 + 7, name, 3, engraved);
+    int sw = letters_width(sub, 1);
+    draw_letters(p, mid - sw / 2, y0 + 7 + 3 * LETTER_H + 5, sub, 1, engraved);
+}
+
+}  // namespace
+
+// The panel is black wherever the game writes white text or wipes with a
+// black box, and the meter block is light for the black labels; the frames,
+// captions and the plate stay in the gaps that no repaint touches.
 Image make_status_panel() {
     Image p(PANEL_W, PANEL_H, kBlack);
-    // The meter block: education row, REST & FOOD and ALCOHOL, each 16 high.
+    // captions over the pocket rows and the clock
+    caption_bar(p, 0, 495, 0, 15);
+    caption(p, 5, 4, "TICKETS");
+    caption(p, 140, 4, "BONES");
+    caption(p, 280, 4, "BOTTLES");
+    caption_bar(p, 524, PANEL_W, 0, 15);
+    caption_centred(p, 574, 4, "TIME");
+
+    // pockets and meters on the left, the countdowns under them
+    groove_h(p, 0, 259, 46);
     p.rect(1, 48, CLEAR4_W, 48, kMeterBack);
     p.rect(94, 49, 24, 14, kBlack);
-    // frames around the blocks, on rows and columns that no repaint touches
-    p.frame(0, 46, CLEAR4_W + 3, 1, kFrame);
-    p.rect(0, 96, CLEAR4_W + 3, 1, kFrame);
-    p.rect(CLEAR4_W + 1, 46, 2, 51, kFrame);
-    p.rect(0, 16, 262, 2, kFrame);
-    p.rect(262, 16, 2, 81, kFrame);
-    p.rect(506, 44, 118, 2, kFrame);  // the clock's corner, left of the hour's eraser
-    p.rect(506, 44, 2, 60, kFrame);
-    p.rect(506, 102, 118, 2, kFrame);
-    p.rect(0, PANEL_H - 2, 260, 2, kFrame);
-    // a faint skyline along the free lower middle of the panel
-    Rng rng(5);
-    for (int x = 270; x < 510;) {
-        int w = rng.range(12, 30), h = rng.range(12, 46);
-        p.rect(x, PANEL_H - h, w, h, Rgb{22, 26, 44});
-        for (int y = PANEL_H - h + 4; y < PANEL_H - 4; y += 6)
-            for (int wx = x + 3; wx < x + w - 3; wx += 5)
-                if (rng.chance(30)) p.rect(wx, y, 2, 2, Rgb{90, 84, 40});
-        x += w + rng.range(1, 6);
-    }
-    p.rect(266, PANEL_H - 2, 250, 2, kFrameLight);
+    groove_h(p, 0, 259, 96);
+    groove_h(p, 0, 259, 162);
+    groove_v(p, 259, 15, 164);
+
+    // the wallet: bottles, coins, notes and money; the clock beside it
+    groove_v(p, 507, 19, 105);  // below the bottle count
+    groove_h(p, 261, PANEL_W, 103);
+    caption(p, 280, 37, "CASH");
+    for (int x = 310; x < 490; x += 4) p.set(x, 40, kBevelDark);  // a dotted rule after the caption
+    clock_face(p, 566, 30);
+
+    // slots for the week ticket and the big bag
+    caption_centred(p, 542, 122, "PASS");
+    caption_centred(p, 587, 122, "BAG");
+    p.rect(519, 132, 91, 2, kBevelDark);
+    p.rect(519, 132, 2, PANEL_H - 132, kBevelDark);
+    p.rect(564, 132, 1, PANEL_H - 132, kBevelDark);
+    p.rect(565, 132, 1, PANEL_H - 132, kBevelLight);
+    p.rect(608, 132, 2, PANEL_H - 132, kBevelLight);
+    p.rect(519, PANEL_H - 1, 91, 1, kBevelLight);
+
+    name_plate(p, 282, 114, 490, 166);
     return p;
 }
 
