@@ -59,6 +59,7 @@ private:
     void draw_tree(int x, int base, int size);
     void draw_lamp(int x);
     void draw_door(const DoorEntry &d);
+    void draw_route_map(const DoorEntry &d);
     void draw_boards();
     void draw_furniture();
 };
@@ -392,12 +393,7 @@ void Street::draw_door(const DoorEntry &d) {
     bool map_box = std::strncmp(d.what, "route map", 9) == 0;
     im_.rect(lo, SILL_Y0, w, SILL_Y1 - SILL_Y0, D(DC_SILL));
     if (map_box) {
-        im_.rect(lo, 150, w, 86, D(DC_FRAME));
-        im_.rect(lo + 4, 154, w - 8, 78, D(DC_MAP));
-        im_.rect(lo + 8, 190, w - 16, 5, D(DC_MAP_LINE));
-        im_.ellipse(lo + w / 2, 192, 7, 7, D(DC_MAP_DOT));
-        im_.ellipse(lo + w / 2, 192, 3, 3, D(DC_MAP));
-        im_.rect(lo + w / 2 - 4, 236, 8, 10, D(DC_METAL_DARK));
+        draw_route_map(d);
         return;
     }
     switch (d.id) {
@@ -485,6 +481,45 @@ void Street::draw_door(const DoorEntry &d) {
         int hx = (leaves == 2 && k == 0) ? x + ww - 6 : x + 3;
         im_.rect(hx, top + 50, 3, 8, D(DC_HANDLE));
     }
+}
+
+// Stations along the line, as the route map's header names them from left to right.
+const char *const kLineStations[4] = {"kulosaari", "espoo", "kontula", "korso"};
+const int kStationOfCity[4] = {2, 3, 1, 0};  // Kontula, Korso, Espoo, Kulosaari on the line
+
+// A route map box: the line with its four stations, the one this box takes
+// you to large and in the box's own colour, a pin where you stand.
+void Street::draw_route_map(const DoorEntry &d) {
+    int lo = d.lo, hi = d.hi, w = hi - lo;
+    int dest = 0;
+    for (int i = 0; i < 4; ++i)
+        if (std::strstr(d.what, kLineStations[i])) dest = i;
+    int here = kStationOfCity[city_];
+    Rgb own = D(DC_MAP_KULOSAARI + dest), frame = D(DC_FRAME), face = D(DC_MAP), line = D(DC_MAP_LINE);
+    im_.rect(lo, 146, w, 90, frame);
+    im_.rect(lo + 4, 150, w - 8, 82, face);
+    im_.rect(lo + 4, 150, w - 8, 16, own);  // the box's colour as a header band
+    for (int x = lo + 10; x < hi - 10; x += 6) im_.rect(x, 157, 3, 2, face);
+    for (int y = 174; y < 188; y += 5)  // a timetable in small print
+        for (int x = lo + 10; x < hi - 12; x += 9) im_.rect(x, y, 6, 2, D(DC_MAP_LINE));
+    int x0 = lo + 14, x1 = hi - 14;
+    im_.rect(x0, 204, x1 - x0, 4, line);
+    for (int i = 0; i < 4; ++i) {
+        int x = x0 + (x1 - x0) * i / 3;
+        if (i == dest) {
+            im_.ellipse(x, 205, 7, 7, frame);
+            im_.ellipse(x, 205, 5, 5, own);
+            im_.ellipse(x, 205, 2, 2, face);
+        } else {
+            im_.ellipse(x, 205, 4, 4, frame);
+            im_.ellipse(x, 205, 2, 2, face);
+        }
+        if (i == here) {  // you are here
+            im_.rect(x - 1, 212, 3, 8, D(DC_MAP_DOT));
+            im_.ellipse(x, 222, 3, 3, D(DC_MAP_DOT));
+        }
+    }
+    im_.rect(lo + w / 2 - 4, 236, 8, 10, D(DC_METAL_DARK));
 }
 
 void Street::draw_boards() {

@@ -9,7 +9,9 @@ namespace art {
 // Doors, counters, map boxes and the bench, by day.
 enum DoorColour {
     DC_WOOD, DC_WOOD_DARK, DC_GLASS, DC_GLASS_LIGHT, DC_METAL, DC_METAL_DARK, DC_HANDLE, DC_RED, DC_RED_LIGHT,
-    DC_COUNTER, DC_MAP, DC_MAP_LINE, DC_MAP_DOT, DC_FRAME, DC_SILL, DC_COUNT
+    DC_COUNTER, DC_MAP, DC_MAP_LINE, DC_MAP_DOT, DC_FRAME, DC_SILL,
+    // each route map box in the colour of the station it takes you to
+    DC_MAP_KULOSAARI, DC_MAP_ESPOO, DC_MAP_KONTULA, DC_MAP_KORSO, DC_COUNT
 };
 
 inline Rgb door_colour(int which, bool night) {
@@ -17,12 +19,14 @@ inline Rgb door_colour(int which, bool night) {
         {121, 71, 37}, {91, 51, 27}, {97, 153, 165}, {151, 199, 203}, {113, 117, 125}, {73, 77, 85},
         {225, 185, 65}, {171, 51, 45}, {225, 223, 211}, {199, 167, 95}, {233, 229, 213}, {41, 121, 187},
         {219, 63, 51}, {55, 39, 31}, {143, 139, 131},
+        {37, 97, 199}, {47, 155, 83}, {237, 137, 29}, {153, 67, 171},
     };
     // At night the doors are in shadow, but their glass and the map boxes are lit.
     static const Rgb dark[DC_COUNT] = {
         {61, 37, 23}, {45, 27, 17}, {231, 197, 105}, {253, 225, 147}, {57, 61, 75}, {35, 39, 51},
         {163, 133, 47}, {101, 31, 35}, {147, 145, 141}, {125, 105, 61}, {229, 225, 187}, {39, 101, 171},
         {207, 59, 47}, {25, 19, 21}, {75, 73, 79},
+        {57, 117, 221}, {61, 175, 101}, {245, 151, 45}, {171, 87, 191},
     };
     return night ? dark[which] : day[which];
 }
