@@ -256,8 +256,17 @@ Image make_message_window(const Fonts &fonts) {
     return im;
 }
 
+// The bought things show as cards: at home in the panel's slots and on the
+// message window's paper alike.
+static Image item_card() {
+    Image im(STAMP_W, STAMP_H, Rgb{30, 36, 58});
+    im.frame(0, 0, STAMP_W, STAMP_H, kBevelLight);
+    im.frame(1, 1, STAMP_W - 2, STAMP_H - 2, kBevelDark);
+    return im;
+}
+
 Image make_megabag() {
-    Image im(STAMP_W, STAMP_H, Rgb{0, 0, 0});
+    Image im = item_card();
     Rgb bag{240, 240, 246}, fold{200, 204, 220}, print{210, 40, 40};
     im.rect(6, 10, 28, 28, bag);
     im.rect(6, 10, 2, 28, fold);
@@ -265,7 +274,7 @@ Image make_megabag() {
     im.rect(10, 2, 4, 10, bag);
     im.rect(26, 2, 4, 10, bag);
     im.rect(10, 2, 20, 3, bag);
-    im.rect(14, 5, 12, 5, Rgb{0, 0, 0});
+    im.rect(14, 5, 12, 5, Rgb{30, 36, 58});
     im.rect(10, 18, 20, 3, print);
     im.rect(12, 23, 16, 2, print);
     im.rect(14, 28, 12, 6, print);
@@ -273,7 +282,7 @@ Image make_megabag() {
 }
 
 Image make_special_ticket() {
-    Image im(STAMP_W, STAMP_H, Rgb{0, 0, 0});
+    Image im = item_card();
     Rgb gold{246, 206, 70}, dark{170, 120, 20}, blue{40, 80, 170};
     im.rect(2, 8, 36, 24, gold);
     im.frame(2, 8, 36, 24, dark);
@@ -281,8 +290,8 @@ Image make_special_ticket() {
     im.rect(5, 20, 20, 2, dark);
     im.rect(5, 25, 14, 2, dark);
     im.ellipse(30, 25, 4, 4, Rgb{220, 60, 50});
-    im.set(2, 20, Rgb{0, 0, 0});
-    im.set(37, 20, Rgb{0, 0, 0});
+    im.set(2, 20, Rgb{30, 36, 58});
+    im.set(37, 20, Rgb{30, 36, 58});
     return im;
 }
 

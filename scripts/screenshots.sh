@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Regenerates the README's pictures under docs/ from a built game:
+#   scripts/screenshots.sh [build dir]     (default: build)
+# The streets and the panel come from scenario scripts (exact states); the
+# message window from the same scenario code, caught while it waits for a
+# key; the title from the real game in a virtual X display.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+docs="$root/docs"
+work="$(mktemp -d)"
+xvfb=""
+game=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$docs"
+cmake --build "$build" -j2 --target kerbwick kerbwick-scenario kerbwick-window-shot >/dev/null
+
+# Small files: the screen uses few colours, so a palette loses nothing.
+store() {  # store SRC NAME [crop geometry]
+  local src="$1" name="$2" crop="${3:-}"
+  if [ -n "$crop" ]; then convert "$src" -crop "$crop" +repage "$work/cropped.png"; src="$work/cropped.png"; fi
+  convert "$src" -strip +dither -colors 256 -define png:compression-level=9 "PNG8:$docs/$name"
+  echo "$name: $(identify -format '%wx%h' "$docs/$name"), $(stat -c %s "$docs/$name") bytes"
+}
+
+# street CITY X HOUR NAME: the street at street x X at the given hour; the
+# clock is one unit short of the hour, so that the panel shows it too
+street() {
+  cat >"$work/street.txt" <<SCRIPT
+seed 7
+set walker_side 9
+city $1
+set player_x $2
+set hour $(($3 - 1))
+set hour_units 30
+set tick 23
+pass 3
+screenshot $work/$4
+SCRIPT
+  (cd "$build" && ./kerbwick-scenario "$work/street.txt" >/dev/null)
+  store "$work/$4" "$4"
+}
+
+street 0 6590 11 kontula_day.png
+street 1 4300 13 korso_day.png
+street 2 3800 10 espoo_day.png
+street 3 640 12 kulosaari_day.png
+street 0 7890 23 kontula_night.png
+
+# The panel with everything a player can carry: the bag and the week ticket
+# bought through their windows, full rows, schooling and money.
+cat >"$work/panel.txt" <<SCRIPT
+seed 7
+set walker_side 9
+set player_x 7000
+pass 2
+set money 50
+set player_busy 1
+set pending_message 1
+set anim_frame 8
+key y
+pass 1
+set money 40
+set player_busy 1
+set pending_message 2
+set anim_frame 8
+key y
+pass 1
+set metro_tickets 5
+set tickets_dirty 1
+set bottles 5
+set bottles_dirty 1
+set bones 5
+set bones_dirty 1
+set coins 9
+set coins_dirty 1
+set bucks 9
+set bucks_dirty 1
+set money 12340
+set money_dirty 1
+set energy 13
+set energy_dirty 1
+set alcohol 5
+set alcohol_dirty 1
+set high_school 3
+set high_school_dirty 1
+set college 2
+set college_dirty 1
+set rent_days_left 6
+set days_to_shave 2
+set labels_drawn 0
+pass 3
+screenshot $work/panel.png
+SCRIPT
+(cd "$build" && ./kerbwick-scenario "$work/panel.txt" >/dev/null)
+store "$work/panel.png" panel.png 640x180+0+300
+
+# The big bag's offer in the 24 hour store.
+cat >"$work/window.txt" <<SCRIPT
+seed 7
+set walker_side 9
+set money 30
+set player_x 7000
+pass 3
+set player_busy 1
+set pending_message 1
+set anim_frame 8
+pass 1
+SCRIPT
+(cd "$build" && ./kerbwick-window-shot "$work/window.txt" "$work/window.png" >/dev/null)
+store "$work/window.png" message_window.png
+
+# The title, from the real game in a virtual display.
+display=":$((150 + RANDOM % 100))"
+Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+(cd "$work" && "$build/kerbwick" >"$work/game.log" 2>&1) &
+game=$!
+win=""
+for _ in $(seq 100); do
+  win="$(xdotool search --name "Kerbwick - Rizidaduri" 2>/dev/null | head -1)" || true
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || { echo "the game opened no window"; cat "$work/game.log"; exit 1; }
+sleep 1.5
+import -window root "$work/title.png"
+store "$work/title.png" title.png 640x480+0+0
+xdotool key --window "$win" Escape 2>/dev/null || true
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+game=""
+echo "total: $(du -cb "$docs"/*.png | tail -1 | cut -f1) bytes"
