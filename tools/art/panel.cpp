@@ -376,10 +376,16 @@ Image make_title(const Image &player_sheet) {
     for (int x = 0; x < 640; x += 48) im.rect(x, 310, 1, 140, Rgb{50, 50, 58});
     im.rect(0, 380, 640, 70, Rgb{40, 40, 46});
     for (int x = 10; x < 640; x += 110) im.rect(x, 412, 60, 4, Rgb{200, 190, 120});
-    im.rect(70, 330, 140, 8, Rgb{120, 74, 40});
-    im.rect(70, 350, 140, 8, Rgb{120, 74, 40});
-    im.rect(80, 338, 6, 40, Rgb{40, 40, 44});
-    im.rect(194, 338, 6, 40, Rgb{40, 40, 44});
+    // a park bench: backrest behind him, seat, iron ends
+    Rgb wood{120, 74, 40}, wood_d{84, 50, 28}, iron{40, 40, 44};
+    for (int x : {80, 194}) im.rect(x, 302, 6, 76, iron);
+    im.rect(70, 304, 140, 7, wood);
+    im.rect(70, 311, 140, 2, wood_d);
+    im.rect(70, 316, 140, 7, wood);
+    im.rect(70, 323, 140, 2, wood_d);
+    im.rect(70, 330, 140, 8, wood);
+    im.rect(70, 338, 140, 3, wood_d);
+    for (int x : {66, 206}) im.rect(x, 322, 8, 4, iron);  // armrests
     im.rect(520, 240, 6, 140, Rgb{40, 44, 50});
     im.ellipse(523, 240, 12, 6, Rgb{255, 236, 160});
     // our man asleep on the bench (the sheet's lying frame), with his bottle
