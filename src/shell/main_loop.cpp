@@ -42,6 +42,7 @@ void set_fixed_rects(GameState &g) {
 }  // namespace
 
 int game_startup(GameState &g, unsigned seed) {
+    prepare_picture_memory();
     if (TTF_Init() == -1) printf("Unable to initialize SDL_ttf: %s \n", TTF_GetError());
     srand(seed);
     g = GameState();

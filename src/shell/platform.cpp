@@ -1,5 +1,10 @@
 #include "shell/platform.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+#include <sys/mman.h>
+
 namespace {
 
 uint32_t sdl_ticks() { return SDL_GetTicks(); }
@@ -14,6 +19,21 @@ void sdl_present(SDL_Surface *screen) {
 Platform g_platform = sdl_platform();
 
 }  // namespace
+
+void prepare_picture_memory() {
+    constexpr size_t kReserve = 96u << 20;
+    constexpr uintptr_t kLargePage = 2u << 20;
+    // Big blocks come from the heap and stay there when freed, so the next
+    // city's pictures reuse the memory of the last one's.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    char *block = static_cast<char *>(malloc(kReserve));
+    if (!block) return;
+    uintptr_t from = (reinterpret_cast<uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
+    uintptr_t to = (reinterpret_cast<uintptr_t>(block) + kReserve) & ~(kLargePage - 1);
+    if (to > from) madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+    free(block);
+}
 
 Platform sdl_platform() {
     return Platform{sdl_ticks, sdl_delay, sdl_frame_wait, sdl_poll, sdl_modal_idle, sdl_present};

@@ -16,6 +16,12 @@ struct Platform {
     void (*present)(SDL_Surface *screen);
 };
 
+// Reserve the heap that the big pictures (city backgrounds and skies, 60 MB
+// and more) are loaded into, backed by large pages where the system offers
+// them, so that loading a city does not fault in fresh memory page by page.
+// Call once, first thing.
+void prepare_picture_memory();
+
 // SDL's own calls.
 Platform sdl_platform();
 
