@@ -40,19 +40,34 @@ check() {  # name, script, words the output must hold...
   echo "ok   $name"
 }
 
-for f in bg_city1.png bg_city1_night.png sky.png sky_night.png rosvo.png salkkumies.png \
-         kerbwick_lurgo_anim.png police.png irs.png stats_bg.png; do
-  fresh; rm "$work/run/gfx/$f"
-  check "missing $f stops" "$work/stops.txt" "Unable to load bitmap: " "gfx/$f"
-  fresh; printf 'not a picture' >"$work/run/gfx/$f"
-  check "corrupt $f stops" "$work/stops.txt" "Unable to load bitmap: " "gfx/$f"
-  fresh; : >"$work/run/gfx/$f"
-  check "empty $f stops" "$work/stops.txt" "gfx/$f"
-done
+# A picture can be missing, cut short, not a PNG at all, or empty.
+damage() {  # how, file
+  case "$1" in
+    missing) rm "$work/run/gfx/$2" ;;
+    truncated) head -c $(( $(stat -c %s "$build/gfx/$2") / 2 )) "$build/gfx/$2" >"$work/run/gfx/$2" ;;
+    magic) printf 'GIF89a not a picture' >"$work/run/gfx/$2" ;;
+    empty) : >"$work/run/gfx/$2" ;;
+  esac
+}
 
-for f in lady.png harmakki.png coin.png buck.png bottle.png clear.png energy.png vikapaa.png title2.png; do
-  fresh; rm "$work/run/gfx/$f"
-  check "missing $f goes on" "$work/runs.txt" "Unable to load bitmap: "
+# Pictures whose sizes the street, the sprites and the panel are cut by.
+needed="bg_city1.png bg_city1_night.png sky.png sky_night.png rosvo.png salkkumies.png
+        kerbwick_lurgo_anim.png police.png irs.png stats_bg.png"
+# Every other picture loaded at start-up, and the title.
+optional="lady.png salkkumies2.png salkkumies3.png salkkumies4.png salkkumies5.png harmakki.png
+          coin_stats.png buck_stats.png energy.png alcohol.png high.png college.png metro_ticket.png
+          bone_stats.png bottle_stats.png coin.png buck.png bottle.png clear.png clear2.png clear4.png
+          vikapaa.png salkkupng.png lasit.png title2.png"
+
+for how in missing truncated magic empty; do
+  for f in $needed; do
+    fresh; damage "$how" "$f"
+    check "$how $f stops" "$work/stops.txt" "Unable to load bitmap: " "gfx/$f"
+  done
+  for f in $optional; do
+    fresh; damage "$how" "$f"
+    check "$how $f goes on" "$work/runs.txt" "Unable to load bitmap: "
+  done
 done
 
 # Sprite sheets too narrow for the frames the game draws.
