@@ -53,7 +53,13 @@ void paint_labels(GameState &g) {
 
 }  // namespace
 
-void erase_hour_digits(GameState &g) { draw_image_at(g.clear_img, g.status_panel, 511, 81); }
+void erase_hour_digits(GameState &g) {
+    draw_image_at(g.clear_img, g.status_panel, 511, 81);
+    // The digits are drawn from y 76 and our font's figures start three rows
+    // below that, above the eraser's top: wipe those rows too, or the tops of
+    // the old hour stay on the clock.
+    if (g.clear_img) black_box(g.status_panel, 511, 76, g.clear_img->w, 5);
+}
 
 void add_buck_icon(GameState &g) {
     if (!g.buck_stats_img) return;
@@ -74,6 +80,7 @@ void status_phase(GameState &g) {
         panel_text(g, g.white, 558, 76, ":00");
         g.clock_dirty = 0;
         black_box(g.status_panel, 575, 52, 48, 14);
+        black_box(g.status_panel, 575, 48, 48, 4);  // the old day's top row lies above that box
         panel_number(g, g.white, 578, 48, g.day_number);
     }
     if (g.metro_ticket_days <= 0) black_box(g.status_panel, 522, 135, 41, 41);  // hides the week ticket

@@ -514,7 +514,9 @@ TEST(Panel, BlackBoxesAndLightTextsLieOnBlack) {
     const Image &panel = pic("stats_bg.png");
     std::vector<Box> black = {{219, 103, 241, 118}, {129, 123, 151, 138}, {179, 143, 201, 158}, {575, 52, 623, 66},
                               {522, 135, 563, 176}, {566, 135, 607, 176}, {498, 4, 520, 19},   {125, 20, 249, 46},
-                              {94, 49, 118, 63}};
+                              {94, 49, 118, 63},
+                              // the rows above the hour's eraser and the day's box, wiped with them
+                              {511, 76, 624, 81}, {575, 48, 623, 52}};
     for (const Row &r : panel_rows()) {
         std::string n = r.name;
         if (n == "countdowns" || n == "clock" || n == "bottle count") black.insert(black.end(), r.kept.begin(), r.kept.end());

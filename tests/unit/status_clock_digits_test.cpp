@@ -1,0 +1,70 @@
+// The hour and the day on the panel with the game's own font: a new number
+// leaves nothing of the old one behind.
+#include "shell/assets.h"
+#include "status/panel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+SDL_Surface *black_surface(int w, int h) {
+    SDL_Surface *s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_FillRect(s, nullptr, 0);
+    return s;
+}
+
+struct ClockPanel {
+    GameState g;
+    ClockPanel() {
+        TTF_Init();
+        g.text_font = TTF_OpenFont(asset_path("fonts/DejaVuSans.ttf").c_str(), 16);
+        g.screen = black_surface(640, 480);
+        g.status_panel = black_surface(624, 177);
+        g.clear_img = black_surface(210, 20);
+        g.full_rect = SDL_Rect{0, 0, 8000, 480};
+        g.labels_drawn = 1;
+        g.metro_ticket_days = 1;  // leave the picture slots alone
+        g.bag_capacity = 40;
+    }
+    ~ClockPanel() {
+        if (g.text_font) TTF_CloseFont(g.text_font);
+        SDL_FreeSurface(g.screen);
+        SDL_FreeSurface(g.status_panel);
+        SDL_FreeSurface(g.clear_img);
+    }
+    void show(const char *hour, int day, bool hour_step) {
+        if (hour_step) erase_hour_digits(g);
+        snprintf(g.hour_text, sizeof g.hour_text, "%s", hour);
+        g.day_number = day;
+        g.clock_dirty = 1;
+        status_phase(g);
+    }
+    // Pixels of the clock's corner of the panel.
+    bool same_corner(ClockPanel &other) {
+        for (int y = 40; y < 110; ++y) {
+            const Uint8 *a = static_cast<Uint8 *>(g.status_panel->pixels) + y * g.status_panel->pitch;
+            const Uint8 *b = static_cast<Uint8 *>(other.g.status_panel->pixels) + y * other.g.status_panel->pitch;
+            if (memcmp(a + 500 * 4, b + 500 * 4, 124 * 4) != 0) return false;
+        }
+        return true;
+    }
+};
+
+TEST(PanelClock, ANewHourAndDayLeaveNoTraceOfTheOld) {
+    struct Case {
+        const char *before, *after;
+        int day_before, day_after;
+    } cases[] = {{"11", "7", 1, 1}, {"23", "0", 1, 2}, {"18", "19", 7, 10}, {"8", "14", 10, 11}};
+    for (const Case &c : cases) {
+        ClockPanel played, fresh;
+        ASSERT_NE(played.g.text_font, nullptr);
+        played.show(c.before, c.day_before, false);
+        played.show(c.after, c.day_after, true);
+        fresh.show(c.after, c.day_after, false);
+        EXPECT_TRUE(played.same_corner(fresh)) << c.before << " -> " << c.after;
+    }
+}
+
+}  // namespace
