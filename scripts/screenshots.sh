@@ -120,7 +120,7 @@ display=":$((150 + RANDOM % 100))"
 Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 (cd "$work" && "$build/kerbwick" >"$work/game.log" 2>&1) &
 game=$!
 win=""

@@ -9,7 +9,7 @@ shift || true
 packages=(
   cmake g++ make pkg-config
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
-  fonts-dejavu-core libcairo2-dev libgtest-dev
+  fonts-dejavu-core libcairo2-dev libpng-dev libgtest-dev
   xvfb xauth xdotool imagemagick
 )
 missing=()
