@@ -77,9 +77,11 @@ for sheet in "rosvo.png 560" "kerbwick_lurgo_anim.png 2976" "irs.png 264"; do
   check "narrow $1 stops" "$work/stops.txt" "gfx/$1"
 done
 
-# The font.
+# The font, missing or unreadable.
 fresh; rm "$work/run/fonts/"*.ttf
-check "missing font stops" "$work/stops.txt" "fonts/"
+check "missing font stops" "$work/stops.txt" "fonts/DejaVuSans.ttf"
+fresh; printf 'not a font at all' >"$work/run/fonts/DejaVuSans.ttf"
+check "unreadable font stops" "$work/stops.txt" "fonts/DejaVuSans.ttf"
 
 # No video device.
 fresh
