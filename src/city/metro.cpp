@@ -38,6 +38,11 @@ bool load_city(GameState &g, int city_index, int player_x) {
         missing(g, info.night_file);
         return false;
     }
+    if (!street_wide_enough(g.bg_day, info.day_file)) {
+        g.quit_requested = 1;
+        g.exit_code = 1;
+        return false;
+    }
     g.full_rect.w = static_cast<Uint16>(g.bg_day->w);
     g.full_rect.h = static_cast<Uint16>(g.bg_day->h);
     g.street_length = g.bg_day->w;

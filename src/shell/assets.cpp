@@ -64,6 +64,13 @@ bool build_sheet(SpriteSheet &sheet, const char *path, int nominal, int frames_n
 
 std::string asset_path(const char *relative) { return base_dir() + relative; }
 
+bool street_wide_enough(SDL_Surface *day_background, const char *path) {
+    if (day_background && day_background->w >= SCREEN_W) return true;
+    printf("%s is narrower than the window; a street must be at least %d pixels long\n", path, SCREEN_W);
+    fflush(stdout);
+    return false;
+}
+
 SDL_Surface *load_image(const char *path) {
     std::string full = asset_path(path);
     SDL_Surface *loaded = IMG_Load(full.c_str());
@@ -179,6 +186,7 @@ int load_startup_assets(GameState &g) {
     g.briefcase_acc_img = load_image("gfx/salkkupng.png");
     g.glasses_img = load_image("gfx/lasit.png");
     if (!ok) return 1;
+    if (!street_wide_enough(g.bg_day, "gfx/bg_city1.png")) return 1;
 
     ok = build_sheet(g.player_sheet, "gfx/kerbwick_lurgo_anim.png", PLAYER_FRAME_W, 25) && ok;
     ok = build_sheet(g.robber_sheet, "gfx/rosvo.png", ROBBER_FRAME_W, 8) && ok;

@@ -31,6 +31,10 @@ void draw_image_at(SDL_Surface *image, SDL_Surface *target, int x, int y);
 // Fill a rectangle of a surface with pixel value 0 (a black box).
 void black_box(SDL_Surface *target, int x, int y, int w, int h);
 
+// A street is at least as long as the window is wide (the camera, and the
+// places where coins and bottles may be dropped, need that); says so when not.
+bool street_wide_enough(SDL_Surface *day_background, const char *path);
+
 // Frame table of a sheet: count = width / nominal, each frame width / count wide.
 std::vector<SDL_Rect> frame_table(int sheet_w, int sheet_h, int nominal_w);
 

@@ -77,6 +77,10 @@ for sheet in "rosvo.png 560" "kerbwick_lurgo_anim.png 2976" "irs.png 264"; do
   check "narrow $1 stops" "$work/stops.txt" "gfx/$1"
 done
 
+# A street narrower than the window.
+fresh; convert "$build/gfx/bg_city1.png" -crop 600x480+0+0 +repage "$work/run/gfx/bg_city1.png"
+check "narrow street stops" "$work/stops.txt" "gfx/bg_city1.png"
+
 # The font, missing or unreadable.
 fresh; rm "$work/run/fonts/"*.ttf
 check "missing font stops" "$work/stops.txt" "fonts/DejaVuSans.ttf"
