@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pixels.h"
+
 namespace {
 
 constexpr Uint32 kCoat = 0x00203040;
@@ -11,23 +13,13 @@ constexpr Uint32 kKey = 0x00FF42FF;
 constexpr int kFrames = 4;
 constexpr int kFrameH = 40;
 
-SDL_Surface *surface(int w, int h, Uint32 fill) {
-    SDL_Surface *s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
-    SDL_FillRect(s, nullptr, fill);
-    return s;
-}
-
-Uint32 pixel(SDL_Surface *s, int x, int y) {
-    return reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(s->pixels) + y * s->pitch)[x];
-}
-
 void put(SDL_Surface *s, int x, int y, Uint32 v) {
     reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(s->pixels) + y * s->pitch)[x] = v;
 }
 
 // An accessory smaller than a frame: key colour but for one marked pixel.
 SDL_Surface *accessory(int mark, Uint32 colour) {
-    SDL_Surface *s = surface(50, 20, kKey);
+    SDL_Surface *s = pixels::plain(50, 20, kKey);
     put(s, mark, mark, colour);
     SDL_SetColorKey(s, SDL_SRCCOLORKEY, kKey);
     return s;
@@ -37,12 +29,12 @@ struct Won {
     GameState g;
     Won() {
         g.win_state = 2;  // already won: the walk has begun
-        g.player_sheet.image = surface(PLAYER_FRAME_W * kFrames, kFrameH, kCoat);
+        g.player_sheet.image = pixels::plain(PLAYER_FRAME_W * kFrames, kFrameH, kCoat);
         g.player_sheet.frames = frame_table(PLAYER_FRAME_W * kFrames, kFrameH, PLAYER_FRAME_W);
         g.hat_img = accessory(1, 0x00AA0000);
         g.briefcase_acc_img = accessory(2, 0x0000AA00);
         g.glasses_img = accessory(3, 0x000000AA);
-        g.status_panel = surface(624, 177, 0x00FFFFFF);
+        g.status_panel = pixels::plain(624, 177, 0x00FFFFFF);
     }
     ~Won() {
         free_image(g.player_sheet.image);
@@ -74,14 +66,14 @@ TEST(WinPhase, AccessoriesByThresholdOnTheCurrentFrameOnly) {
         SCOPED_TRACE(testing::Message() << "x " << c.player_x);
         SDL_Surface *sheet = g.player_sheet.image;
         int fx = c.frame * PLAYER_FRAME_W;
-        EXPECT_EQ(pixel(sheet, fx + 1, 1), c.hat ? 0x00AA0000u : kCoat);
-        EXPECT_EQ(pixel(sheet, fx + 2, 2), c.briefcase ? 0x0000AA00u : kCoat);
-        EXPECT_EQ(pixel(sheet, fx + 3, 3), c.glasses ? 0x000000AAu : kCoat);
-        EXPECT_EQ(pixel(sheet, fx + 10, 10), kCoat);  // the key colour leaves the frame showing
+        EXPECT_EQ(pixels::at(sheet, fx + 1, 1), c.hat ? 0x00AA0000u : kCoat);
+        EXPECT_EQ(pixels::at(sheet, fx + 2, 2), c.briefcase ? 0x0000AA00u : kCoat);
+        EXPECT_EQ(pixels::at(sheet, fx + 3, 3), c.glasses ? 0x000000AAu : kCoat);
+        EXPECT_EQ(pixels::at(sheet, fx + 10, 10), kCoat);  // the key colour leaves the frame showing
         // The other frames are untouched, and no frame has been narrowed.
         for (int f = 0; f < kFrames; ++f) {
             if (f != c.frame) {
-                EXPECT_EQ(pixel(sheet, f * PLAYER_FRAME_W + 1, 1), kCoat) << f;
+                EXPECT_EQ(pixels::at(sheet, f * PLAYER_FRAME_W + 1, 1), kCoat) << f;
             }
             EXPECT_EQ(g.player_sheet.frames[f].x, f * PLAYER_FRAME_W);
             EXPECT_EQ(g.player_sheet.frames[f].w, PLAYER_FRAME_W);
@@ -89,7 +81,7 @@ TEST(WinPhase, AccessoriesByThresholdOnTheCurrentFrameOnly) {
         }
         EXPECT_EQ(g.energy, 1);
         EXPECT_EQ(g.moving, 1);
-        EXPECT_EQ(pixel(g.status_panel, 300, 100), 0u);  // the panel is blacked
+        EXPECT_EQ(pixels::at(g.status_panel, 300, 100), 0u);  // the panel is blacked
     }
 }
 
@@ -98,7 +90,7 @@ TEST(WinPhase, FrameOutsideTheSheetIsLeftAlone) {
     w.g.player_x = 100;
     w.g.anim_frame = kFrames;  // one past the last frame
     win_phase(w.g);
-    for (int f = 0; f < kFrames; ++f) EXPECT_EQ(pixel(w.g.player_sheet.image, f * PLAYER_FRAME_W + 1, 1), kCoat);
+    for (int f = 0; f < kFrames; ++f) EXPECT_EQ(pixels::at(w.g.player_sheet.image, f * PLAYER_FRAME_W + 1, 1), kCoat);
 }
 
 TEST(WinPhase, NothingBeforeTheWin) {
@@ -111,8 +103,8 @@ TEST(WinPhase, NothingBeforeTheWin) {
     win_phase(g);
     EXPECT_EQ(g.win_state, 0);
     EXPECT_EQ(g.energy, 0);
-    EXPECT_EQ(pixel(g.player_sheet.image, 1, 1), kCoat);
-    EXPECT_EQ(pixel(g.status_panel, 300, 100), 0x00FFFFFFu);
+    EXPECT_EQ(pixels::at(g.player_sheet.image, 1, 1), kCoat);
+    EXPECT_EQ(pixels::at(g.status_panel, 300, 100), 0x00FFFFFFu);
 }
 
 }  // namespace

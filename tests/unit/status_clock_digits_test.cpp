@@ -5,24 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "pixels.h"
+
 #include <cstring>
 
 namespace {
-
-SDL_Surface *black_surface(int w, int h) {
-    SDL_Surface *s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
-    SDL_FillRect(s, nullptr, 0);
-    return s;
-}
 
 struct ClockPanel {
     GameState g;
     ClockPanel() {
         TTF_Init();
         g.text_font = TTF_OpenFont(asset_path("fonts/DejaVuSans.ttf").c_str(), 16);
-        g.screen = black_surface(640, 480);
-        g.status_panel = black_surface(624, 177);
-        g.clear_img = black_surface(210, 20);
+        g.screen = pixels::plain(640, 480, 0);
+        g.status_panel = pixels::plain(624, 177, 0);
+        g.clear_img = pixels::plain(210, 20, 0);
         g.full_rect = SDL_Rect{0, 0, 8000, 480};
         g.labels_drawn = 1;
         g.metro_ticket_days = 1;  // leave the picture slots alone

@@ -4,17 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "pixels.h"
+
 namespace {
-
-SDL_Surface *block(int w, int h, Uint32 colour) {
-    SDL_Surface *s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
-    SDL_FillRect(s, nullptr, colour);
-    return s;
-}
-
-Uint32 pixel(SDL_Surface *s, int x, int y) {
-    return reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(s->pixels) + y * s->pitch)[x];
-}
 
 constexpr Uint32 PANEL = 0x808080, CLEAR = 0x0000AA, CLEAR2 = 0x0000BB, CLEAR4 = 0x0000CC;
 constexpr Uint32 COIN = 0xAA0001, BUCK = 0xAA0002, BOTTLE = 0xAA0003, BONE = 0xAA0004, TICKET = 0xAA0005;
@@ -23,20 +15,20 @@ constexpr Uint32 ENERGY = 0xAA0006, ALCOHOL = 0xAA0007, HIGH = 0xAA0008, COLLEGE
 struct Panel {
     GameState g;
     Panel() {
-        g.screen = block(640, 480, 0x123456);
-        g.status_panel = block(608, 177, PANEL);
-        g.clear_img = block(200, 20, CLEAR);
-        g.clear2_img = block(200, 20, CLEAR2);
-        g.clear4_img = block(260, 16, CLEAR4);
-        g.coin_stats_img = block(10, 10, COIN);
-        g.buck_stats_img = block(13, 10, BUCK);  // 1.25 x 13 = 16.25: steps of 16
-        g.bottle_stats_img = block(9, 12, BOTTLE);  // 1.1 x 9 = 9.9: steps of 9
-        g.bone_stats_img = block(20, 10, BONE);
-        g.metro_ticket_img = block(12, 12, TICKET);
-        g.energy_img = block(8, 14, ENERGY);
-        g.alcohol_img = block(8, 14, ALCOHOL);
-        g.high_img = block(30, 14, HIGH);
-        g.college_img = block(30, 14, COLLEGE);
+        g.screen = pixels::plain(640, 480, 0x123456);
+        g.status_panel = pixels::plain(608, 177, PANEL);
+        g.clear_img = pixels::plain(200, 20, CLEAR);
+        g.clear2_img = pixels::plain(200, 20, CLEAR2);
+        g.clear4_img = pixels::plain(260, 16, CLEAR4);
+        g.coin_stats_img = pixels::plain(10, 10, COIN);
+        g.buck_stats_img = pixels::plain(13, 10, BUCK);  // 1.25 x 13 = 16.25: steps of 16
+        g.bottle_stats_img = pixels::plain(9, 12, BOTTLE);  // 1.1 x 9 = 9.9: steps of 9
+        g.bone_stats_img = pixels::plain(20, 10, BONE);
+        g.metro_ticket_img = pixels::plain(12, 12, TICKET);
+        g.energy_img = pixels::plain(8, 14, ENERGY);
+        g.alcohol_img = pixels::plain(8, 14, ALCOHOL);
+        g.high_img = pixels::plain(30, 14, HIGH);
+        g.college_img = pixels::plain(30, 14, COLLEGE);
         // Everything painted once, as after the first passes.
         bookkeeping_phase(g);
     }
@@ -46,7 +38,7 @@ struct Panel {
                                g.energy_img, g.alcohol_img, g.high_img, g.college_img})
             SDL_FreeSurface(s);
     }
-    Uint32 at(int x, int y) { return pixel(g.status_panel, x, y); }
+    Uint32 at(int x, int y) { return pixels::at(g.status_panel, x, y); }
 };
 
 TEST(Panel, FirstPaintOfTheRows) {
@@ -185,9 +177,9 @@ TEST(Panel, StatusPhaseCopiesThePanelAndHidesWhatIsNotOwned) {
         p.g.metro_ticket_days = c.ticket_days;
         p.g.bag_capacity = c.bag;
         status_phase(p.g);
-        EXPECT_EQ(pixel(p.g.screen, 16, 303), PANEL);
-        EXPECT_EQ(pixel(p.g.screen, 15, 303), 0x123456u);
-        EXPECT_EQ(pixel(p.g.screen, 16 + 607, 303 + 176), PANEL);
+        EXPECT_EQ(pixels::at(p.g.screen, 16, 303), PANEL);
+        EXPECT_EQ(pixels::at(p.g.screen, 15, 303), 0x123456u);
+        EXPECT_EQ(pixels::at(p.g.screen, 16 + 607, 303 + 176), PANEL);
         EXPECT_EQ(p.at(522, 135), c.ticket_hidden ? 0u : PANEL);
         EXPECT_EQ(p.at(562, 175), c.ticket_hidden ? 0u : PANEL);
         EXPECT_EQ(p.at(566, 135), c.bag_hidden ? 0u : PANEL);

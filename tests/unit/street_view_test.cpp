@@ -4,18 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "pixels.h"
+
 namespace {
-
-SDL_Surface *surface(int w, int h) { return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0); }
-
-Uint32 pixel(SDL_Surface *s, int x, int y) {
-    return reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(s->pixels) + y * s->pitch)[x];
-}
 
 // Each column of a sky or background holds its own x in its value, plus a
 // mark that tells the four pictures apart.
 SDL_Surface *striped(int w, int h, Uint32 mark) {
-    SDL_Surface *s = surface(w, h);
+    SDL_Surface *s = pixels::plain(w, h, 0);
     for (int x = 0; x < w; ++x) {
         SDL_Rect col = {static_cast<Sint16>(x), 0, 1, static_cast<Uint16>(h)};
         SDL_FillRect(s, &col, mark | static_cast<Uint32>(x));
@@ -29,7 +25,7 @@ constexpr Uint32 KEY = 0xFF42FF;
 struct Street {
     GameState g;
     Street() {
-        g.screen = surface(640, 480);
+        g.screen = pixels::plain(640, 480, 0);
         g.sky_day = striped(4000, 300, SKY_DAY);
         g.sky_night = striped(4000, 300, SKY_NIGHT);
         g.sky_w = 4000;
@@ -61,10 +57,10 @@ TEST(DrawBackground, PairByHourAndSourceRectangles) {
         st.g.camera_x = 777;
         draw_background_phase(st.g);
         Uint32 sky = c.night ? SKY_NIGHT : SKY_DAY, bg = c.night ? BG_NIGHT : BG_DAY;
-        EXPECT_EQ(pixel(st.g.screen, 0, 10), sky | 1234) << c.hour;
-        EXPECT_EQ(pixel(st.g.screen, 639, 299), sky | (1234 + 639)) << c.hour;
-        EXPECT_EQ(pixel(st.g.screen, 0, 300), bg | 777) << c.hour;
-        EXPECT_EQ(pixel(st.g.screen, 639, 479), bg | (777 + 639)) << c.hour;
+        EXPECT_EQ(pixels::at(st.g.screen, 0, 10), sky | 1234) << c.hour;
+        EXPECT_EQ(pixels::at(st.g.screen, 639, 299), sky | (1234 + 639)) << c.hour;
+        EXPECT_EQ(pixels::at(st.g.screen, 0, 300), bg | 777) << c.hour;
+        EXPECT_EQ(pixels::at(st.g.screen, 639, 479), bg | (777 + 639)) << c.hour;
     }
 }
 
