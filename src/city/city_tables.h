@@ -41,6 +41,10 @@ enum DoorId {
     NO_DOOR = 255,
 };
 
+// Where the player stands at Kontula's jail door: a first and every new game
+// start there, an arrest leaves him there and the rich man's walk begins there.
+constexpr int JAIL_DOOR_X = 7900;
+
 // A door is entered through its inner stretch: lo + DOOR_MARGIN to hi - DOOR_MARGIN.
 constexpr int DOOR_MARGIN = 45;
 

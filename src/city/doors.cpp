@@ -1,7 +1,9 @@
 #include "city/doors.h"
 
+#include "street/sprites.h"
+
 int door_check(int right_edge, int left_edge, int frame, int city) {
-    if (frame != 3 && frame != 7 && frame != 16) return NO_DOOR;  // only the up pose opens doors
+    if (!frame_has_pose(frame, POSE_UP)) return NO_DOOR;  // only the up pose opens doors
     if (city < 0 || city >= CITY_COUNT) return NO_DOOR;
     const DoorEntry *table = kDoorTables[city];
     for (int i = 0; i < kDoorCounts[city]; ++i) {

@@ -1,7 +1,6 @@
 #include "city/metro.h"
 
 #include "city/city_tables.h"
-#include "places/rules.h"
 #include "shell/assets.h"
 
 #include <cstdio>
@@ -68,22 +67,6 @@ bool load_city(GameState &g, int city_index, int player_x) {
     g.player_x = static_cast<int16_t>(player_x);
     g.city = city_index;
     return true;
-}
-
-// The station's ticket booth. A shaved regular with a full wallet of five
-// tickets is offered the weekly ticket (the offer costs nothing to make);
-// otherwise a single ticket is sold for $2 while he holds fewer than five.
-void ticket_booth(GameState &g) {
-    if (g.metro_tickets == 5 && shaved(g)) {
-        g.player_busy = 1;
-        g.anim_frame = 8;
-        g.pending_message = 2;
-    }
-    if (can_pay_small(g, 2) && g.metro_tickets <= 4) {
-        pay_small(g, 2);
-        g.metro_tickets += 1;
-        g.tickets_dirty = 1;
-    }
 }
 
 // A box of the route map: the trip uses a single ticket unless the weekly

@@ -1,4 +1,4 @@
-// The metro: ticket booth, route-map boxes, and the loading of a city that
+// The metro: route-map boxes, and the loading of a city that
 // trips, arrests and new games share.
 #pragma once
 
@@ -9,5 +9,4 @@
 // when an image the street needs could not be loaded.
 bool load_city(GameState &g, int city_index, int player_x);
 
-void ticket_booth(GameState &g);
 void route_map_box(GameState &g, int destination);

@@ -8,8 +8,10 @@
 // becomes 0 and its width the visible width.
 #include "encounters/walker.h"
 
+#include "city/city_tables.h"
 #include "city/metro.h"
 #include "shell/assets.h"
+#include "street/player.h"
 
 #include <cstdlib>
 #include <vector>
@@ -20,12 +22,11 @@ constexpr int kWaitLeftX = -200;       // street x where a left-side walker wait
 constexpr int kWalkSpeed = 150;
 constexpr int kRunBackSpeed = -200;
 constexpr int kSlideStart = 50;
-constexpr int kJailX = 7900;           // the CITY JAIL door of Kontula
 constexpr int kCompanionStreetX = 6860;
 
 bool enters_from_left(const GameState &g) { return g.walker_side > 5; }
 
-bool taxman_allowed(const GameState &g) { return g.city == 2 || g.city == 3; }
+bool taxman_allowed(const GameState &g) { return g.city == CITY_ESPOO || g.city == CITY_KULOSAARI; }
 
 SDL_Surface *kind_image(const GameState &g, int kind) {
     switch (kind) {
@@ -143,16 +144,16 @@ void turn_back(GameState &g) {
 }
 
 void arrest(GameState &g) {
-    g.anim_frame = 0;
+    g.anim_frame = FRAME_LEFT_STRIDE_PLAIN;
     g.moving = 0;
     g.speed_x = 0;
     g.walker_rect.x = static_cast<Sint16>(kWaitLeftX);
     g.energy += 3;
     g.energy_dirty = 1;
-    if (g.city != 0) {
-        load_city(g, 0, kJailX);  // one second of black comes with the city
+    if (g.city != CITY_KONTULA) {
+        load_city(g, CITY_KONTULA, JAIL_DOOR_X);  // one second of black comes with the city
     } else {
-        g.player_x = static_cast<int16_t>(kJailX);
+        g.player_x = static_cast<int16_t>(JAIL_DOOR_X);
         make_it_blank(g.screen);
     }
 }
@@ -171,7 +172,7 @@ void setoff_from_left(GameState &g, int r) {
         }
         g.walker_rect.x = static_cast<Sint16>(kWaitLeftX);
         g.walker_active = 0;
-        g.walker_kind = rand() % 9;
+        g.walker_kind = rand() % WALKER_KIND_COUNT;
         g.walker_hostility = rand() % 10;
         g.walker_edge_passes = 0;
     } else if (d == 0 && g.walker_turned == 1) {
@@ -195,8 +196,8 @@ void setoff_from_right(GameState &g, int r) {
         g.walker_edge_passes = 0;
     } else if (d <= -700 || d > 640) {
         g.walker_active = 0;
-        g.walker_rect.x = static_cast<Sint16>(g.camera_x + 640 + (g.speed_x == 130 ? 410 : 0));
-        g.walker_kind = rand() % 9;
+        g.walker_rect.x = static_cast<Sint16>(g.camera_x + 640 + (g.speed_x == WALK_RIGHT_SPEED ? 410 : 0));
+        g.walker_kind = rand() % WALKER_KIND_COUNT;
         g.walker_hostility = rand() % 10;
         if (g.walker_side_rolled == 0) {
             g.walker_side = rand() % 10;
@@ -208,7 +209,7 @@ void setoff_from_right(GameState &g, int r) {
         g.walker_rect.x = static_cast<Sint16>(g.camera_x + 1050);
         g.walker_turned = 0;
         g.walker_speed = kWalkSpeed;
-        g.walker_kind = rand() % 9;
+        g.walker_kind = rand() % WALKER_KIND_COUNT;
         g.walker_edge_passes = 0;
     } else {
         // Out over the left edge. A long pass carries the walker past it; with
@@ -240,7 +241,7 @@ void walker_move_phase(GameState &g) {
 }
 
 void companion_phase(GameState &g) {
-    if (g.day_number % 2 != 0 || g.city != 0 || g.hour > 6) return;
+    if (g.day_number % 2 != 0 || g.city != CITY_KONTULA || g.hour > 6) return;
     g.companion_rect.x = static_cast<Sint16>(kCompanionStreetX - g.street_length + g.item_offset);
     draw_image(g.harmakki_img, &g.full_rect, g.screen, &g.companion_rect);
 }

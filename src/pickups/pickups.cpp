@@ -6,8 +6,8 @@
 
 namespace {
 
-// The pick-up frames: facing down, plain or housed.
-bool facing_down(int frame) { return frame == 2 || frame == 15; }
+// The pick-up frames: bent down, plain or housed.
+bool facing_down(int frame) { return frame_has_pose(frame, POSE_DOWN); }
 
 // The first of six items whose pick-up point lies strictly inside (left, right),
 // numbered from 1; 0 for none or when the player is not bent down.

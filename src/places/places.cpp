@@ -7,37 +7,24 @@
 namespace {
 
 void run_door(GameState &g, int door) {
-    switch (door) {
-    case DOOR_SOUP_KITCHEN: soup_kitchen(g); break;
-    case DOOR_TICKET_BOOTH: ticket_booth(g); break;
-    case DOOR_STORE: store(g); break;
-    case DOOR_PAWN_SHOP: pawn_shop(g); break;
-    case DOOR_JUNKYARD: junkyard(g); break;
-    case DOOR_MEAT_PACKING: meat_packing(g); break;
-    case DOOR_LUNCH: lunch(g); break;
-    case DOOR_WINE_STORE: wine_store(g); break;
-    case DOOR_HOTEL: hotel(g); break;
-    case DOOR_TO_KORSO: route_map_box(g, CITY_KORSO); break;
-    case DOOR_BARBER: barber(g); break;
-    case DOOR_TO_KONTULA: route_map_box(g, CITY_KONTULA); break;
-    case DOOR_PACKAGE_STORE: package_store(g); break;
-    case DOOR_SNACK: snack_stand(g); break;
-    case DOOR_CHEZ_FRANCOIS: chez_francois(g); break;
-    case DOOR_HI_TEST: hi_test(g); break;
-    case DOOR_BAR: bar(g); break;
-    case DOOR_CF_EMPLOYEES: cf_employees(g); break;
-    case DOOR_APARTMENT: rented_home(g, 1, 20); break;
-    case DOOR_OK_ROOMS: rented_home(g, 2, 10); break;
-    case DOOR_TO_ESPOO: route_map_box(g, CITY_ESPOO); break;
-    case DOOR_HIGH_SCHOOL: high_school(g); break;
-    case DOOR_COLLEGE: college(g); break;
-    case DOOR_TO_KULOSAARI: route_map_box(g, CITY_KULOSAARI); break;
-    case DOOR_CITY_INDUSTRIES: city_industries(g); break;
-    case DOOR_LOFT: rented_home(g, 3, 40); break;
-    case DOOR_EXECUTIVE_TOWERS: executive_towers(g); break;
-    case DOOR_MUTUAL_FUNDS: mutual_funds(g); break;
-    case DOOR_PARK_BENCH: park_bench(g); break;
-    default: break;  // the jail door, this station's own box and no door lead nowhere
+    const Place *p = find_place(door);
+    if (!p) return;  // the jail door, a station's own box and no door lead nowhere
+    switch (p->rule) {
+    case RULE_COUNTER: counter(g, p->counter); break;
+    case RULE_DAY: work_day(g, *p); break;
+    case RULE_DAY_THEN_COUNTER:
+        work_day(g, *p);
+        counter(g, p->counter);
+        break;
+    case RULE_STORE: store(g, *p); break;
+    case RULE_TICKET_BOOTH: ticket_booth(g, *p); break;
+    case RULE_PAWN_SHOP: pawn_shop(g, *p); break;
+    case RULE_JUNKYARD: junkyard(g, *p); break;
+    case RULE_HOTEL: hotel(g, *p); break;
+    case RULE_RENTED_HOME: rented_home(g, *p); break;
+    case RULE_PARK_BENCH: park_bench(g); break;
+    case RULE_MUTUAL_FUNDS: mutual_funds(g, *p); break;
+    case RULE_ROUTE_MAP: route_map_box(g, p->to_city); break;
     }
 }
 

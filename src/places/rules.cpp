@@ -6,6 +6,15 @@ bool shop_hours(int hour) { return hour >= 8 && hour <= 19; }
 bool kitchen_hours(int hour) { return hour >= 12 && hour <= 19; }
 bool night_hours(int hour) { return (hour >= 21 && hour <= 23) || (hour >= 0 && hour <= 5); }
 
+bool open_at(Hours hours, int hour) {
+    switch (hours) {
+    case SHOP_HOURS: return shop_hours(hour);
+    case KITCHEN_HOURS: return kitchen_hours(hour);
+    case NIGHT_HOURS: return night_hours(hour);
+    default: return true;
+    }
+}
+
 bool can_pay_small(const GameState &g, int price) { return g.bucks >= price || g.money >= 10; }
 
 void pay_small(GameState &g, int price) {
@@ -20,12 +29,28 @@ void pay_large(GameState &g, int price) {
     g.money_dirty = 1;
 }
 
+bool can_pay(const GameState &g, int price, Purse purse) {
+    if (price == 0) return true;
+    return purse == NOTES ? can_pay_small(g, price) : can_pay_large(g, price);
+}
+
+void pay(GameState &g, int price, Purse purse) { earn(g, -price, purse); }
+
+void earn(GameState &g, int amount, Purse purse) {
+    if (amount == 0) return;
+    if (purse == NOTES) {
+        pay_small(g, -amount);
+    } else {
+        pay_large(g, -amount);
+    }
+}
+
 bool shaved(const GameState &g) { return g.days_to_shave != 0; }
 bool sober(const GameState &g) { return g.alcohol == 0; }
 
 void go_inside(GameState &g) {
     g.player_busy = 1;
-    g.anim_frame = 8;
+    g.anim_frame = FRAME_STILL;
     make_it_blank(g.screen);
 }
 

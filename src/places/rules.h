@@ -1,11 +1,13 @@
 // What every place shares: opening hours, paying, and spending time inside.
 #pragma once
 
+#include "places/place_table.h"
 #include "shell/game_state.h"
 
 bool shop_hours(int hour);     // 8 to 19: the clock shows 7:00 to 18:00
 bool kitchen_hours(int hour);  // 12 to 19
 bool night_hours(int hour);    // 21 to 23 and 0 to 5
+bool open_at(Hours hours, int hour);
 
 // Small prices ($1, $2, $4) come out of the notes, which may go below zero
 // while there are tens to break; large prices out of the money.
@@ -13,11 +15,15 @@ bool can_pay_small(const GameState &g, int price);
 void pay_small(GameState &g, int price);
 bool can_pay_large(const GameState &g, int price);
 void pay_large(GameState &g, int price);
+// The same by purse; a price of 0 is free and touches nothing.
+bool can_pay(const GameState &g, int price, Purse purse);
+void pay(GameState &g, int price, Purse purse);
+void earn(GameState &g, int amount, Purse purse);
 
 bool shaved(const GameState &g);
 bool sober(const GameState &g);
 
-// Going inside for hours: input locked, frame 8, one second of black.
+// Going inside for hours: input locked, the still frame, one second of black.
 void go_inside(GameState &g);
 // Leaving: the clock shows `hour` at the step that ends the visit.
 void leave_at(GameState &g, int hour);

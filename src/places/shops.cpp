@@ -5,14 +5,50 @@
 
 namespace {
 
-void eat(GameState &g, int amount) {
-    g.energy += amount;  // the panel cuts anything above 16 at its next repaint
-    g.energy_dirty = 1;
+// Whether the counter has anything to sell him.
+bool wants(const GameState &g, const Counter &c) {
+    switch (c.gain) {
+    case GAIN_BONES: return g.bones != c.amount;
+    case GAIN_TICKET: return g.metro_tickets < TICKET_WALLET;
+    default: return true;
+    }
 }
 
-void drink(GameState &g, int amount) {
-    g.alcohol += amount;
-    g.alcohol_dirty = 1;
+void give(GameState &g, const Counter &c) {
+    switch (c.gain) {
+    case GAIN_MEAL:
+        g.energy += c.amount;  // the panel cuts anything above 16 at its next repaint
+        g.energy_dirty = 1;
+        break;
+    case GAIN_FULL_MEAL:
+        g.energy = c.amount;
+        g.energy_dirty = 1;
+        break;
+    case GAIN_DRINK:
+        g.alcohol += c.amount;
+        g.alcohol_dirty = 1;
+        break;
+    case GAIN_SHAVE:
+        g.days_to_shave = c.amount;  // a fresh shave, not more days
+        break;
+    case GAIN_BONES:
+        g.bones = c.amount;
+        g.bones_dirty = 1;
+        break;
+    case GAIN_TICKET:
+        g.metro_tickets += c.amount;
+        g.tickets_dirty = 1;
+        break;
+    case GAIN_NONE:
+        break;
+    }
+}
+
+// A window offering something for money; it opens in the next pass.
+void offer(GameState &g, int window) {
+    g.player_busy = 1;
+    g.anim_frame = FRAME_STILL;
+    g.pending_message = window;
 }
 
 }  // namespace
@@ -26,113 +62,50 @@ void bottle_return(GameState &g) {
     clear_bottle_count(g);
 }
 
-void soup_kitchen(GameState &g) {
-    if (kitchen_hours(g.hour)) {
-        g.energy = 16;
-        g.energy_dirty = 1;
+void counter(GameState &g, const Counter &c) {
+    if (c.takes_empties && g.bottles != 0) {
+        bottle_return(g);  // at any hour
+        return;
+    }
+    if (c.gain == GAIN_NONE || !open_at(c.hours, g.hour) || !wants(g, c) || !can_pay(g, c.price, c.purse)) return;
+    if (c.window != 0) {
+        g.player_busy = 1;
+        g.pending_message = c.window;
+    }
+    give(g, c);
+    pay(g, c.price, c.purse);
+}
+
+void store(GameState &g, const Place &p) {
+    // Once the big bag is bought the store has nothing more to offer.
+    if (g.bottles == 0 && g.bag_capacity != BIG_BAG_CAPACITY && g.money >= BIG_BAG_PRICE) {
+        offer(g, 1);
+    } else {
+        counter(g, p.counter);
     }
 }
 
-void store(GameState &g) {
-    if (g.bottles == 0) {
-        if (g.bag_capacity != 40 && g.money >= 10) {
-            // the big bag: the window opens in the next pass
-            g.player_busy = 1;
-            g.anim_frame = 8;
-            g.pending_message = 1;
-        } else if (can_pay_small(g, 2)) {
-            pay_small(g, 2);
-            eat(g, 5);
-        }
-    }
-    // a player with bottles only returns them: he buys nothing this time
-    if (g.bottles != 0) bottle_return(g);
+// The station's ticket booth. A shaved regular with a full wallet is offered
+// the weekly ticket (the offer costs nothing to make); otherwise single
+// tickets are sold while the wallet has room.
+void ticket_booth(GameState &g, const Place &p) {
+    if (g.metro_tickets == TICKET_WALLET && shaved(g)) offer(g, 2);
+    counter(g, p.counter);
 }
 
-void pawn_shop(GameState &g) {
-    if (shop_hours(g.hour) && g.metro_tickets != 0) {
+void pawn_shop(GameState &g, const Place &p) {
+    if (open_at(p.counter.hours, g.hour) && g.metro_tickets != 0) {
         g.metro_tickets -= 1;
         g.tickets_dirty = 1;
-        g.bucks += 1;
-        g.bucks_dirty = 1;
+        earn(g, p.counter.price, NOTES);
     }
 }
 
-void junkyard(GameState &g) {
+void junkyard(GameState &g, const Place &p) {
     if (g.bones != 0 && g.bottles != g.bag_capacity) {
         g.bones -= 1;
         g.bones_dirty = 1;
-        g.bottles += 5;  // the panel cuts this back to what the bag holds
+        g.bottles += p.counter.amount;  // the panel cuts this back to what the bag holds
         g.bottles_dirty = 1;
-    }
-}
-
-void meat_packing(GameState &g) {
-    meat_packing_shift(g);
-    // the bone counter: a dollar fills the bones up to five; after the shift
-    // the hour is 16, still in shop hours, so the wage can pay for them
-    if (shop_hours(g.hour) && g.bones != 5 && can_pay_small(g, 1)) {
-        g.bones = 5;
-        g.bones_dirty = 1;
-        pay_small(g, 1);
-    }
-}
-
-void lunch(GameState &g) {
-    if (can_pay_small(g, 4)) {
-        eat(g, 8);
-        pay_small(g, 4);
-    }
-}
-
-void wine_store(GameState &g) {
-    if (g.bottles == 0 && can_pay_small(g, 2) && shop_hours(g.hour)) {
-        drink(g, 4);
-        pay_small(g, 2);
-    }
-    // the empties are taken back at any hour
-    if (g.bottles != 0) bottle_return(g);
-}
-
-void barber(GameState &g) {
-    if (can_pay_small(g, 4) && shop_hours(g.hour)) {
-        g.days_to_shave = 4;  // a fresh shave, not four more days
-        pay_small(g, 4);
-    }
-}
-
-void package_store(GameState &g) {
-    if (g.bottles != 0) {
-        bottle_return(g);
-        return;
-    }
-    if (can_pay_small(g, 2)) {
-        drink(g, 4);
-        pay_small(g, 2);
-    }
-}
-
-void snack_stand(GameState &g) {
-    if (can_pay_small(g, 1)) {
-        eat(g, 3);
-        pay_small(g, 1);
-    }
-}
-
-void chez_francois(GameState &g) {
-    if (can_pay_large(g, 10)) {
-        eat(g, 10);
-        pay_large(g, 10);
-    }
-}
-
-void bar(GameState &g) {
-    bar_shift(g);
-    // at night urvo and heikku are in their corner: every paid visit meets them
-    if (night_hours(g.hour) && can_pay_small(g, 2)) {
-        g.player_busy = 1;
-        g.pending_message = 4;
-        drink(g, 4);
-        pay_small(g, 2);
     }
 }

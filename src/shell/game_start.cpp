@@ -46,9 +46,9 @@ void new_game_phase(GameState &g) {
     // Drinking oneself to death on the bench goes straight to the next game.
     if (g.restart_requested != 1) game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_GAME_OVER);
 
-    g.anim_frame = 0;
+    g.anim_frame = FRAME_LEFT_STRIDE_PLAIN;
     g.hour_advance_requested = 1;
-    g.player_x = 7900;
+    g.player_x = JAIL_DOOR_X;
     g.hour = 7;
     g.day_number = 1;
     g.metro_tickets = 1;
@@ -83,7 +83,7 @@ void new_game_phase(GameState &g) {
 
     // Every new game begins in Kontula; a street character of the old city is sent off.
     if (g.city != CITY_KONTULA) {
-        load_city(g, CITY_KONTULA, 7900);
+        load_city(g, CITY_KONTULA, JAIL_DOOR_X);
         g.walker_rect.x = -200;
     }
     clear_bottle_count(g);

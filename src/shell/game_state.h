@@ -9,19 +9,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "street/sprites.h"
+
 constexpr int SCREEN_W = 640;
 constexpr int SCREEN_H = 480;
-
-constexpr int PLAYER_FRAME_W = 124;   // nominal frame width of the player sheet
-constexpr int ROBBER_FRAME_W = 80;
-constexpr int BRIEFCASE_FRAME_W = 56;
-constexpr int POLICE_FRAME_W = 68;
-constexpr int TAXMAN_FRAME_W = 88;
 
 constexpr int COIN_COUNT = 6;
 constexpr int BOTTLE_COUNT = 6;
 
-// Kinds of street character, drawn by rand() % 9.
+// Kinds of street character, drawn by rand() % WALKER_KIND_COUNT.
 enum WalkerKind {
     BRIEFCASE_MAN_1 = 0,
     ROBBER = 1,
@@ -102,7 +98,7 @@ struct GameState {
     // ---- player ----
     int16_t player_x = 0;      // street x between passes, screen x while drawing
     int16_t player_y = 120;
-    uint16_t player_w = 124;
+    uint16_t player_w = PLAYER_FRAME_W;
     uint16_t player_h = 40;
     int32_t speed_x = 0;
     int32_t moving = 0;
@@ -145,7 +141,7 @@ struct GameState {
     int32_t item_offset = 0;
 
     // ---- street characters ----
-    SDL_Rect walker_rect = {0, 102, 56, 148};
+    SDL_Rect walker_rect = {0, WALKER_Y, BRIEFCASE_FRAME_W, WALKER_H};
     int32_t walker_side = 0;
     int32_t walker_side_rolled = 0;
     int32_t walker_kind = 0;

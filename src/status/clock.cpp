@@ -14,7 +14,7 @@ constexpr int kNightUnits = 12;
 // Once a day: the countdowns run down and the fund pays.
 void daily_step(GameState &g) {
     if (g.days_to_shave != 0) g.days_to_shave -= 1;
-    if (g.days_to_shave <= 0) g.anim_frame = 0;  // the stubble is back: he stands unshaven
+    if (g.days_to_shave <= 0) g.anim_frame = FRAME_LEFT_STRIDE_PLAIN;  // the stubble is back: he stands unshaven
     if (g.metro_ticket_days != 0) g.metro_ticket_days -= 1;
     g.rent_days_left -= 1;  // the bookkeeping raises a negative count to 0 and ends the housing
     g.money += g.daily_income;
@@ -24,7 +24,7 @@ void daily_step(GameState &g) {
 void hour_step(GameState &g) {
     if (g.hour_advance_requested == 1) {
         // A place asked for this step: the visit is over, he stands up again.
-        g.anim_frame = g.days_to_shave != 0 ? 8 : 0;
+        g.anim_frame = g.days_to_shave != 0 ? FRAME_STILL : FRAME_LEFT_STRIDE_PLAIN;
         g.player_busy = 0;
     }
     g.hour_advance_requested = 0;

@@ -48,10 +48,10 @@ const Accessory kAccessories[] = {
 // The rich man's walk: back to Kontula, unshaven, heading left past the
 // places where the hat, the briefcase and the glasses wait.
 void begin_the_walk(GameState &g) {
-    if (g.city != CITY_KONTULA) load_city(g, CITY_KONTULA, 7900);
-    g.player_x = 7900;
+    if (g.city != CITY_KONTULA) load_city(g, CITY_KONTULA, JAIL_DOOR_X);
+    g.player_x = JAIL_DOOR_X;
     g.days_to_shave = 0;
-    g.anim_frame = 0;
+    g.anim_frame = FRAME_LEFT_STRIDE_PLAIN;
     g.speed_x = -50;
     g.moving = 1;
 }

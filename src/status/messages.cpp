@@ -89,7 +89,7 @@ int open_window(GameState &g, const WindowText &t, int kind, int price) {
 void release_after_offer(GameState &g) {
     g.player_busy = 0;
     g.pending_message = 0;
-    g.anim_frame = 0;
+    g.anim_frame = FRAME_LEFT_STRIDE_PLAIN;
     g.speed_x = 0;
 }
 

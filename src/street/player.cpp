@@ -5,24 +5,33 @@
 
 namespace {
 
-// Frame choices by look: 0 plain, 1 shaved, 2 housed, 3 shaved and housed.
-constexpr int kLeftKeyFrame[4] = {0, 8, 13, 19};
-constexpr int kRightKeyFrame[4] = {4, 11, 17, 21};
-constexpr int kUpKeyFrame[4] = {3, 3, 16, 16};
-constexpr int kDownKeyFrame[4] = {2, 2, 15, 15};
-constexpr int kLeftStepEarly[4] = {1, 8, 14, 20};    // at ticks 4 and 8
-constexpr int kLeftStepLate[4] = {0, 9, 13, 19};     // at tick 16
-constexpr int kRightStepEarly[4] = {4, 10, 17, 21};
-constexpr int kRightStepLate[4] = {5, 11, 18, 22};
-constexpr int kStandingFrame[4] = {1, 8, 14, 19};    // after 24 passes up or down
-constexpr int kLyingFrame[4] = {-1, 12, 24, 23};     // -1: the plain look keeps its frame
+// Frame choices by look (a FrameLook: plain, shaved, housed, both).
+constexpr int kLeftKeyFrame[4] = {FRAME_LEFT_STRIDE_PLAIN, FRAME_LEFT_TOGETHER_SHAVED, FRAME_LEFT_STRIDE_HOUSED,
+                                  FRAME_LEFT_TOGETHER_BOTH};
+constexpr int kRightKeyFrame[4] = {FRAME_RIGHT_STRIDE_PLAIN, FRAME_RIGHT_TOGETHER_SHAVED, FRAME_RIGHT_STRIDE_HOUSED,
+                                   FRAME_RIGHT_STRIDE_BOTH};
+constexpr int kUpKeyFrame[4] = {FRAME_UP_PLAIN, FRAME_UP_PLAIN, FRAME_UP_HOUSED, FRAME_UP_HOUSED};
+constexpr int kDownKeyFrame[4] = {FRAME_DOWN_PLAIN, FRAME_DOWN_PLAIN, FRAME_DOWN_HOUSED, FRAME_DOWN_HOUSED};
+// at ticks 4 and 8
+constexpr int kLeftStepEarly[4] = {FRAME_LEFT_TOGETHER_PLAIN, FRAME_LEFT_TOGETHER_SHAVED, FRAME_LEFT_TOGETHER_HOUSED,
+                                   FRAME_LEFT_STRIDE_BOTH};
+// at tick 16
+constexpr int kLeftStepLate[4] = {FRAME_LEFT_STRIDE_PLAIN, FRAME_LEFT_STRIDE_SHAVED, FRAME_LEFT_STRIDE_HOUSED,
+                                  FRAME_LEFT_TOGETHER_BOTH};
+constexpr int kRightStepEarly[4] = {FRAME_RIGHT_STRIDE_PLAIN, FRAME_RIGHT_STRIDE_SHAVED, FRAME_RIGHT_STRIDE_HOUSED,
+                                    FRAME_RIGHT_STRIDE_BOTH};
+constexpr int kRightStepLate[4] = {FRAME_RIGHT_TOGETHER_PLAIN, FRAME_RIGHT_TOGETHER_SHAVED,
+                                   FRAME_RIGHT_TOGETHER_HOUSED, FRAME_RIGHT_TOGETHER_BOTH};
+// after 24 passes up or down
+constexpr int kStandingFrame[4] = {FRAME_LEFT_TOGETHER_PLAIN, FRAME_LEFT_TOGETHER_SHAVED, FRAME_LEFT_TOGETHER_HOUSED,
+                                   FRAME_LEFT_TOGETHER_BOTH};
+// -1: the plain look keeps its frame
+constexpr int kLyingFrame[4] = {-1, FRAME_LYING_SHAVED, FRAME_LYING_HOUSED, FRAME_LYING_BOTH};
 
 constexpr int kFacePasses = 24;   // the up and down poses last this long
-constexpr int kStreetY = 110;
-constexpr int kLyingY = 80;
 
 int look(const GameState &g) {
-    return (g.days_to_shave > 0 ? 1 : 0) + (g.rent_days_left > 0 ? 2 : 0);
+    return (g.days_to_shave > 0 ? LOOK_SHAVED : LOOK_PLAIN) | (g.rent_days_left > 0 ? LOOK_HOUSED : LOOK_PLAIN);
 }
 
 }  // namespace
@@ -40,15 +49,15 @@ void player_key_down(GameState &g) {
 }
 
 void player_key_right(GameState &g) {
-    if (g.speed_x == 130) return;  // already walking right: the walk goes on as it is
-    g.speed_x = 130;
+    if (g.speed_x == WALK_RIGHT_SPEED) return;  // already walking right: the walk goes on as it is
+    g.speed_x = WALK_RIGHT_SPEED;
     g.anim_frame = kRightKeyFrame[look(g)];
     g.moving = 1;
 }
 
 void player_key_left(GameState &g) {
-    if (g.speed_x == -80) return;
-    g.speed_x = -80;
+    if (g.speed_x == WALK_LEFT_SPEED) return;
+    g.speed_x = WALK_LEFT_SPEED;
     g.anim_frame = kLeftKeyFrame[look(g)];
     g.moving = 1;
 }
@@ -112,7 +121,7 @@ void night_drinking(GameState &g) {
 }  // namespace
 
 void player_anim_phase(GameState &g) {
-    g.player_y = kStreetY;
+    g.player_y = PLAYER_Y;
     const int f = g.anim_frame;
     const int l = look(g);
     const bool early = g.tick == 4 || g.tick == 8;
@@ -120,21 +129,24 @@ void player_anim_phase(GameState &g) {
     const bool walking_left = g.moving == 1 && g.speed_x < 0;
     const bool walking_right = g.moving == 1 && g.speed_x > 1;
 
-    if (is_frame(f, 0, 9, 13) || (f == 19 && walking_left)) {
+    if (is_frame(f, FRAME_LEFT_STRIDE_PLAIN, FRAME_LEFT_STRIDE_SHAVED, FRAME_LEFT_STRIDE_HOUSED) ||
+        (f == FRAME_LEFT_TOGETHER_BOTH && walking_left)) {
         if (early) g.anim_frame = kLeftStepEarly[l];
-    } else if (is_frame(f, 5, 11, 18) || (f == 22 && walking_right)) {
+    } else if (is_frame(f, FRAME_RIGHT_TOGETHER_PLAIN, FRAME_RIGHT_TOGETHER_SHAVED, FRAME_RIGHT_TOGETHER_HOUSED) ||
+               (f == FRAME_RIGHT_TOGETHER_BOTH && walking_right)) {
         if (early) g.anim_frame = kRightStepEarly[l];
-    } else if (f == 2 || f == 15) {
+    } else if (frame_has_pose(f, POSE_DOWN)) {
         face_pass(g, kDownKeyFrame[l], l);
-    } else if (f == 3 || f == 16) {
+    } else if (f == FRAME_UP_PLAIN || f == FRAME_UP_HOUSED) {  // not the spare up frame
         face_pass(g, kUpKeyFrame[l], l);
-    } else if (is_frame(f, 4, 10, 17) || (f == 21 && walking_right)) {
+    } else if (is_frame(f, FRAME_RIGHT_STRIDE_PLAIN, FRAME_RIGHT_STRIDE_SHAVED, FRAME_RIGHT_STRIDE_HOUSED) ||
+               (f == FRAME_RIGHT_STRIDE_BOTH && walking_right)) {
         if (late) g.anim_frame = kRightStepLate[l];
     } else if (walking_left) {
         if (late) g.anim_frame = kLeftStepLate[l];
-    } else if (f == 6 || f == 12 || f == 23 || f == 24) {
+    } else if (frame_has_pose(f, POSE_LYING)) {
         if (kLyingFrame[l] >= 0) g.anim_frame = kLyingFrame[l];
-        g.player_y = kLyingY;
+        g.player_y = PLAYER_LYING_Y;
         night_drinking(g);
     }
 }

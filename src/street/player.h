@@ -3,6 +3,10 @@
 
 #include "shell/game_state.h"
 
+// Walking speeds in pixels a second: he walks faster to the right.
+constexpr int WALK_RIGHT_SPEED = 130;
+constexpr int WALK_LEFT_SPEED = -80;
+
 // Key effects, called by the event drain while the input is free.
 void player_key_up(GameState &g);
 void player_key_down(GameState &g);

@@ -2,6 +2,8 @@
 // Screen and image coordinates in pixels; y grows downwards.
 #pragma once
 
+#include "street/sprites.h"
+
 namespace art {
 
 // Transparent pixels of the keyed pictures.
@@ -18,14 +20,9 @@ constexpr int CITY_W[4] = {8124, 7600, 4480, 5200};
 constexpr int SKY_W = 6672;
 constexpr int SKY_H = 256;
 
-// Sprite sheets.
-constexpr int PLAYER_FRAME_W = 124, PLAYER_FRAMES = 25, PLAYER_H = 140;
-constexpr int PLAYER_Y = 110, PLAYER_LYING_Y = 80;
-constexpr int WALKER_Y = 102, WALKER_H = 148;
-constexpr int ROBBER_FRAME_W = 80, ROBBER_FRAMES = 8;
-constexpr int BRIEFCASE_FRAME_W = 56, BRIEFCASE_FRAMES = 4;
-constexpr int POLICE_FRAME_W = 68, POLICE_FRAMES = 4;
-constexpr int TAXMAN_FRAME_W = 88, TAXMAN_FRAMES = 4;
+// Sprite sheets: their sizes come with the game's frame table.
+using ::PLAYER_FRAME_W, ::PLAYER_H, ::PLAYER_Y, ::PLAYER_LYING_Y, ::WALKER_Y, ::WALKER_H;
+using ::ROBBER_FRAME_W, ::BRIEFCASE_FRAME_W, ::POLICE_FRAME_W, ::TAXMAN_FRAME_W;
 
 // The companion stands beside the park bench.
 constexpr int COMPANION_Y = 75;

@@ -389,46 +389,23 @@ Image walker_sheet(int fw, int frames, const Look &k, bool robber) {
 
 Image make_player_sheet() {
     const int fw = PLAYER_FRAME_W, gw = fw / S, gh = PLAYER_H / S;
-    Image sheet(fw * PLAYER_FRAMES, PLAYER_H, kKey);
-    Look plain = player_look(false, false), shaved = player_look(true, false);
-    Look housed = player_look(false, true), both = player_look(true, true);
-    auto walk = [&](int i, const Look &k, Pose pose, bool left) {
-        put_frame(sheet, fw, i, left, [&](Pen &p) { draw_walker(p, gw, gh, k, pose); });
-    };
-    auto still = [&](int i, const Look &k, int kind) {
-        put_frame(sheet, fw, i, false, [&](Pen &p) {
-            if (kind == 0) draw_down(p, gw, gh, k);
-            if (kind == 1) draw_back(p, gw, gh, k);
-            if (kind == 2) draw_lying(p, gw, (BENCH_SEAT_Y - PLAYER_LYING_Y) / S, k);
+    Image sheet(fw * PLAYER_FRAME_COUNT, PLAYER_H, kKey);
+    const Look looks[4] = {player_look(false, false), player_look(true, false), player_look(false, true),
+                           player_look(true, true)};
+    // Drawn facing right; a frame facing left is the mirror image.
+    for (int i = 0; i < PLAYER_FRAME_COUNT; ++i) {
+        const PlayerFrame &f = kPlayerFrames[i];
+        const Look &k = looks[f.look];
+        put_frame(sheet, fw, i, f.facing == FACING_LEFT, [&](Pen &p) {
+            switch (f.pose) {
+            case POSE_STRIDE: draw_walker(p, gw, gh, k, STRIDE); break;
+            case POSE_TOGETHER: draw_walker(p, gw, gh, k, TOGETHER); break;
+            case POSE_DOWN: draw_down(p, gw, gh, k); break;
+            case POSE_UP: draw_back(p, gw, gh, k); break;
+            case POSE_LYING: draw_lying(p, gw, (BENCH_SEAT_Y - PLAYER_LYING_Y) / S, k); break;
+            }
         });
-    };
-    // Walking left: the first frame of each pair is the stride, except for the
-    // shaved looks, whose standing frame comes first.
-    walk(0, plain, STRIDE, true);
-    walk(1, plain, TOGETHER, true);
-    still(2, plain, 0);
-    still(3, plain, 1);
-    walk(4, plain, STRIDE, false);
-    walk(5, plain, TOGETHER, false);
-    still(6, plain, 2);
-    still(7, plain, 1);  // never chosen; shows him facing the houses
-    walk(8, shaved, TOGETHER, true);
-    walk(9, shaved, STRIDE, true);
-    walk(10, shaved, STRIDE, false);
-    walk(11, shaved, TOGETHER, false);
-    still(12, shaved, 2);
-    walk(13, housed, STRIDE, true);
-    walk(14, housed, TOGETHER, true);
-    still(15, housed, 0);
-    still(16, housed, 1);
-    walk(17, housed, STRIDE, false);
-    walk(18, housed, TOGETHER, false);
-    walk(19, both, TOGETHER, true);
-    walk(20, both, STRIDE, true);
-    walk(21, both, STRIDE, false);
-    walk(22, both, TOGETHER, false);
-    still(23, both, 2);
-    still(24, housed, 2);
+    }
     return sheet;
 }
 
@@ -442,7 +419,7 @@ Image make_robber_sheet() {
     k.mask = true;
     k.hat = BEANIE;
     k.accent = {40, 40, 48};
-    return walker_sheet(ROBBER_FRAME_W, ROBBER_FRAMES, k, true);
+    return walker_sheet(ROBBER_FRAME_W, ROBBER_FRAME_COUNT, k, true);
 }
 
 Image make_lady_sheet() {
@@ -456,7 +433,7 @@ Image make_lady_sheet() {
     k.skirt = true;
     k.hat = BUN_HAIR;
     k.carry = HANDBAG;
-    return walker_sheet(BRIEFCASE_FRAME_W, BRIEFCASE_FRAMES, k, false);
+    return walker_sheet(BRIEFCASE_FRAME_W, BRIEFCASE_FRAME_COUNT, k, false);
 }
 
 Image make_briefcase_sheet(int which) {
@@ -504,7 +481,7 @@ Image make_briefcase_sheet(int which) {
         k.tie = false;
         break;
     }
-    return walker_sheet(BRIEFCASE_FRAME_W, BRIEFCASE_FRAMES, k, false);
+    return walker_sheet(BRIEFCASE_FRAME_W, BRIEFCASE_FRAME_COUNT, k, false);
 }
 
 Image make_police_sheet() {
@@ -518,7 +495,7 @@ Image make_police_sheet() {
     k.hair = {60, 40, 30};
     k.shoes = {20, 20, 24};
     k.wide = 1;
-    return walker_sheet(POLICE_FRAME_W, POLICE_FRAMES, k, false);
+    return walker_sheet(POLICE_FRAME_W, POLICE_FRAME_COUNT, k, false);
 }
 
 Image make_taxman_sheet() {
@@ -534,7 +511,7 @@ Image make_taxman_sheet() {
     k.hair = {90, 90, 90};
     k.wide = 2;
     k.tall = 1;
-    return walker_sheet(TAXMAN_FRAME_W, TAXMAN_FRAMES, k, false);
+    return walker_sheet(TAXMAN_FRAME_W, TAXMAN_FRAME_COUNT, k, false);
 }
 
 Image make_companion() {
