@@ -1,5 +1,6 @@
 #include "status/messages.h"
 
+#include "places/place_table.h"
 #include "shell/assets.h"
 #include "shell/platform.h"
 
@@ -155,23 +156,35 @@ int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *
     return result;
 }
 
+namespace {
+
+// The offers: bought with money, the field set to `value`. One that the
+// player already holds (the big bag, or a week ticket bought today) is not
+// shown again.
+struct Offer {
+    int pending;  // the window asked for
+    const WindowText *text;
+    int kind;
+    int price;
+    int32_t GameState::*field;
+    int32_t value;
+};
+
+const Offer kOffers[] = {
+    {1, &kBagOffer, MSG_BAG_OFFER, BIG_BAG_PRICE, &GameState::bag_capacity, BIG_BAG_CAPACITY},
+    {2, &kTicketOffer, MSG_TICKET_OFFER, WEEK_TICKET_PRICE, &GameState::metro_ticket_days, WEEK_TICKET_DAYS},
+};
+
+}  // namespace
+
 // Opens the window asked for in an earlier pass and applies its outcome.
 void message_phase(GameState &g) {
-    if (g.player_busy == 1 && g.pending_message == 1) {
-        // Once the big bag is bought the store has nothing more to offer.
-        if (g.bag_capacity != 40 && open_window(g, kBagOffer, MSG_BAG_OFFER, 10) == 1) {
-            g.money -= 10;
+    for (const Offer &o : kOffers) {
+        if (g.player_busy != 1 || g.pending_message != o.pending) continue;
+        if (g.*o.field != o.value && open_window(g, *o.text, o.kind, o.price) == 1) {
+            g.money -= o.price;
             g.money_dirty = 1;
-            g.bag_capacity = 40;
-        }
-        release_after_offer(g);
-    }
-    if (g.player_busy == 1 && g.pending_message == 2) {
-        // A weekly ticket bought today is not offered again until a day has gone.
-        if (g.metro_ticket_days != 7 && open_window(g, kTicketOffer, MSG_TICKET_OFFER, 40) == 1) {
-            g.money -= 40;
-            g.money_dirty = 1;
-            g.metro_ticket_days = 7;
+            g.*o.field = o.value;
         }
         release_after_offer(g);
     }

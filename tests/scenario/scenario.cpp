@@ -20,9 +20,15 @@ namespace {
 
 struct Command {
     int line = 0;
+    std::string file;  // the included file the command comes from; empty for the script itself
     std::string name;
     std::vector<std::string> args;
 };
+
+// "line 12", or "setup.inc line 3" for a command of an included file.
+std::string where(const Command &c) {
+    return (c.file.empty() ? "" : c.file + " ") + "line " + std::to_string(c.line);
+}
 
 bool parse_number(const std::string &s, double &out) {
     if (s.empty()) return false;
@@ -89,6 +95,63 @@ std::string check(const Command &c, GameState &probe, bool first) {
     return "";
 }
 
+
+// Directory part of a path, with its slash; empty for a bare file name.
+std::string folder_of(const std::string &path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// The same file always gives the same text, however it was named.
+std::string canonical(const std::string &path) {
+    char *real = realpath(path.c_str(), nullptr);
+    std::string out = real ? real : path;
+    free(real);
+    return out;
+}
+
+constexpr size_t kMaxIncludeDepth = 8;
+
+// Reads a script's commands into `script`, checking each; `include FILE`
+// reads FILE (relative to the including script) in its place. `name` is how
+// the file is shown in messages (empty for the script itself); `open_files`
+// holds the files being read, to refuse an include of one of them. Returns
+// an error text or an empty string.
+std::string read_script(std::istream &in, const std::string &path, const std::string &name,
+                        std::vector<std::string> &open_files, std::vector<Command> &script) {
+    static GameState probe;
+    open_files.push_back(canonical(path));
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        size_t hash = text.find('#');
+        if (hash != std::string::npos) text.resize(hash);
+        std::istringstream words(text);
+        Command c;
+        c.line = line;
+        c.file = name;
+        if (!(words >> c.name)) continue;
+        for (std::string w; words >> w;) c.args.push_back(w);
+        if (c.name == "include") {
+            if (c.args.size() != 1) return where(c) + ": include takes a file name";
+            std::string inner = c.args[0][0] == '/' ? c.args[0] : folder_of(path) + c.args[0];
+            std::ifstream inner_in(inner);
+            if (!inner_in) return where(c) + ": cannot read " + c.args[0];
+            std::string key = canonical(inner);
+            for (const std::string &f : open_files)
+                if (f == key) return where(c) + ": " + c.args[0] + " is already being read: an include cycle";
+            if (open_files.size() >= kMaxIncludeDepth) return where(c) + ": includes nested too deep";
+            std::string err = read_script(inner_in, inner, c.args[0], open_files, script);
+            if (!err.empty()) return err;
+            continue;
+        }
+        std::string err = check(c, probe, script.empty());
+        if (!err.empty()) return where(c) + ": " + err;
+        script.push_back(c);
+    }
+    open_files.pop_back();
+    return "";
+}
+
 }  // namespace
 
 int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
@@ -99,22 +162,11 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     }
 
     std::vector<Command> script;
-    static GameState probe;
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        size_t hash = text.find('#');
-        if (hash != std::string::npos) text.resize(hash);
-        std::istringstream words(text);
-        Command c;
-        c.line = line;
-        if (!(words >> c.name)) continue;
-        for (std::string w; words >> w;) c.args.push_back(w);
-        std::string err = check(c, probe, script.empty());
-        if (!err.empty()) {
-            printf("line %d: %s\n", line, err.c_str());
-            return 2;
-        }
-        script.push_back(c);
+    std::vector<std::string> open_files;
+    std::string err = read_script(in, path, "", open_files, script);
+    if (!err.empty()) {
+        printf("%s\n", err.c_str());
+        return 2;
     }
 
     unsigned seed = 1;
@@ -167,9 +219,9 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
                 } else {
                     ++failed;
                     if (is_float || c.name == "expect_near")
-                        printf("line %d: %s expected %s got %.6g\n", c.line, c.args[0].c_str(), c.args[1].c_str(), got);
+                        printf("%s: %s expected %s got %.6g\n", where(c).c_str(), c.args[0].c_str(), c.args[1].c_str(), got);
                     else
-                        printf("line %d: %s expected %s got %.0f\n", c.line, c.args[0].c_str(), c.args[1].c_str(), got);
+                        printf("%s: %s expected %s got %.0f\n", where(c).c_str(), c.args[0].c_str(), c.args[1].c_str(), got);
                 }
             } else if (c.name == "key") {
                 SDLKey key = SDLK_UNKNOWN;
@@ -193,12 +245,12 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
                 if (!exited) load_city(g, std::stoi(c.args[0]), g.player_x);
             } else if (c.name == "screenshot") {
                 if (!headless::save_screenshot(g.screen, c.args[0].c_str())) {
-                    printf("line %d: cannot save %s\n", c.line, c.args[0].c_str());
+                    printf("%s: cannot save %s\n", where(c).c_str(), c.args[0].c_str());
                     ++failed;
                 }
             }
         } catch (const ModalStuck &e) {
-            printf("line %d: pass %ld: %s\n", c.line, pass_number, e.what());
+            printf("%s: pass %ld: %s\n", where(c).c_str(), pass_number, e.what());
             ++failed;
             break;
         }
