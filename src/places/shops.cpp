@@ -14,33 +14,29 @@ bool wants(const GameState &g, const Counter &c) {
     }
 }
 
+// What each gain changes: the field, its flag for the panel (the shave has
+// none), and whether the amount adds to the field or replaces it.
+struct GainRule {
+    Gain gain;
+    int32_t GameState::*field;
+    int32_t GameState::*dirty;
+    bool adds;
+};
+
+const GainRule kGainRules[] = {
+    {GAIN_MEAL, &GameState::energy, &GameState::energy_dirty, true},  // the panel cuts anything above 16
+    {GAIN_FULL_MEAL, &GameState::energy, &GameState::energy_dirty, false},
+    {GAIN_DRINK, &GameState::alcohol, &GameState::alcohol_dirty, true},
+    {GAIN_SHAVE, &GameState::days_to_shave, nullptr, false},  // a fresh shave, not more days
+    {GAIN_BONES, &GameState::bones, &GameState::bones_dirty, false},
+    {GAIN_TICKET, &GameState::metro_tickets, &GameState::tickets_dirty, true},
+};
+
 void give(GameState &g, const Counter &c) {
-    switch (c.gain) {
-    case GAIN_MEAL:
-        g.energy += c.amount;  // the panel cuts anything above 16 at its next repaint
-        g.energy_dirty = 1;
-        break;
-    case GAIN_FULL_MEAL:
-        g.energy = c.amount;
-        g.energy_dirty = 1;
-        break;
-    case GAIN_DRINK:
-        g.alcohol += c.amount;
-        g.alcohol_dirty = 1;
-        break;
-    case GAIN_SHAVE:
-        g.days_to_shave = c.amount;  // a fresh shave, not more days
-        break;
-    case GAIN_BONES:
-        g.bones = c.amount;
-        g.bones_dirty = 1;
-        break;
-    case GAIN_TICKET:
-        g.metro_tickets += c.amount;
-        g.tickets_dirty = 1;
-        break;
-    case GAIN_NONE:
-        break;
+    for (const GainRule &r : kGainRules) {
+        if (r.gain != c.gain) continue;
+        g.*r.field = r.adds ? g.*r.field + c.amount : c.amount;
+        if (r.dirty) g.*r.dirty = 1;
     }
 }
 
