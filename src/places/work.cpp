@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int kWornOutEnergy = 3;
+
 int school_days(const GameState &g, Diploma course) {
     return course == HIGH_SCHOOL_DIPLOMA ? g.high_school : g.college;
 }
@@ -15,7 +17,7 @@ bool holds(const GameState &g, Diploma diploma) {
 
 // A school day leaves the player worn out, whatever he had before.
 void school_day(GameState &g, Diploma course) {
-    g.energy = 3;
+    g.energy = kWornOutEnergy;
     g.energy_dirty = 1;
     if (course == HIGH_SCHOOL_DIPLOMA) {
         g.high_school += 1;
@@ -40,7 +42,7 @@ void work_day(GameState &g, const Place &p) {
     leave_at(g, d.leave_hour);
 }
 
-// Each use puts one more $10,000 in the fund, which pays $2,000 every day.
+// Each use puts the price in the fund, which pays the amount every day.
 // Nothing to wait for: no black screen, no lock, no time passes.
 void mutual_funds(GameState &g, const Place &p) {
     const Counter &c = p.counter;

@@ -12,20 +12,19 @@ constexpr int kRightKeyFrame[4] = {FRAME_RIGHT_STRIDE_PLAIN, FRAME_RIGHT_TOGETHE
                                    FRAME_RIGHT_STRIDE_BOTH};
 constexpr int kUpKeyFrame[4] = {FRAME_UP_PLAIN, FRAME_UP_PLAIN, FRAME_UP_HOUSED, FRAME_UP_HOUSED};
 constexpr int kDownKeyFrame[4] = {FRAME_DOWN_PLAIN, FRAME_DOWN_PLAIN, FRAME_DOWN_HOUSED, FRAME_DOWN_HOUSED};
-// at ticks 4 and 8
+// The steps of the walk: early at ticks 4 and 8, late at tick 16.
 constexpr int kLeftStepEarly[4] = {FRAME_LEFT_TOGETHER_PLAIN, FRAME_LEFT_TOGETHER_SHAVED, FRAME_LEFT_TOGETHER_HOUSED,
                                    FRAME_LEFT_STRIDE_BOTH};
-// at tick 16
 constexpr int kLeftStepLate[4] = {FRAME_LEFT_STRIDE_PLAIN, FRAME_LEFT_STRIDE_SHAVED, FRAME_LEFT_STRIDE_HOUSED,
                                   FRAME_LEFT_TOGETHER_BOTH};
 constexpr int kRightStepEarly[4] = {FRAME_RIGHT_STRIDE_PLAIN, FRAME_RIGHT_STRIDE_SHAVED, FRAME_RIGHT_STRIDE_HOUSED,
                                     FRAME_RIGHT_STRIDE_BOTH};
 constexpr int kRightStepLate[4] = {FRAME_RIGHT_TOGETHER_PLAIN, FRAME_RIGHT_TOGETHER_SHAVED,
                                    FRAME_RIGHT_TOGETHER_HOUSED, FRAME_RIGHT_TOGETHER_BOTH};
-// after 24 passes up or down
+// Standing again after 24 passes up or down.
 constexpr int kStandingFrame[4] = {FRAME_LEFT_TOGETHER_PLAIN, FRAME_LEFT_TOGETHER_SHAVED, FRAME_LEFT_TOGETHER_HOUSED,
                                    FRAME_LEFT_TOGETHER_BOTH};
-// -1: the plain look keeps its frame
+// On the bench; -1: the plain look keeps its frame.
 constexpr int kLyingFrame[4] = {-1, FRAME_LYING_SHAVED, FRAME_LYING_HOUSED, FRAME_LYING_BOTH};
 
 constexpr int kFacePasses = 24;   // the up and down poses last this long
