@@ -35,7 +35,10 @@ void sdl_present(SDL_Surface *screen) {
     if (screen) SDL_Flip(screen);
 }
 void sdl_toggle_fullscreen() {
-    if (SDL_Surface *screen = SDL_GetVideoSurface()) SDL_WM_ToggleFullScreen(screen);
+    // The window changes size: show the last picture again at once, since a
+    // modal screen may not present anything for a second or more.
+    SDL_Surface *screen = SDL_GetVideoSurface();
+    if (screen && SDL_WM_ToggleFullScreen(screen)) SDL_Flip(screen);
 }
 
 Platform g_platform = sdl_platform();

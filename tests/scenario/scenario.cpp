@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -54,6 +55,18 @@ bool key_by_name(const std::string &name, SDLKey &key, SDLMod &mod) {
         }
     }
     return false;
+}
+
+void push_window_event(Uint8 type, SDLKey key, SDLMod mod) {
+    SDL_Event ev;
+    memset(&ev, 0, sizeof ev);
+    ev.type = type;
+    if (type == SDL_KEYDOWN) {
+        ev.key.state = SDL_PRESSED;
+        ev.key.keysym.sym = key;
+        ev.key.keysym.mod = mod;
+    }
+    SDL_PushEvent(&ev);
 }
 
 bool is_pseudo_field(const std::string &name) {
@@ -127,8 +140,10 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     unsigned seed = 1;
     if (!script.empty() && script[0].name == "seed") seed = static_cast<unsigned>(std::stol(script[0].args[0]));
 
-    headless::install();
-    headless::queue_key(SDLK_RETURN);  // answers the title screen
+    if (!hooks.window) {
+        headless::install();
+        headless::queue_key(SDLK_RETURN);  // answers the title screen
+    }
     static GameState g;
     if (hooks.game) *hooks.game = &g;
     int exited = 0, exit_code = 0;
@@ -149,6 +164,10 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     }
 
     for (const Command &c : script) {
+        if (hooks.window && (c.name == "pass" || c.name == "city")) {
+            printf("line %d: %s %s\n", c.line, c.name.c_str(), c.args[0].c_str());
+            fflush(stdout);
+        }
         try {
             if (c.name == "frame_ms") {
                 headless::set_frame_ms(static_cast<uint32_t>(std::stol(c.args[0])));
@@ -184,9 +203,17 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
                 SDLKey key = SDLK_UNKNOWN;
                 SDLMod mod = KMOD_NONE;
                 key_by_name(c.args[0], key, mod);
-                headless::queue_key(key, mod);
+                if (hooks.window) {
+                    push_window_event(SDL_KEYDOWN, key, mod);
+                } else {
+                    headless::queue_key(key, mod);
+                }
             } else if (c.name == "close") {
-                headless::queue_close();
+                if (hooks.window) {
+                    push_window_event(SDL_QUIT, SDLK_UNKNOWN, KMOD_NONE);
+                } else {
+                    headless::queue_close();
+                }
             } else if (c.name == "pass") {
                 long n = std::stol(c.args[0]);
                 for (long i = 0; i < n && !exited; ++i) {
