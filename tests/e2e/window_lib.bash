@@ -77,12 +77,14 @@ press() {
 
 # ended_within MS: waits for the game to end; sets rc and took (ms). False if
 # it is still running after MS milliseconds (then it is killed hard).
+# The sanitizer build (KERBWICK_E2E_SLOW=N) gets N times as long: its exit
+# scans the whole heap for leaks.
 ended_within() {
-  local start now
+  local start now limit=$(( $1 * ${KERBWICK_E2E_SLOW:-1} ))
   start=$(date +%s%N)
   while kill -0 "$game" 2>/dev/null && [ "$(grep -s '^State' /proc/$game/status | awk '{print $2}')" != Z ]; do
     now=$(date +%s%N)
-    if (( (now - start) / 1000000 > $1 )); then
+    if (( (now - start) / 1000000 > limit )); then
       took=$(( (now - start) / 1000000 ))
       kill -9 "$game" 2>/dev/null; wait "$game" 2>/dev/null; rc=137
       return 1
