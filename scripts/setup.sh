@@ -10,7 +10,7 @@ packages=(
   cmake g++ make pkg-config
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
   fonts-dejavu-core libcairo2-dev libpng-dev libgtest-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick x11-utils jwm
 )
 missing=()
 for p in "${packages[@]}"; do

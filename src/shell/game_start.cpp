@@ -22,8 +22,10 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
     }
     plat_present(screen);
 
+    // A close request or a signal ends the wait too; the caller sees it in
+    // plat_end_requested().
     bool wanted = false;
-    while (!wanted) {
+    while (!wanted && !plat_end_requested()) {
         plat_delay(1000);
         SDL_Event ev;
         bool any = false;
@@ -33,7 +35,7 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
                 wanted = true;
             }
         }
-        if (!any && !wanted) plat_modal_idle();
+        if (!any && !wanted && !plat_end_requested()) plat_modal_idle();
     }
 }
 
@@ -44,7 +46,10 @@ bool game_is_lost(const GameState &g) {
 void new_game_phase(GameState &g) {
     if (!game_is_lost(g)) return;
     // Drinking oneself to death on the bench goes straight to the next game.
-    if (g.restart_requested != 1) game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_GAME_OVER);
+    if (g.restart_requested != 1) {
+        game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_GAME_OVER);
+        if (plat_end_requested()) return;  // closed: the program ends, no new game
+    }
 
     g.anim_frame = FRAME_LEFT_STRIDE_PLAIN;
     g.hour_advance_requested = 1;

@@ -13,6 +13,9 @@
 
 constexpr int SCREEN_W = 640;
 constexpr int SCREEN_H = 480;
+// Where the status panel is copied onto the window each pass.
+constexpr int PANEL_X = 16;
+constexpr int PANEL_Y = 303;
 
 constexpr int COIN_COUNT = 6;
 constexpr int BOTTLE_COUNT = 6;
@@ -48,6 +51,9 @@ struct SpriteSheet {
 struct GameState {
     // ---- shell ----
     int32_t quit_requested = 0;
+    // The background is drawn only where the status panel does not cover it
+    // (1); 0 draws it whole, for comparing the two.
+    int32_t clip_background = 1;
     uint32_t prev_ticks = 0;
     float frame_dt = 0.0f;
     int32_t exit_code = 0;   // what main returns once the loop ends (1 when an image the street needs is gone)

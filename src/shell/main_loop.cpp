@@ -46,23 +46,38 @@ int game_startup(GameState &g, unsigned seed) {
     if (TTF_Init() == -1) printf("Unable to initialize SDL_ttf: %s \n", TTF_GetError());
     srand(seed);
     g = GameState();
+    prepare_presentation();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
         printf("Unable to initialize SDL: %s\n", SDL_GetError());
         return 1;
     }
     atexit(SDL_Quit);
+    // A window nobody can see would wait at a title for ever.
+    char why[256];
+    if (video_driver_shows_nothing(why, sizeof why)) {
+        fputs(why, stdout);
+        fflush(stdout);
+        return 1;
+    }
+    choose_window_scale();
     SDL_WM_SetCaption(kCaption, nullptr);
     g.screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, 32, SDL_DOUBLEBUF);
     if (!g.screen) {
         printf("Unable to set video mode: %s\n", SDL_GetError());
         return 1;
     }
+    install_end_handlers();
     if (load_startup_assets(g) != 0) return 1;
     set_fixed_rects(g);
     set_colour_keys(g);
     g.walker_side = rand() % 10;
     my_rendertext(g.status_panel, g.full_rect, g.text_font, g.white, 540, 76, "7");
     game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE);
+    // Closed or ended on the title: the first pass's quit test ends the program.
+    if (plat_end_requested()) {
+        g.quit_requested = 1;
+        return 0;
+    }
     make_it_blank(g.screen);
     return 0;
 }
@@ -98,8 +113,13 @@ void event_drain_phase(GameState &g) {
 }
 
 bool run_pass(GameState &g) {
+    if (plat_end_requested()) g.quit_requested = 1;  // a close on a modal screen, a signal
     if (g.quit_requested) return false;          //  1 quit test
     new_game_phase(g);                           //  2 game over and new game
+    if (plat_end_requested()) {                  //    the game-over screen was closed:
+        g.quit_requested = 1;                    //    no street of a lost game is drawn
+        return false;
+    }
     clock_phase(g);                              //  3 clock
     frame_time_phase(g);                         //  4 frame time
     walker_setoff_phase(g);                      //  5 street character sets off

@@ -1,22 +1,66 @@
 #include "shell/platform.h"
 
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <initializer_list>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
+volatile sig_atomic_t g_end = 0;
+
 uint32_t sdl_ticks() { return SDL_GetTicks(); }
-void sdl_delay(uint32_t ms) { SDL_Delay(ms); }
+
+// A long wait in short steps, so that a signal or a lost display ends it at
+// once; the window's events are fetched meanwhile (and kept for the game).
+void sdl_delay(uint32_t ms) {
+    uint32_t start = SDL_GetTicks();
+    while (!g_end) {
+        uint32_t gone = SDL_GetTicks() - start;
+        if (gone >= ms) return;
+        SDL_Delay(ms - gone < 10 ? ms - gone : 10);
+        SDL_PumpEvents();
+    }
+}
 void sdl_frame_wait() { SDL_Delay(20); }
 int sdl_poll(SDL_Event *ev) { return SDL_PollEvent(ev); }
 void sdl_modal_idle() {}
 void sdl_present(SDL_Surface *screen) {
     if (screen) SDL_Flip(screen);
 }
+void sdl_toggle_fullscreen() {
+    // The window changes size: show the last picture again at once, since a
+    // modal screen may not present anything for a second or more.
+    SDL_Surface *screen = SDL_GetVideoSurface();
+    if (screen && SDL_WM_ToggleFullScreen(screen)) SDL_Flip(screen);
+}
 
 Platform g_platform = sdl_platform();
+
+bool is_window_key(const SDL_Event &ev) {
+    if (ev.type != SDL_KEYDOWN) return false;
+    SDLKey key = ev.key.keysym.sym;
+    if (key == SDLK_F11) return true;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (ev.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+void on_end_signal(int) { g_end = 1; }
+
+// The display is gone: nothing of the window can be freed any more (SDL's
+// clean-up would wait on the dead connection for ever), so leave at once.
+int on_display_lost(void *) {
+    static const char line[] = "lost the connection to the display; the game ends\n";
+    fflush(stdout);
+    ssize_t ignored = write(STDOUT_FILENO, line, sizeof line - 1);
+    (void)ignored;
+    _exit(1);
+}
 
 }  // namespace
 
@@ -36,7 +80,8 @@ void prepare_picture_memory() {
 }
 
 Platform sdl_platform() {
-    return Platform{sdl_ticks, sdl_delay, sdl_frame_wait, sdl_poll, sdl_modal_idle, sdl_present};
+    return Platform{sdl_ticks, sdl_delay, sdl_frame_wait, sdl_poll, sdl_modal_idle, sdl_present,
+                    sdl_toggle_fullscreen};
 }
 
 void set_platform(const Platform &p) { g_platform = p; }
@@ -44,6 +89,105 @@ void set_platform(const Platform &p) { g_platform = p; }
 uint32_t plat_ticks() { return g_platform.ticks(); }
 void plat_delay(uint32_t ms) { g_platform.delay(ms); }
 void plat_frame_wait() { g_platform.frame_wait(); }
-int plat_poll(SDL_Event *ev) { return g_platform.poll_event(ev); }
+
+int plat_poll(SDL_Event *ev) {
+    while (g_platform.poll_event(ev)) {
+        if (is_window_key(*ev)) {
+            if (g_platform.toggle_fullscreen) g_platform.toggle_fullscreen();
+            continue;
+        }
+        if (ev->type == SDL_QUIT) g_end = 1;
+        return 1;
+    }
+    return 0;
+}
+
 void plat_modal_idle() { g_platform.modal_idle(); }
 void plat_present(SDL_Surface *screen) { g_platform.present(screen); }
+
+void plat_request_end() { g_end = 1; }
+bool plat_end_requested() { return g_end != 0; }
+void plat_clear_end_request() { g_end = 0; }
+
+void prepare_presentation() {
+    // SDL's GL renderer on a software rasteriser costs several milliseconds a
+    // frame and a hundred megabytes; the plain framebuffer shows the same picture.
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+}
+
+bool video_driver_shows_nothing(char *why, size_t why_size) {
+    char name[64] = "";
+    if (!SDL_VideoDriverName(name, sizeof name)) return false;
+    if (strcmp(name, "offscreen") != 0 && strcmp(name, "dummy") != 0) return false;
+    const char *asked = getenv("SDL_VIDEODRIVER");
+    if (asked && strstr(asked, name)) return false;
+    const char *display = getenv("DISPLAY");
+    snprintf(why, why_size,
+             "no display: no window system answered (DISPLAY is %s%s%s); SDL_VIDEODRIVER=%s runs without one\n",
+             display ? "\"" : "unset", display ? display : "", display ? "\"" : "", name);
+    return true;
+}
+
+int window_scale_for(int w, int h) {
+    // Room for the window's title bar and frame.
+    constexpr int kSpareW = 32, kSpareH = 64;
+    int scale = 1;
+    for (int s = 2; s <= 16; ++s)
+        if (640 * s + kSpareW <= w && 480 * s + kSpareH <= h) scale = s;
+    return scale;
+}
+
+int choose_window_scale() {
+    char name[64] = "";
+    if (!SDL_VideoDriverName(name, sizeof name) || strcmp(name, "offscreen") == 0 || strcmp(name, "dummy") == 0)
+        return 1;
+    if (!getenv("SDL12COMPAT_SCALE_METHOD")) setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 1);
+    if (const char *own = getenv("SDL12COMPAT_WINDOW_SCALING")) {
+        int s = atoi(own);
+        return s > 0 ? s : 1;
+    }
+    // The desktop's usable area (without panels) comes from the SDL 2 library
+    // underneath the compatibility layer; the whole desktop where it cannot.
+    int w = 0, h = 0;
+    if (void *sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD)) {
+        struct Rect2 { int x, y, w, h; } r = {0, 0, 0, 0};
+        using UsableBounds = int (*)(int, Rect2 *);
+        auto usable = reinterpret_cast<UsableBounds>(dlsym(sdl2, "SDL_GetDisplayUsableBounds"));
+        if (usable && usable(0, &r) == 0) {
+            w = r.w;
+            h = r.h;
+        }
+        dlclose(sdl2);
+    }
+    if (w <= 0 || h <= 0) {
+        const SDL_VideoInfo *info = SDL_GetVideoInfo();
+        if (info) {
+            w = info->current_w;
+            h = info->current_h;
+        }
+    }
+    int scale = window_scale_for(w, h);
+    char text[16];
+    snprintf(text, sizeof text, "%d", scale);
+    setenv("SDL12COMPAT_WINDOW_SCALING", text, 1);
+    return scale;
+}
+
+void install_end_handlers() {
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_end_signal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+
+    // The X library SDL talks through, when it does: its fatal-error exit
+    // would run SDL's clean-up on a dead connection. Kept loaded to the end,
+    // as SDL would otherwise unload it before the last checks of the process.
+    if (void *x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) {
+        using IOHandler = int (*)(void *);
+        using SetIOHandler = IOHandler (*)(IOHandler);
+        auto set = reinterpret_cast<SetIOHandler>(dlsym(x11, "XSetIOErrorHandler"));
+        if (set) set(on_display_lost);
+    }
+}

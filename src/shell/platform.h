@@ -2,6 +2,11 @@
 // waits, the event queue and the presenting of a frame. The game uses SDL's
 // own; the headless scenario runner and the benchmark put a fake clock and a
 // scripted event queue in their place.
+//
+// Here too: the window around the game (its scale, fullscreen, the keys that
+// toggle it), and the end of the program that comes from outside the main
+// loop's event drain (a close request on a modal screen, a signal, a lost
+// display).
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +19,7 @@ struct Platform {
     int (*poll_event)(SDL_Event *ev); // 1 and an event, or 0 when the queue is empty
     void (*modal_idle)();             // a modal screen found the queue empty in one of its cycles
     void (*present)(SDL_Surface *screen);
+    void (*toggle_fullscreen)() = nullptr;  // F11 or Alt+Enter
 };
 
 // Reserve the heap that the big pictures (city backgrounds and skies, 60 MB
@@ -31,6 +37,39 @@ void set_platform(const Platform &p);
 uint32_t plat_ticks();
 void plat_delay(uint32_t ms);
 void plat_frame_wait();
+// The next event for the game. F11 and Alt+Enter toggle fullscreen here and
+// never reach the game; a window-close request is noted (plat_end_requested)
+// and handed on.
 int plat_poll(SDL_Event *ev);
 void plat_modal_idle();
 void plat_present(SDL_Surface *screen);
+
+// The program is asked to end: a window-close request seen by any screen, or
+// SIGTERM, SIGINT or SIGHUP. Modal screens return at once; the main loop ends
+// at its next quit test. Safe to call from a signal handler.
+void plat_request_end();
+bool plat_end_requested();
+void plat_clear_end_request();  // a fresh game in the same process (tests)
+
+// Before SDL_Init: the presentation path without GL (software rendering
+// straight to the window's framebuffer) unless the user chose otherwise.
+void prepare_presentation();
+
+// After SDL_Init, before the video mode: the name of the video driver SDL
+// chose, and whether it is one that shows nothing (offscreen, dummy) without
+// having been asked for by SDL_VIDEODRIVER. `why` gets the line to print.
+bool video_driver_shows_nothing(char *why, size_t why_size);
+
+// After SDL_Init, before the video mode: the window opens at the largest
+// whole scale of 640x480 that fits the desktop with room to spare, nearest
+// neighbour, unless the user set the compatibility layer's own variables.
+// Returns the scale chosen (1 when none could be worked out).
+int choose_window_scale();
+
+// The largest whole scale of 640x480 that fits a usable area of w x h pixels
+// with room for the window's frame; at least 1.
+int window_scale_for(int w, int h);
+
+// After the video mode: signals end the game cleanly, and a lost display ends
+// the process at once with one line and status 1.
+void install_end_handlers();

@@ -127,9 +127,9 @@ int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *
         bool closing = false;
         bool any = false;
         SDL_Event ev;
-        while (open && plat_poll(&ev)) {
+        while (open && !plat_end_requested() && plat_poll(&ev)) {
             any = true;
-            if (ev.type != SDL_KEYDOWN) continue;  // a window-close request is lost too
+            if (ev.type != SDL_KEYDOWN) continue;
             switch (ev.key.keysym.sym) {
             case SDLK_n:
                 open = false;
@@ -149,7 +149,10 @@ int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *
             }
         }
         if (closing) open = false;
-        if (!any) plat_modal_idle();
+        // A close request or a signal closes the window as refused; the main
+        // loop then ends at its next pass.
+        if (plat_end_requested()) open = false;
+        if (!any && open) plat_modal_idle();
     }
     free_image(picture);
     free_image(window);

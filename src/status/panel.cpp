@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kPanelX = 16;
-constexpr int kPanelY = 303;
+constexpr int kPanelX = PANEL_X;
+constexpr int kPanelY = PANEL_Y;
 constexpr int kMeterMax = 16;
 constexpr int kBuckRowX = 280;
 

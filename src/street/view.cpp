@@ -53,8 +53,24 @@ void draw_background_phase(GameState &g) {
     SDL_Rect at = {0, 0, 0, 0};
     draw_image(sky, &sky_src, g.screen, &at);
 
-    // The houses in front; their key colour lets the sky through.
-    SDL_Rect bg_src = {g.camera_x, 0, SCREEN_W, SCREEN_H};
+    // The houses in front; their key colour lets the sky through. The panel
+    // is copied over the bottom right of the window later in the pass, so
+    // that part is left out, unless a message window opens in this pass and
+    // shows the street before the panel is drawn.
+    bool window_opens = g.player_busy == 1 && g.pending_message >= 1 && g.pending_message <= 4;
+    SDL_Surface *panel = g.status_panel;
+    bool covered = g.clip_background == 1 && !window_opens && panel && PANEL_X + panel->w >= SCREEN_W &&
+                   PANEL_Y + panel->h >= SCREEN_H;
+    if (!covered) {
+        SDL_Rect bg_src = {g.camera_x, 0, SCREEN_W, SCREEN_H};
+        at = SDL_Rect{0, 0, 0, 0};
+        draw_image(bg, &bg_src, g.screen, &at);
+        return;
+    }
+    SDL_Rect above = {g.camera_x, 0, SCREEN_W, PANEL_Y};
     at = SDL_Rect{0, 0, 0, 0};
-    draw_image(bg, &bg_src, g.screen, &at);
+    draw_image(bg, &above, g.screen, &at);
+    SDL_Rect left = {g.camera_x, PANEL_Y, PANEL_X, SCREEN_H - PANEL_Y};
+    at = SDL_Rect{0, PANEL_Y, 0, 0};
+    draw_image(bg, &left, g.screen, &at);
 }

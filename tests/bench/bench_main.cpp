@@ -1,15 +1,27 @@
 // kerbwick-bench [ROUTE]: runs the real start-up and main loop headless along a
 // fixed route through the whole game and prints, side by side, the game's
 // work per pass and the floor — the least any version of this game must do
-// per pass (sky, keyed background, panel, flip) — measured in the same run on
-// the same images; their ratio; the start-up time; and the peak memory.
+// per pass (sky, the whole keyed background, panel, flip) — on the same
+// images. One floor pass follows each game pass and both are timed by the
+// thread's own CPU time, so that other work on a loaded machine touches both
+// alike. Also the start-up time and the peak memory.
+//
+// kerbwick-bench --window [ROUTE]: the real game in a real window (run it
+// under an X server): SDL's own clock, waits and presenting, the title
+// answered at once, then the player stands on the street. Prints frames a
+// second, the flip's median, the process's share of a core, the peak memory
+// and the time from exec to the first presented frame.
 #include "headless.h"
 #include "scenario.h"
+
+#include "shell/platform.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,6 +35,18 @@ using Clock = std::chrono::steady_clock;
 
 double micros(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count();
+}
+
+double thread_cpu_us() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
+}
+
+double process_cpu_s() {
+    rusage ru;
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_utime.tv_sec + ru.ru_stime.tv_sec + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
 }
 
 // Seconds since the process started, from the kernel's own record.
@@ -49,60 +73,151 @@ double percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-}  // namespace
+double peak_mb() {
+    rusage ru;
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_maxrss / 1024.0;
+}
 
-int main(int argc, char **argv) {
-    std::string route = argc > 1 ? argv[1] : KERBWICK_ROUTE;
-    std::vector<double> pass_us;
-    pass_us.reserve(20000);
-    double startup_s = 0;
-    Clock::time_point t0;
+// The floor, on the game's current images: sky, the whole keyed background,
+// panel, flip.
+void floor_pass(GameState &g, size_t i) {
+    int cam = static_cast<int>((i * 2) % static_cast<size_t>(std::max(1, g.street_length - SCREEN_W)));
+    SDL_Rect sky_src = {static_cast<Sint16>((i * 2) % std::max(1, g.sky_w / 2)), 0, g.sky_w, g.sky_h};
+    SDL_Rect at = {0, 0, 0, 0};
+    SDL_BlitSurface(g.sky_day, &sky_src, g.screen, &at);
+    SDL_Rect bg_src = {static_cast<Sint16>(cam), 0, SCREEN_W, SCREEN_H};
+    at = SDL_Rect{0, 0, 0, 0};
+    SDL_BlitSurface(g.bg_day, &bg_src, g.screen, &at);
+    at = SDL_Rect{PANEL_X, PANEL_Y, 0, 0};
+    SDL_BlitSurface(g.status_panel, nullptr, g.screen, &at);
+    SDL_Flip(g.screen);
+}
+
+int headless_bench(const std::string &route) {
+    std::vector<double> game_us, floor_us;
+    game_us.reserve(20000);
+    floor_us.reserve(20000);
+    double startup_s = 0, t0 = 0;
+    size_t floor_i = 0;
     GameState *game = nullptr;
 
     ScenarioHooks hooks;
     hooks.game = &game;
     hooks.before_startup = [] { headless::set_real_present(true); };
     hooks.after_startup = [&](GameState &) { startup_s = seconds_since_process_start(); };
-    hooks.before_pass = [&](GameState &) { t0 = Clock::now(); };
-    hooks.after_pass = [&](GameState &) { pass_us.push_back(micros(t0, Clock::now())); };
+    hooks.before_pass = [&](GameState &) { t0 = thread_cpu_us(); };
+    hooks.after_pass = [&](GameState &g) {
+        double t1 = thread_cpu_us();
+        game_us.push_back(t1 - t0);
+        if (g.quit_requested || !g.bg_day || !g.sky_day || !g.status_panel) return;
+        floor_pass(g, floor_i++);
+        floor_us.push_back(thread_cpu_us() - t1);
+    };
     int rc = run_scenario_file(route.c_str(), hooks);
     if (rc != 0 || !game || !game->screen) {
         printf("the route did not run cleanly (%d)\n", rc);
         return 1;
     }
 
-    // The floor, on the same images: sky, keyed background, panel, flip.
-    GameState &g = *game;
-    std::vector<double> floor_us;
-    size_t floor_passes = std::max<size_t>(pass_us.size(), 5000);
-    floor_us.reserve(floor_passes);
-    for (size_t i = 0; i < floor_passes; ++i) {
-        Clock::time_point a = Clock::now();
-        int cam = static_cast<int>((i * 2) % static_cast<size_t>(std::max(1, g.street_length - SCREEN_W)));
-        SDL_Rect sky_src = {static_cast<Sint16>((i * 2) % std::max(1, g.sky_w / 2)), 0, g.sky_w, g.sky_h};
-        SDL_Rect at = {0, 0, 0, 0};
-        SDL_BlitSurface(g.sky_day, &sky_src, g.screen, &at);
-        SDL_Rect bg_src = {static_cast<Sint16>(cam), 0, SCREEN_W, SCREEN_H};
-        at = SDL_Rect{0, 0, 0, 0};
-        SDL_BlitSurface(g.bg_day, &bg_src, g.screen, &at);
-        at = SDL_Rect{16, 303, 0, 0};
-        SDL_BlitSurface(g.status_panel, nullptr, g.screen, &at);
-        SDL_Flip(g.screen);
-        floor_us.push_back(micros(a, Clock::now()));
+    // The ratio in blocks of 500 passes: its spread says how steady the run was.
+    std::vector<double> blocks;
+    size_t n = std::min(game_us.size(), floor_us.size());
+    for (size_t b = 0; b + 500 <= n; b += 500) {
+        std::vector<double> gb(game_us.begin() + b, game_us.begin() + b + 500);
+        std::vector<double> fb(floor_us.begin() + b, floor_us.begin() + b + 500);
+        blocks.push_back(percentile(gb, 0.5) / percentile(fb, 0.5));
     }
-
-    struct rusage ru;
-    getrusage(RUSAGE_SELF, &ru);
-    double game_med = percentile(pass_us, 0.5), game_p95 = percentile(pass_us, 0.95);
+    double game_med = percentile(game_us, 0.5), game_p95 = percentile(game_us, 0.95);
     double floor_med = percentile(floor_us, 0.5), floor_p95 = percentile(floor_us, 0.95);
-    printf("passes measured:   %zu (floor %zu)\n", pass_us.size(), floor_us.size());
+    printf("passes measured:   %zu game, %zu floor, interleaved; thread CPU time\n", game_us.size(), floor_us.size());
     printf("                   median      p95   (microseconds per pass)\n");
     printf("game               %8.1f %8.1f\n", game_med, game_p95);
     printf("floor              %8.1f %8.1f\n", floor_med, floor_p95);
-    printf("ratio game/floor   %8.3f %8.3f   (target: median at most 1.15)\n", game_med / floor_med,
-           game_p95 / floor_p95);
+    printf("ratio game/floor   %8.3f          (target: at most 1.00)\n", game_med / floor_med);
+    printf("ratio by blocks    %8.3f .. %.3f (%zu blocks of 500 passes; median %.3f)\n",
+           blocks.empty() ? 0 : *std::min_element(blocks.begin(), blocks.end()),
+           blocks.empty() ? 0 : *std::max_element(blocks.begin(), blocks.end()), blocks.size(),
+           percentile(blocks, 0.5));
     printf("start-up           %8.1f ms        (target: under 250 ms; title wait and black second excluded)\n",
            startup_s * 1000.0);
-    printf("peak memory        %8.1f MB        (target: under 100 MB)\n", ru.ru_maxrss / 1024.0);
+    printf("peak memory        %8.1f MB        (target: under 100 MB)\n", peak_mb());
     return 0;
+}
+
+// The real window: SDL's platform with the presenting timed and the title
+// answered by the first poll.
+Platform g_sdl;
+std::vector<double> g_flip_us;
+double g_first_frame_s = -1;
+bool g_answered = false;
+
+void timed_present(SDL_Surface *screen) {
+    Clock::time_point a = Clock::now();
+    g_sdl.present(screen);
+    g_flip_us.push_back(micros(a, Clock::now()));
+    if (g_first_frame_s < 0) g_first_frame_s = seconds_since_process_start();
+}
+
+int answering_poll(SDL_Event *ev) {
+    if (!g_answered) {
+        g_answered = true;
+        memset(ev, 0, sizeof *ev);
+        ev->type = SDL_KEYDOWN;
+        ev->key.state = SDL_PRESSED;
+        ev->key.keysym.sym = SDLK_RETURN;
+        return 1;
+    }
+    return g_sdl.poll_event(ev);
+}
+
+int window_bench(const std::string &route) {
+    g_sdl = sdl_platform();
+    Platform p = g_sdl;
+    p.present = timed_present;
+    p.poll_event = answering_poll;
+    set_platform(p);
+
+    size_t passes = 0, flips_before = 0;
+    Clock::time_point wall0;
+    double cpu0 = 0;
+    ScenarioHooks hooks;
+    hooks.window = true;
+    hooks.after_startup = [&](GameState &) {
+        flips_before = g_flip_us.size();
+        wall0 = Clock::now();
+        cpu0 = process_cpu_s();
+    };
+    hooks.after_pass = [&](GameState &) { ++passes; };
+    int rc = run_scenario_file(route.c_str(), hooks);
+    double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
+    double cpu = process_cpu_s() - cpu0;
+    if (rc != 0) {
+        printf("the route did not run cleanly (%d)\n", rc);
+        return 1;
+    }
+    char driver[32] = "";
+    SDL_VideoDriverName(driver, sizeof driver);
+    const char *scale = getenv("SDL12COMPAT_WINDOW_SCALING");
+    std::vector<double> street(g_flip_us.begin() + static_cast<long>(flips_before), g_flip_us.end());
+    printf("window             driver %s, scale %s\n", driver, scale ? scale : "-");
+    printf("frames a second    %8.1f          (%zu passes standing on the street)\n", passes / wall, passes);
+    printf("flip median        %8.2f ms        (p95 %.2f ms)\n", percentile(street, 0.5) / 1000.0,
+           percentile(street, 0.95) / 1000.0);
+    printf("CPU share          %8.1f %%         (of one core, the whole process)\n", 100.0 * cpu / wall);
+    printf("peak memory        %8.1f MB\n", peak_mb());
+    printf("exec to first frame%8.1f ms\n", g_first_frame_s * 1000.0);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    bool window = argc > 1 && strcmp(argv[1], "--window") == 0;
+    if (window) {
+        --argc;
+        ++argv;
+    }
+    std::string route = argc > 1 ? argv[1] : (window ? KERBWICK_WINDOW_ROUTE : KERBWICK_ROUTE);
+    return window ? window_bench(route) : headless_bench(route);
 }

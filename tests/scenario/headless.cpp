@@ -14,6 +14,7 @@ namespace {
 uint32_t g_now = 0;
 uint32_t g_frame_ms = 20;
 unsigned g_presents = 0;
+unsigned g_toggles = 0;
 bool g_real_present = false;
 int g_idle = 0;
 std::deque<SDL_Event> g_queue;
@@ -43,6 +44,7 @@ void fake_modal_idle() {
         throw ModalStuck();
     }
 }
+void fake_toggle_fullscreen() { ++g_toggles; }
 void fake_present(SDL_Surface *screen) {
     ++g_presents;
     if (g_real_present && screen) SDL_Flip(screen);
@@ -55,28 +57,33 @@ void install() {
     g_now = 0;
     g_frame_ms = 20;
     g_presents = 0;
+    g_toggles = 0;
     g_idle = 0;
     g_queue.clear();
     g_idle_handler = nullptr;
-    set_platform(Platform{fake_ticks, fake_delay, fake_frame_wait, fake_poll, fake_modal_idle, fake_present});
+    plat_clear_end_request();
+    set_platform(Platform{fake_ticks, fake_delay, fake_frame_wait, fake_poll, fake_modal_idle, fake_present,
+                          fake_toggle_fullscreen});
 }
 
 void set_frame_ms(uint32_t ms) { g_frame_ms = ms; }
 void set_real_present(bool on) { g_real_present = on; }
 uint32_t now_ms() { return g_now; }
 unsigned presents() { return g_presents; }
+unsigned fullscreen_toggles() { return g_toggles; }
 
-static void queue_key_event(Uint8 type, Uint8 state, SDLKey key) {
+static void queue_key_event(Uint8 type, Uint8 state, SDLKey key, SDLMod mod = KMOD_NONE) {
     SDL_Event ev;
     memset(&ev, 0, sizeof ev);
     ev.type = type;
     ev.key.type = type;
     ev.key.state = state;
     ev.key.keysym.sym = key;
+    ev.key.keysym.mod = mod;
     g_queue.push_back(ev);
 }
 
-void queue_key(SDLKey key) { queue_key_event(SDL_KEYDOWN, SDL_PRESSED, key); }
+void queue_key(SDLKey key, SDLMod mod) { queue_key_event(SDL_KEYDOWN, SDL_PRESSED, key, mod); }
 void queue_key_release(SDLKey key) { queue_key_event(SDL_KEYUP, SDL_RELEASED, key); }
 
 void queue_close() {

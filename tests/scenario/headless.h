@@ -19,13 +19,14 @@ void install();                  // select the dummy driver and put the fake pla
 void set_real_present(bool on);   // present with SDL_Flip (the benchmark) instead of counting only
 void set_frame_ms(uint32_t ms);  // the advance of each pass's wait (20 by default)
 uint32_t now_ms();
-void queue_key(SDLKey key);
+void queue_key(SDLKey key, SDLMod mod = KMOD_NONE);
 void queue_key_release(SDLKey key);
 void queue_close();
 void clear_queue();
 // What a modal screen's idle cycle does instead of counting towards a failure.
 void set_modal_idle_handler(std::function<void()> handler);
 unsigned presents();             // frames presented so far
+unsigned fullscreen_toggles();   // times F11 or Alt+Enter reached the window
 
 // Save a surface as PNG or BMP (by the file's ending). Returns false on failure.
 bool save_screenshot(SDL_Surface *surface, const char *path);

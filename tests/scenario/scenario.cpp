@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,21 +45,39 @@ bool parse_whole(const std::string &s, long &out) {
     return end && *end == '\0';
 }
 
-bool key_by_name(const std::string &name, SDLKey &key) {
-    static const struct { const char *name; SDLKey key; } keys[] = {
-        {"up", SDLK_UP},         {"down", SDLK_DOWN},     {"left", SDLK_LEFT}, {"right", SDLK_RIGHT},
-        {"escape", SDLK_ESCAPE}, {"return", SDLK_RETURN}, {"n", SDLK_n},       {"y", SDLK_y},
+bool key_by_name(const std::string &name, SDLKey &key, SDLMod &mod) {
+    static const struct { const char *name; SDLKey key; SDLMod mod; } keys[] = {
+        {"up", SDLK_UP, KMOD_NONE},         {"down", SDLK_DOWN, KMOD_NONE},
+        {"left", SDLK_LEFT, KMOD_NONE},     {"right", SDLK_RIGHT, KMOD_NONE},
+        {"escape", SDLK_ESCAPE, KMOD_NONE}, {"return", SDLK_RETURN, KMOD_NONE},
+        {"n", SDLK_n, KMOD_NONE},           {"y", SDLK_y, KMOD_NONE},
+        {"f11", SDLK_F11, KMOD_NONE},       {"alt+return", SDLK_RETURN, KMOD_LALT},
     };
     for (const auto &k : keys) {
         if (name == k.name) {
             key = k.key;
+            mod = k.mod;
             return true;
         }
     }
     return false;
 }
 
-bool is_pseudo_field(const std::string &name) { return name == "exited" || name == "exit_code"; }
+void push_window_event(Uint8 type, SDLKey key, SDLMod mod) {
+    SDL_Event ev;
+    memset(&ev, 0, sizeof ev);
+    ev.type = type;
+    if (type == SDL_KEYDOWN) {
+        ev.key.state = SDL_PRESSED;
+        ev.key.keysym.sym = key;
+        ev.key.keysym.mod = mod;
+    }
+    SDL_PushEvent(&ev);
+}
+
+bool is_pseudo_field(const std::string &name) {
+    return name == "exited" || name == "exit_code" || name == "fullscreen_toggles";
+}
 
 // Checks a command's shape; returns an error text or an empty string.
 std::string check(const Command &c, GameState &probe, bool first) {
@@ -80,7 +99,8 @@ std::string check(const Command &c, GameState &probe, bool first) {
             if (!parse_number(c.args[i], num)) return "not a number: " + c.args[i];
     } else if (c.name == "key") {
         SDLKey key = SDLK_UNKNOWN;
-        if (!need(1) || !key_by_name(c.args[0], key)) return "unknown key";
+        SDLMod mod = KMOD_NONE;
+        if (!need(1) || !key_by_name(c.args[0], key, mod)) return "unknown key";
     } else if (c.name == "close") {
         if (!need(0)) return "close takes no argument";
     } else if (c.name == "pass") {
@@ -172,8 +192,10 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     unsigned seed = 1;
     if (!script.empty() && script[0].name == "seed") seed = static_cast<unsigned>(std::stol(script[0].args[0]));
 
-    headless::install();
-    headless::queue_key(SDLK_RETURN);  // answers the title screen
+    if (!hooks.window) {
+        headless::install();
+        headless::queue_key(SDLK_RETURN);  // answers the title screen
+    }
     static GameState g;
     if (hooks.game) *hooks.game = &g;
     int exited = 0, exit_code = 0;
@@ -194,6 +216,10 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     }
 
     for (const Command &c : script) {
+        if (hooks.window && (c.name == "pass" || c.name == "city")) {
+            printf("line %d: %s %s\n", c.line, c.name.c_str(), c.args[0].c_str());
+            fflush(stdout);
+        }
         try {
             if (c.name == "frame_ms") {
                 headless::set_frame_ms(static_cast<uint32_t>(std::stol(c.args[0])));
@@ -206,6 +232,8 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
                     got = exited;
                 } else if (c.args[0] == "exit_code") {
                     got = exit_code;
+                } else if (c.args[0] == "fullscreen_toggles") {
+                    got = headless::fullscreen_toggles();
                 } else {
                     FieldRef f = find_field(g, c.args[0].c_str());
                     got = f.get();
@@ -225,10 +253,19 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
                 }
             } else if (c.name == "key") {
                 SDLKey key = SDLK_UNKNOWN;
-                key_by_name(c.args[0], key);
-                headless::queue_key(key);
+                SDLMod mod = KMOD_NONE;
+                key_by_name(c.args[0], key, mod);
+                if (hooks.window) {
+                    push_window_event(SDL_KEYDOWN, key, mod);
+                } else {
+                    headless::queue_key(key, mod);
+                }
             } else if (c.name == "close") {
-                headless::queue_close();
+                if (hooks.window) {
+                    push_window_event(SDL_QUIT, SDLK_UNKNOWN, KMOD_NONE);
+                } else {
+                    headless::queue_close();
+                }
             } else if (c.name == "pass") {
                 long n = std::stol(c.args[0]);
                 for (long i = 0; i < n && !exited; ++i) {

@@ -12,6 +12,11 @@ struct ScenarioHooks {
     std::function<void(GameState &)> before_pass;
     std::function<void(GameState &)> after_pass;
     GameState **game = nullptr;   // receives the record the script runs on
+    // In a real window with SDL's own clock, waits and events instead of the
+    // headless platform: the title waits for a real key, `key` and `close`
+    // push real events, and each `pass` and `city` command says so on standard output
+    // before it runs, so that a test outside can act on a modal screen.
+    bool window = false;
 };
 
 // Runs the script; prints failures and "N passed, N failed". Returns 0 when

@@ -3,11 +3,18 @@
 #include "scenario.h"
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char **argv) {
+    ScenarioHooks hooks;
+    if (argc == 3 && std::strcmp(argv[1], "--window") == 0) {
+        hooks.window = true;
+        --argc;
+        ++argv;
+    }
     if (argc != 2) {
-        printf("usage: kerbwick-scenario SCRIPT\n");
+        printf("usage: kerbwick-scenario [--window] SCRIPT\n");
         return 2;
     }
-    return run_scenario_file(argv[1]);
+    return run_scenario_file(argv[1], hooks);
 }

@@ -106,6 +106,7 @@ protected:
         set_platform(Platform{s_ticks, s_delay, s_frame_wait, s_poll, s_idle, s_present});
     }
     void TearDown() override {
+        plat_clear_end_request();
         set_platform(sdl_platform());
         for (SDL_Surface *s : script.shots) SDL_FreeSurface(s);
         SDL_FreeSurface(panel);
@@ -144,12 +145,15 @@ TEST_F(Window, KeyRules) {
         {MSG_TICKET_OFFER, 40, 40, "EY", 1, 1, 2, "a Y queued after Escape still buys"},
         {MSG_TICKET_OFFER, 40, 40, "ExxR", 0, 1, 4, "Escape closes once the cycle's events are taken"},
         {MSG_TICKET_OFFER, 40, 40, "ExN", 0, 1, 3, "N after Escape"},
-        {MSG_TICKET_OFFER, 40, 40, "Q|N", 0, 2, 2, "a close request is dropped"},
+        {MSG_TICKET_OFFER, 40, 40, "QY", 0, 1, 1, "a close request closes as refused: the Y behind it stays queued"},
+        {MSG_TICKET_OFFER, 40, 40, "EQY", 0, 1, 2, "a close request after Escape closes at once"},
+        {MSG_TICKET_OFFER, 40, 40, "YQ", 1, 1, 1, "a Y before a close request still buys"},
         {MSG_TICKET_OFFER, 40, 40, "R|x|N", 0, 3, 3, "a released Y and other keys do nothing"},
         {MSG_BAR_MEETING, 0, 0, "||E", 0, 3, 1, "empty cycles wait"},
     };
     for (const Case &c : cases) {
         script = Script();
+        plat_clear_end_request();
         EXPECT_EQ(open(c.kind, c.price, c.money, c.keys), c.result) << c.why;
         EXPECT_EQ(script.cycle + 1, c.cycles) << c.why;
         EXPECT_EQ(script.presents, c.cycles) << c.why;
