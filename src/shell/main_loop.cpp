@@ -52,6 +52,7 @@ int game_startup(GameState &g, unsigned seed) {
     }
     atexit(SDL_Quit);
     SDL_WM_SetCaption(kCaption, nullptr);
+    set_window_icon();
     g.screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, 32, SDL_DOUBLEBUF);
     if (!g.screen) {
         printf("Unable to set video mode: %s\n", SDL_GetError());
