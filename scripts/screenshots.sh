@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the README's pictures under docs/ from a built game:
 #   scripts/screenshots.sh [build dir]     (default: build)
+# and contact sheets of the four streets, day and night, every door in view,
+# under <build dir>/contact/ (for looking at, not for the README).
 # The streets and the panel come from scenario scripts (exact states); the
 # message window from the same scenario code, caught while it waits for a
 # key; the title from the real game in a virtual X display.
@@ -12,7 +14,7 @@ work="$(mktemp -d)"
 xvfb=""
 game=""
 cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$game" ] && kill -9 "$game" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -46,11 +48,49 @@ SCRIPT
   store "$work/$4" "$4"
 }
 
-street 0 6590 11 kontula_day.png
+street 0 5000 11 kontula_day.png
 street 1 4300 13 korso_day.png
 street 2 3800 10 espoo_day.png
 street 3 640 12 kulosaari_day.png
 street 0 7890 23 kontula_night.png
+
+# Contact sheets: the whole street in screens half a screen apart, so that
+# every door is seen clear of the player standing in the middle of the view.
+contact="$build/contact"
+mkdir -p "$contact"
+widths=(8124 7600 4480 5200)
+names=(kontula korso espoo kulosaari)
+for city in 0 1 2 3; do
+  for time in day night; do
+    hour=12; [ "$time" = night ] && hour=23
+    {
+      echo "seed 7"
+      echo "set walker_side 9"
+      echo "city $city"
+      echo "set hour $((hour - 1))"
+      echo "set hour_units 30"
+      echo "set tick 23"
+      echo "pass 3"
+      last=$(( widths[city] - 640 ))
+      for ((cam = 0; ; cam += 320)); do
+        (( cam > last )) && cam=$last
+        echo "set player_x $((cam + 258))"
+        echo "pass 2"
+        echo "screenshot $work/shot_$(printf %05d $cam).png"
+        (( cam == last )) && break
+      done
+    } >"$work/contact.txt"
+    rm -f "$work"/shot_*.png
+    (cd "$build" && ./kerbwick-scenario "$work/contact.txt" >/dev/null)
+    for f in "$work"/shot_*.png; do
+      x="${f##*shot_}"; x="$((10#${x%.png}))"
+      convert "$f" -crop 640x303+0+0 +repage -fill white -undercolor '#000000a0' -pointsize 14 \
+        -annotate +6+298 "x $x" "$f"
+    done
+    montage "$work"/shot_*.png -tile 3x -geometry +4+4 -background '#202020' "$contact/${names[city]}_$time.png"
+    echo "contact/${names[city]}_$time.png: $(ls "$work"/shot_*.png | wc -l) screens"
+  done
+done
 
 # The panel with everything a player can carry: the bag and the week ticket
 # bought through their windows, full rows, schooling and money.
@@ -121,7 +161,7 @@ Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-(cd "$work" && "$build/kerbwick" >"$work/game.log" 2>&1) &
+(cd "$work" && exec "$build/kerbwick" >"$work/game.log" 2>&1) &
 game=$!
 win=""
 for _ in $(seq 100); do
@@ -135,6 +175,8 @@ import -window root "$work/title.png"
 store "$work/title.png" title.png 640x480+0+0
 xdotool key --window "$win" Escape 2>/dev/null || true
 kill "$game" 2>/dev/null || true
+for _ in $(seq 20); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -9 "$game" 2>/dev/null || true  # the title screen may let a polite request go by
 wait "$game" 2>/dev/null || true
 game=""
 echo "total: $(du -cb "$docs"/*.png | tail -1 | cut -f1) bytes"

@@ -84,6 +84,17 @@ SDL_Surface *load_image(const char *path) {
     return converted;
 }
 
+void set_window_icon() {
+    SDL_Surface *icon = IMG_Load(asset_path("gfx/icon_32.png").c_str());
+    if (!icon) {  // the window keeps the system's icon; play goes on
+        printf("Unable to load the window icon: %s\n", SDL_GetError());
+        fflush(stdout);
+        return;
+    }
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+}
+
 void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color colour, int x, int y,
                    const char *text) {
     if (!dst || !font || !text || !text[0]) return;

@@ -14,6 +14,10 @@ std::string asset_path(const char *relative);
 // message on standard output) when it cannot be read.
 SDL_Surface *load_image(const char *path);
 
+// The window's icon, from gfx/icon_32.png, set before the video mode; a
+// missing icon is said on standard output and nothing more.
+void set_window_icon();
+
 // Render text without smoothing and copy the part that `src` selects to (x, y).
 void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color colour, int x, int y,
                    const char *text);

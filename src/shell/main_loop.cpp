@@ -61,6 +61,7 @@ int game_startup(GameState &g, unsigned seed) {
     }
     choose_window_scale();
     SDL_WM_SetCaption(kCaption, nullptr);
+    set_window_icon();
     g.screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, 32, SDL_DOUBLEBUF);
     if (!g.screen) {
         printf("Unable to set video mode: %s\n", SDL_GetError());

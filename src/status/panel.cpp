@@ -67,7 +67,13 @@ void add_buck_icon(GameState &g) {
     g.buck_icon_x = static_cast<int16_t>(static_cast<int>(g.buck_icon_x + 1.25 * g.buck_stats_img->w));
 }
 
-void clear_bottle_count(GameState &g) { black_box(g.status_panel, 498, 4, 22, 15); }
+void clear_bottle_count(GameState &g) {
+    black_box(g.status_panel, 498, 4, 22, 15);
+    // The count is drawn from y 0 and our font's figures start three rows
+    // down, above that box: wipe the rows above it too, or the tops of the
+    // old digits stay on the panel.
+    black_box(g.status_panel, 498, 0, 22, 4);
+}
 
 void status_phase(GameState &g) {
     draw_image_at(g.status_panel, g.screen, kPanelX, kPanelY);

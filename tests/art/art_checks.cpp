@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -185,7 +186,8 @@ TEST(Pictures, NeverKeyedPicturesHoldNoKeyColour) {
     const char *files[] = {"sky.png", "sky_night.png", "sky2.png", "sky2_night.png", "stats_bg.png", "energy.png",
                            "alcohol.png", "high.png", "college.png", "metro_ticket.png", "bone_stats.png",
                            "clear.png", "clear2.png", "clear4.png", "title2.png", "menu_ingame.png",
-                           "megabag.png", "special_ticket.png", "urvo_heikku_bar.png"};
+                           "megabag.png", "special_ticket.png", "urvo_heikku_bar.png", "icon_16.png",
+                           "icon_48.png", "icon_256.png"};
     for (const char *f : files) {
         const Image &im = pic(f);
         ASSERT_GT(im.w(), 0) << f;
@@ -244,6 +246,24 @@ TEST(Pictures, PaletteFilesKeepEveryColourExactly) {
     im.set(62, 4, Rgb{1, 2, 4});
     EXPECT_FALSE(im.save(path));
     std::system(("rm -rf " + std::string(tmpl)).c_str());
+}
+
+// One icon at every desktop size: each size is the small or the large
+// drawing blown up into whole pixels.
+TEST(Pictures, TheIconAtEverySizeIsOnePicture) {
+    for (int size : ICON_SIZES) {
+        std::string f = "icon_" + std::to_string(size) + ".png";
+        const Image &im = pic(f);
+        ASSERT_EQ(im.w(), size) << f;
+        ASSERT_EQ(im.h(), size) << f;
+        EXPECT_GE(im.colours().size(), 6u) << f;
+        int base = size % 32 == 0 ? 32 : 16, k = size / base;
+        const Image &master = pic("icon_" + std::to_string(base) + ".png");
+        int differ = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) differ += im.get(x, y) != master.get(x / k, y / k);
+        EXPECT_EQ(differ, 0) << f << " is not icon_" << base << " blown up";
+    }
 }
 
 // ---------------------------------------------------------------- skies
@@ -346,12 +366,163 @@ TEST(Cities, EverySignTextLiesOnABoard) {
             for (int i = 0; i < kSignCounts[c]; ++i) {
                 const SignText &s = kSignTables[c][i];
                 TextSize t = s.font == SIGN_FONT ? fonts().sign(s.text) : fonts().text(s.text);
+                // the board ends, rim and all, above the panel's top row: a low
+                // text keeps its letters above it and its board stops there
+                Ink k = s.font == SIGN_FONT ? fonts().sign_ink(s.text) : fonts().text_ink(s.text);
+                EXPECT_LE(s.y + k.y1, PANEL_Y - 1) << city_file(c, night) << " \"" << s.text << "\"";
                 int off = 0;
-                for (int y = std::max(s.y, 0); y < std::min(s.y + t.h, im.h()); ++y)
+                for (int y = std::max(s.y, 0); y < std::min(s.y + t.h, PANEL_Y - 1); ++y)
                     for (int x = s.x; x < s.x + t.w; ++x) off += im.get(x, y) != face;
                 EXPECT_EQ(off, 0) << city_file(c, night) << " \"" << s.text << "\" at " << s.x << "," << s.y;
             }
         }
+}
+
+// Under the panel the street is the panel's own dark frame, so that a
+// message window (which hides the panel) shows a frame, not a road.
+TEST(Cities, DarkGroundUnderThePanelInThePanelsColours) {
+    std::vector<Rgb> panel_colours = pic("stats_bg.png").colours();
+    for (int c = 0; c < CITY_COUNT; ++c)
+        for (bool night : {false, true}) {
+            const Image &im = pic(city_file(c, night));
+            int foreign = 0, first_y = -1;
+            double sum = 0;
+            for (int y = PANEL_Y; y < im.h(); ++y)
+                for (int x = 0; x < im.w(); ++x) {
+                    Rgb p = im.get(x, y);
+                    sum += luminance(p);
+                    if (!std::binary_search(panel_colours.begin(), panel_colours.end(), p, [](Rgb a, Rgb b) {
+                            return std::tie(a.r, a.g, a.b) < std::tie(b.r, b.g, b.b);
+                        })) {
+                        ++foreign;
+                        if (first_y < 0) first_y = y;
+                    }
+                }
+            EXPECT_EQ(foreign, 0) << city_file(c, night) << ": colours not of the panel, first on row " << first_y;
+            EXPECT_LT(sum / (static_cast<double>(im.w()) * (im.h() - PANEL_Y)), 50) << city_file(c, night);
+        }
+}
+
+// Every door reads as its place: over each door stretch hangs a badge with
+// the pictogram of its kind of place, on a plate in the colour of the boards
+// of the sign that names it. The pictograms are compared with each other:
+// one kind, one picture; two kinds, two pictures.
+struct DoorIdentity {
+    int city;
+    int lo;                // the door stretch, by its left end
+    const char *kind;      // what the pictogram shows
+    const char *sign;      // a sign text naming the place, or null (route maps)
+};
+
+const DoorIdentity kIdentities[] = {
+    {0, 7952, "bars", "  CITY  JAIL"},       {0, 6996, "bottle", "      STORE"},
+    {0, 6072, "bowl", " SOUP  KITCHEN"},     {0, 5432, "coin", "PAWN"},
+    {0, 5072, "bed", "    CITY  HOTEL"},     {0, 4777, "metro", "  TICKET $2"},
+    {0, 4541, "metro", nullptr},             {0, 4429, "metro", nullptr},
+    {0, 4317, "metro", nullptr},             {0, 4205, "metro", nullptr},
+    {0, 3802, "fork", "    TERMINAL  LUNCH"}, {0, 3166, "bottle", "    NATES   WINES"},
+    {0, 2511, "bed", "  ROACH  HOTEL"},      {0, 2231, "bone", "   MEAT  PACKING"},
+    {0, 1248, "bottle", "  STANS  MARKET"},  {0, 947, "keep out", "   JUNKYARD"},
+    {1, 7026, "burger", "  FRANKS"},         {1, 6656, "pump", "HI  TEST"},
+    {1, 6048, "fork", "MEAL  $4"},           {1, 5039, "bed", "APARTMENT"},
+    {1, 4415, "mug", " WESTSIDE"},           {1, 4103, "metro", "   KORSO"},
+    {1, 3863, "metro", nullptr},             {1, 3751, "metro", nullptr},
+    {1, 3639, "metro", nullptr},             {1, 3523, "metro", nullptr},
+    {1, 3125, "fork", "    WESTSIDE  LUNCH"}, {1, 2841, "bottle", " PACKAGE  STORE"},
+    {1, 2472, "scissors", " BARBER  SHOP"},  {1, 1836, "bed", "OK  ROOMS"},
+    {1, 1559, "fork", "FRANCOIS"},           {1, 1192, "briefcase", " EMPLOYEE"},
+    {1, 876, "burger", " BIG  BURGER"},
+    {2, 3973, "book", " CITY  HIGH"},        {2, 3697, "burger", "  EAST  CITY  PIZZA  PALACE"},
+    {2, 3045, "metro", "   ESPOO"},          {2, 2805, "metro", nullptr},
+    {2, 2693, "metro", nullptr},             {2, 2582, "metro", nullptr},
+    {2, 2470, "metro", nullptr},             {2, 2070, "fork", "  EASTSIDE  LUNCH"},
+    {2, 1473, "bed", "  CAMPUS  ROOMS"},     {2, 842, "book", "  STATE  COLLEGE"},
+    {3, 4673, "briefcase", "INDUSTRIES"},    {3, 3378, "bed", "NORTHCREST"},
+    {3, 3047, "metro", "KULOSAARI"},         {3, 2850, "metro", nullptr},
+    {3, 2738, "metro", nullptr},             {3, 2626, "metro", nullptr},
+    {3, 2510, "metro", nullptr},             {3, 2101, "fork", " BUSINESS  LUNCH"},
+    {3, 1470, "coin", " MUTUAL  FUNDS"},     {3, 841, "briefcase", " EXECUTIVE  TOWERS"},
+};
+
+struct Badge {
+    bool found = false;
+    int x = 0, y = 0;
+    std::vector<bool> ink;  // BADGE x BADGE, row by row
+};
+
+// The badge over a door: the topmost, then leftmost badge pixel above the
+// door's leaf inside the stretch.
+Badge badge_over(const Image &im, const DoorEntry &d) {
+    Badge b;
+    for (int y = 0; y < DOOR_PROBE_Y0 && !b.found; ++y)
+        for (int x = d.lo; x < d.hi; ++x)
+            if (im.get(x, y) == badge_face()) {
+                b = {true, x, y, {}};
+                break;
+            }
+    if (!b.found) return b;
+    for (int y = 0; y < BADGE; ++y)
+        for (int x = 0; x < BADGE; ++x) b.ink.push_back(im.get(b.x + x, b.y + y) == badge_ink());
+    return b;
+}
+
+// The rim of the board under a sign text: the first colour left of the text
+// that is not the board's face, on the middle row of its letters.
+Rgb rim_of(const Image &im, const SignText &s, bool night) {
+    Ink k = fonts().sign_ink(s.text);
+    int y = std::max(s.y + (k.y0 + k.y1) / 2, 1);
+    int x = s.x;
+    while (x > 0 && im.get(x, y) == board_face(night)) --x;
+    return im.get(x, y);
+}
+
+TEST(Cities, EveryDoorCarriesItsPlacesBadgeAndColour) {
+    int listed[CITY_COUNT] = {};
+    for (const DoorIdentity &id : kIdentities) ++listed[id.city];
+    for (int c = 0; c < CITY_COUNT; ++c) {
+        int bench = 0;
+        for (int i = 0; i < kDoorCounts[c]; ++i) bench += kDoorTables[c][i].id == DOOR_PARK_BENCH;
+        EXPECT_EQ(listed[c] + bench, kDoorCounts[c]) << "city " << c << ": a door without its identity here";
+    }
+    for (bool night : {false, true}) {
+        std::map<std::string, std::vector<bool>> by_kind;
+        for (int c = 0; c < CITY_COUNT; ++c) {
+            const Image &im = pic(city_file(c, night));
+            std::vector<Rgb> plates;
+            for (const DoorIdentity &id : kIdentities) {
+                if (id.city != c) continue;
+                const DoorEntry *d = nullptr;
+                for (int i = 0; i < kDoorCounts[c]; ++i)
+                    if (kDoorTables[c][i].lo == id.lo) d = &kDoorTables[c][i];
+                ASSERT_NE(d, nullptr) << id.lo;
+                std::string where = city_file(c, night) + ": " + d->what;
+                Badge b = badge_over(im, *d);
+                ASSERT_TRUE(b.found) << where << ": no badge";
+                EXPECT_GE(b.x, d->lo) << where;
+                EXPECT_LE(b.x + BADGE, d->hi) << where << ": the badge leaves the stretch";
+                int inked = static_cast<int>(std::count(b.ink.begin(), b.ink.end(), true));
+                EXPECT_GT(inked, 20) << where << ": an empty badge";
+                auto known = by_kind.find(id.kind);
+                if (known == by_kind.end()) {
+                    for (const auto &other : by_kind)
+                        EXPECT_TRUE(other.second != b.ink) << where << ": " << id.kind << " looks like " << other.first;
+                    by_kind[id.kind] = b.ink;
+                } else {
+                    EXPECT_TRUE(known->second == b.ink) << where << ": not the " << id.kind << " of the others";
+                }
+                Rgb plate = im.get(b.x - 1, b.y);
+                for (Rgb other : plates) EXPECT_NE(other, plate) << where << ": two plates of one colour";
+                plates.push_back(plate);
+                if (!id.sign) continue;
+                const SignText *sign = nullptr;
+                for (int k = 0; k < kSignCounts[c]; ++k)
+                    if (std::string(kSignTables[c][k].text) == id.sign) sign = &kSignTables[c][k];
+                ASSERT_NE(sign, nullptr) << id.sign;
+                EXPECT_EQ(rim_of(im, *sign, night), plate) << where << ": the board of \"" << id.sign
+                                                            << "\" is not in the plate's colour";
+            }
+        }
+    }
 }
 
 TEST(Cities, NightBoardsAreLitAndFacadesDark) {
@@ -459,7 +630,7 @@ std::vector<Row> panel_rows() {
         {"clock", {}, {text_box("DAY", 538, 49), text_box("9999", 578, 48), text_box("23", 540, 76),
                        text_box(":00", 558, 76)},
          {{575, 52, 623, 66}, image_at("clear.png", 511, 81)}},
-        {"bottle count", {}, {text_box("40", 500, 0)}, {{498, 4, 520, 19}}},
+        {"bottle count", {}, {text_box("40", 500, 0)}, {{498, 4, 520, 19}, {498, 0, 520, 4}}},
         {"week ticket", {image_at("special_ticket.png", 522, 135)}, {}, {{522, 135, 563, 176}}},
         {"bag", {image_at("megabag.png", 566, 135)}, {}, {{566, 135, 607, 176}}},
     };
@@ -515,8 +686,9 @@ TEST(Panel, BlackBoxesAndLightTextsLieOnBlack) {
     std::vector<Box> black = {{219, 103, 241, 118}, {129, 123, 151, 138}, {179, 143, 201, 158}, {575, 52, 623, 66},
                               {522, 135, 563, 176}, {566, 135, 607, 176}, {498, 4, 520, 19},   {125, 20, 249, 46},
                               {94, 49, 118, 63},
-                              // the rows above the hour's eraser and the day's box, wiped with them
-                              {511, 76, 624, 81}, {575, 48, 623, 52}};
+                              // the rows above the hour's eraser, the day's box and the bottle
+                              // count's box, wiped with them
+                              {511, 76, 624, 81}, {575, 48, 623, 52}, {498, 0, 520, 4}};
     for (const Row &r : panel_rows()) {
         std::string n = r.name;
         if (n == "countdowns" || n == "clock" || n == "bottle count") black.insert(black.end(), r.kept.begin(), r.kept.end());
@@ -527,19 +699,34 @@ TEST(Panel, BlackBoxesAndLightTextsLieOnBlack) {
             for (int x = b.x0; x < b.x1; ++x) ASSERT_EQ(panel.get(x, y), (Rgb{0, 0, 0})) << str(b) << " at " << x << "," << y;
 }
 
+// The black row labels read over the meters: every pixel under a label's
+// letters is light, on the empty track and on every meter cell that can lie
+// there.
 TEST(Panel, MeterRowsAreLightUnderTheBlackLabels) {
-    for (const char *f : {"clear4.png", "energy.png", "alcohol.png", "high.png", "college.png"}) {
-        const Image &im = pic(f);
-        double sum = 0;
-        for (int y = 0; y < im.h(); ++y)
-            for (int x = 0; x < im.w(); ++x) sum += luminance(im.get(x, y));
-        EXPECT_GT(sum / (im.w() * im.h()), 150) << f;
-    }
+    struct Case {
+        const char *label;
+        int x, y, row_y;
+        std::vector<const char *> under;
+    } cases[] = {
+        {"HIGH", 10, 46, 48, {"clear4.png", "high.png"}},
+        {"COLLEGE", 140, 46, 48, {"clear4.png", "college.png"}},
+        {"REST & FOOD", 10, 62, 64, {"clear4.png", "energy.png"}},
+        {"ALCOHOL", 10, 77, 80, {"clear4.png", "alcohol.png"}},
+    };
     const Image &panel = pic("stats_bg.png");
-    for (const char *label : {"HIGH", "REST & FOOD", "ALCOHOL"}) {
-        Box b = label[0] == 'H' ? text_box(label, 10, 46) : label[0] == 'R' ? text_box(label, 10, 62) : text_box(label, 10, 77);
+    for (const Case &c : cases) {
+        Box b = text_box(c.label, c.x, c.y);
+        for (const char *f : c.under) {
+            const Image &im = pic(f);
+            for (int y = b.y0 - c.row_y; y < b.y1 - c.row_y; ++y)
+                for (int x = 0; x < im.w(); ++x)
+                    ASSERT_GE(luminance(im.get(x, y)), 180) << c.label << " over " << f << " at " << x << "," << y;
+        }
         for (int y = b.y0; y < b.y1; ++y)
-            for (int x = b.x0; x < b.x1; ++x) ASSERT_GT(luminance(panel.get(x, y)), 150) << label << " at " << x << "," << y;
+            for (int x = b.x0; x < b.x1; ++x) {
+                if (x >= 94 && x < 118 && y >= 49 && y < 63) continue;  // the slot between HIGH and COLLEGE
+                ASSERT_GE(luminance(panel.get(x, y)), 180) << c.label << " at " << x << "," << y;
+            }
     }
 }
 

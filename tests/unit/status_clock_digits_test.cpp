@@ -1,5 +1,5 @@
-// The hour and the day on the panel with the game's own font: a new number
-// leaves nothing of the old one behind.
+// The hour, the day and the bottle count on the panel with the game's own
+// font: a new number, or a cleared count, leaves nothing of the old one behind.
 #include "shell/assets.h"
 #include "status/panel.h"
 
@@ -37,9 +37,16 @@ struct ClockPanel {
         g.clock_dirty = 1;
         status_phase(g);
     }
-    // Pixels of the clock's corner of the panel.
-    bool same_corner(ClockPanel &other) {
-        for (int y = 40; y < 110; ++y) {
+    // The bookkeeping's repaint of the bottle count (shown above five bottles).
+    void count(int bottles) {
+        g.bottles = bottles;
+        g.bag_capacity = 40;
+        g.bottles_dirty = 1;
+        bookkeeping_phase(g);
+    }
+    // Pixels of the clock's corner of the panel, or of its top rows.
+    bool same_corner(ClockPanel &other, int y0 = 40, int y1 = 110) {
+        for (int y = y0; y < y1; ++y) {
             const Uint8 *a = static_cast<Uint8 *>(g.status_panel->pixels) + y * g.status_panel->pitch;
             const Uint8 *b = static_cast<Uint8 *>(other.g.status_panel->pixels) + y * other.g.status_panel->pitch;
             if (memcmp(a + 500 * 4, b + 500 * 4, 124 * 4) != 0) return false;
@@ -60,6 +67,24 @@ TEST(PanelClock, ANewHourAndDayLeaveNoTraceOfTheOld) {
         played.show(c.after, c.day_after, true);
         fresh.show(c.after, c.day_after, false);
         EXPECT_TRUE(played.same_corner(fresh)) << c.before << " -> " << c.after;
+    }
+}
+
+TEST(PanelBottleCount, ANewCountOrAClearedOneLeavesNoTraceOfTheOld) {
+    struct Case {
+        int before, after;  // after 0: the bottles were returned and the count cleared
+    } cases[] = {{17, 10}, {40, 6}, {17, 0}, {40, 0}, {8, 0}, {6, 7}};
+    for (const Case &c : cases) {
+        ClockPanel played, fresh;
+        ASSERT_NE(played.g.text_font, nullptr);
+        played.count(c.before);
+        if (c.after == 0) {
+            clear_bottle_count(played.g);
+        } else {
+            played.count(c.after);
+            fresh.count(c.after);
+        }
+        EXPECT_TRUE(played.same_corner(fresh, 0, 40)) << c.before << " -> " << c.after;
     }
 }
 

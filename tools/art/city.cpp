@@ -1,15 +1,23 @@
 #include "city.h"
 
+#include "letters.h"
+
 #include "city/city_tables.h"
 #include "layout.h"
 #include "palette.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace art {
 namespace {
+
+// Stations along the line, as the route map's header names them from left to right.
+const char *const kLineStations[4] = {"kulosaari", "espoo", "kontula", "korso"};
+const int kStationOfCity[4] = {2, 3, 1, 0};  // Kontula, Korso, Espoo, Kulosaari on the line
 
 enum Style { RUNDOWN, SHOPS, CAMPUS, GLASS, JAIL, STATION };
 enum ZoneKind { VACANT, JUNKYARD, PARK, GAS_STATION, FIELD, LAWN, PARKING, WORKS };
@@ -22,6 +30,76 @@ struct Zone {
 struct Building {
     int x0, x1, top;
     Style style;
+    int place = -1;  // the place whose own house this is
+};
+
+// What a player must be able to tell from the picture about a door: what kind
+// of place it is (the pictogram on its badge), its name (on a plate over the
+// door) and which signs name it (their boards share the plate's colour).
+enum Picto { P_NONE, P_BARS, P_BOTTLE, P_BOWL, P_COIN, P_BED, P_METRO, P_FORK, P_BONE, P_WARNING,
+             P_BURGER, P_PUMP, P_MUG, P_SCISSORS, P_BRIEFCASE, P_BOOK };
+
+Picto picto_of(const DoorEntry &d) {
+    if (std::strncmp(d.what, "route map", 9) == 0) return P_METRO;
+    switch (d.id) {
+    case DOOR_NOWHERE: return P_BARS;
+    case DOOR_SOUP_KITCHEN: return P_BOWL;
+    case DOOR_TICKET_BOOTH: return P_METRO;
+    case DOOR_STORE: case DOOR_WINE_STORE: case DOOR_PACKAGE_STORE: return P_BOTTLE;
+    case DOOR_PAWN_SHOP: case DOOR_MUTUAL_FUNDS: return P_COIN;
+    case DOOR_JUNKYARD: return P_WARNING;
+    case DOOR_MEAT_PACKING: return P_BONE;
+    case DOOR_LUNCH: case DOOR_CHEZ_FRANCOIS: return P_FORK;
+    case DOOR_HOTEL: case DOOR_APARTMENT: case DOOR_OK_ROOMS: case DOOR_LOFT: return P_BED;
+    case DOOR_SNACK: return P_BURGER;
+    case DOOR_HI_TEST: return P_PUMP;
+    case DOOR_BAR: return P_MUG;
+    case DOOR_BARBER: return P_SCISSORS;
+    case DOOR_CF_EMPLOYEES: case DOOR_CITY_INDUSTRIES: case DOOR_EXECUTIVE_TOWERS: return P_BRIEFCASE;
+    case DOOR_HIGH_SCHOOL: case DOOR_COLLEGE: return P_BOOK;
+    default: return P_NONE;  // the park bench is its own picture
+    }
+}
+
+// Each place by its door's left end: the name on its plate and the x of the
+// sign texts that name it.
+struct PlaceSpec {
+    int lo;
+    const char *plate;
+    std::vector<int> signs;
+};
+
+const std::vector<PlaceSpec> kPlaceSpecs[4] = {
+    {{7952, "CITY JAIL", {7939}}, {6996, "24 HOUR STORE", {7284}}, {6072, "SOUP KITCHEN", {5776}},
+     {5432, "PAWN SHOP", {5268}}, {5072, "CITY HOTEL", {5024}}, {4777, "TICKET", {4772}},
+     {3802, "TERMINAL LUNCH", {3730, 3981}}, {3166, "NATES WINES", {3102, 3390}}, {2511, "ROACH HOTEL", {2447}},
+     {2231, "MEAT PACKING", {2115, 2247, 1967}}, {1248, "STANS MARKET", {1201}}, {947, "JUNKYARD", {671}}},
+    {{7026, "FRANKS", {7186, 7059}}, {6656, "HI TEST", {6820, 6759, 6532, 6530}}, {6048, "MEAL $4", {5930}},
+     {5039, "APARTMENT", {5364}}, {4415, "WESTSIDE BAR", {4765, 4690, 4402}}, {4103, "TICKET", {4095}},
+     {3125, "WESTSIDE LUNCH", {3305, 3053}}, {2841, "PACKAGE STORE", {2877, 2746, 2749}},
+     {2472, "BARBER SHOP", {2619, 2478}}, {1836, "OK ROOMS", {1823}}, {1559, "CHEZ FRANCOIS", {1599}},
+     {1192, "EMPLOYEE ENTERANCE", {1180, 1226, 1219}}, {876, "BIG BURGER", {778, 602}}},
+    {{3973, "CITY HIGH", {4227}}, {3697, "PIZZA PALACE", {3720, 3320, 3392}}, {3045, "TICKET", {3037, 3039}},
+     {2070, "EASTSIDE LUNCH", {2268, 2013}}, {1473, "CAMPUS ROOMS", {1373}}, {842, "STATE COLLEGE", {1037, 700, 446}}},
+    {{4673, "CITY INDUSTRIES", {4916, 4906, 4597, 4700}}, {3378, "NORTHCREST LOFT", {3587, 3360}},
+     {3047, "TICKET", {3076, 3078}}, {2101, "BUSINESS LUNCH", {2291, 2060}}, {1470, "MUTUAL FUNDS", {1417, 1700}},
+     {841, "EXECUTIVE TOWERS", {1192, 782, 462, 802}}},
+};
+
+// Plate colours, given out in table order: neighbours never share one.
+const Rgb kAccents[] = {{150, 40, 40},  {36, 112, 64},  {40, 76, 150}, {112, 52, 140}, {176, 96, 24},
+                        {24, 116, 120}, {150, 36, 100}, {104, 104, 28}, {40, 46, 104}, {120, 64, 34},
+                        {60, 70, 92},   {132, 24, 52},  {34, 88, 40},  {156, 118, 20}};
+
+struct Place {
+    int door;  // index in the city's door table
+    Picto picto;
+    const char *name;  // empty on a route map box: its colour and map say it
+    Rgb accent;
+    std::vector<int> boards;  // indexes of the boards that name it
+    int lot_x0 = 0, lot_x1 = 0;  // its own house, when it has one
+    bool has_lot = false;
+    int px = 0, py = 0, pw = 0;  // the plate
 };
 
 class Street {
@@ -39,8 +117,10 @@ private:
     Image im_;
     Rng rng_;
     std::vector<Board> boards_;
+    std::vector<Rgb> board_rims_;
     std::vector<Zone> zones_;
     std::vector<Building> buildings_;
+    std::vector<Place> places_;
 
     // Day colours go through N: at night walls and ground sink into blue dark.
     Rgb N(Rgb c) const { return night_ ? mix(scale(c, 0.30), Rgb{14, 18, 48}, 0.35) : c; }
@@ -49,8 +129,13 @@ private:
     bool in_zone(int x) const;
 
     void plan_boards();
+    void plan_places();
     void plan_zones();
     void plan_buildings();
+    void plan_plates();
+    bool plate_free(int x0, int y0, int x1, int y1) const;
+    void draw_plate(const Place &p);
+    void draw_badge(int x, int y, Picto picto);
     void draw_ground();
     void draw_backdrop();
     void draw_building(const Building &b);
@@ -82,7 +167,8 @@ void Street::plan_boards() {
     for (int i = 0; i < kSignCounts[city_]; ++i) {
         const SignText &s = kSignTables[city_][i];
         TextSize t = s.font == SIGN_FONT ? fonts_.sign(s.text) : fonts_.text(s.text);
-        boards_.push_back({s.x - 4, std::max(s.y - 3, 0), s.x + t.w + 4, s.y + t.h + 2});
+        // A low board ends, rim and all, above the status panel's top row.
+        boards_.push_back({s.x - 4, std::max(s.y - 3, 0), s.x + t.w + 4, std::min(s.y + t.h + 2, PANEL_Y - 1)});
     }
     // The route map's header joins its four names into one board.
     int lo = 1 << 30, hi = 0;
@@ -101,6 +187,43 @@ void Street::plan_boards() {
         }
     }
     if (hi > lo) boards_.push_back({lo, 6, hi, 44});
+    board_rims_.assign(boards_.size(), board_rim(night_));
+}
+
+void Street::plan_places() {
+    int next_accent = 0;
+    for (int i = 0; i < kDoorCounts[city_]; ++i) {
+        const DoorEntry &d = kDoorTables[city_][i];
+        Place p;
+        p.door = i;
+        p.picto = picto_of(d);
+        if (p.picto == P_NONE) continue;
+        if (std::strncmp(d.what, "route map", 9) == 0) {
+            int dest = 0;
+            for (int k = 0; k < 4; ++k)
+                if (std::strstr(d.what, kLineStations[k])) dest = k;
+            p.name = "";
+            p.accent = D(DC_MAP_KULOSAARI + dest);
+            places_.push_back(p);
+            continue;
+        }
+        const PlaceSpec *spec = nullptr;
+        for (const PlaceSpec &ps : kPlaceSpecs[city_])
+            if (ps.lo == d.lo) spec = &ps;
+        if (!spec) {
+            std::fprintf(stderr, "no plate for %s\n", d.what);
+            std::exit(1);
+        }
+        p.name = spec->plate;
+        p.accent = kAccents[next_accent++ % (sizeof kAccents / sizeof kAccents[0])];
+        for (int k = 0; k < kSignCounts[city_]; ++k)
+            for (int x : spec->signs)
+                if (kSignTables[city_][k].x == x) {
+                    p.boards.push_back(k);
+                    board_rims_[k] = p.accent;
+                }
+        places_.push_back(p);
+    }
 }
 
 void Street::plan_zones() {
@@ -123,62 +246,163 @@ void Street::plan_zones() {
 
 void Street::plan_buildings() {
     Rng rng(city_ * 31 + 3);
+    Style st = city_ == CITY_KONTULA ? RUNDOWN : city_ == CITY_KORSO ? SHOPS : city_ == CITY_ESPOO ? CAMPUS : GLASS;
+    auto random_top = [&]() {
+        switch (st) {
+        case RUNDOWN: return rng.range(10, 90);
+        case SHOPS: return rng.range(40, 110);
+        case CAMPUS: return rng.range(20, 80);
+        default: return rng.chance(60) ? 0 : rng.range(0, 40);
+        }
+    };
+    // Every place gets a house of its own round its door and the signs on
+    // its walls; the station is one house round the booth and the maps.
+    std::vector<Building> lots;
+    int station = -1;
+    for (size_t i = 0; i < places_.size(); ++i) {
+        Place &p = places_[i];
+        const DoorEntry &d = kDoorTables[city_][p.door];
+        bool zoned = false;
+        for (const Zone &z : zones_)
+            if (d.lo >= z.x0 && d.hi <= z.x1) zoned = true;
+        if (zoned) continue;
+        int x0 = d.lo, x1 = d.hi, top = 1 << 30;
+        for (int k : p.boards) {
+            const Board &b = boards_[k];
+            if (b.y1 >= WALL_BASE_Y - 30) continue;  // stands on the sidewalk
+            x0 = std::min(x0, b.x0);
+            x1 = std::max(x1, b.x1);
+            top = std::min(top, b.y0 - 10);
+        }
+        bool on_line = d.id == DOOR_TICKET_BOOTH || p.picto == P_METRO;
+        if (on_line && station >= 0) {
+            Building &b = lots[station];
+            b.x0 = std::min(b.x0, x0 - 12);
+            b.x1 = std::max(b.x1, x1 + 12);
+            b.top = std::min(b.top, top);
+            if (d.id == DOOR_TICKET_BOOTH) b.place = static_cast<int>(i);
+            continue;
+        }
+        Building b{x0 - 12, x1 + 12, std::min(top, random_top()), on_line ? STATION : st, on_line && d.id != DOOR_TICKET_BOOTH ? -1 : static_cast<int>(i)};
+        if (city_ == CITY_KONTULA && d.id == DOOR_NOWHERE) b.style = JAIL;
+        if (on_line) station = static_cast<int>(lots.size());
+        lots.push_back(b);
+    }
+    for (Building &b : lots) {  // the header board over the route maps
+        for (size_t k = kSignCounts[city_]; k < boards_.size(); ++k)
+            if (b.style == STATION) {
+                b.x0 = std::min(b.x0, boards_[k].x0 - 12);
+                b.x1 = std::max(b.x1, boards_[k].x1 + 12);
+            }
+        b.x0 = std::max(b.x0, 0);
+        b.x1 = std::min(b.x1, w_);
+        b.top = std::max(b.top, 0);
+    }
+    std::sort(lots.begin(), lots.end(), [](const Building &a, const Building &b) { return a.x0 < b.x0; });
+    for (size_t i = 1; i < lots.size(); ++i)
+        if (lots[i].x0 < lots[i - 1].x1) {
+            std::fprintf(stderr, "city %d: houses at %d and %d overlap\n", city_, lots[i - 1].x0, lots[i].x0);
+            lots[i].x0 = lots[i - 1].x1;
+        }
+    // Open ground gives way to the houses.
+    for (Zone &z : zones_)
+        for (const Building &b : lots) {
+            if (b.x0 < z.x1 && z.x0 < b.x1) {
+                if (b.x0 <= z.x0) z.x0 = b.x1;
+                else z.x1 = b.x0;
+            }
+        }
+    for (const Building &b : lots)
+        if (b.place >= 0) {
+            places_[b.place].has_lot = true;
+            places_[b.place].lot_x0 = b.x0;
+            places_[b.place].lot_x1 = b.x1;
+        }
+    // Plain houses between them.
+    size_t next = 0;
     int x = 0;
     while (x < w_) {
+        if (next < lots.size() && x >= lots[next].x0) {
+            buildings_.push_back(lots[next]);
+            x = lots[next++].x1;
+            continue;
+        }
         if (in_zone(x)) {
             ++x;
             continue;
         }
-        int end = x + rng.range(170, 360);
-        // never cut through a door or run into a zone
-        while (end < w_ && in_door(end, 14)) ++end;
-        int zone_start = w_;
+        int barrier = next < lots.size() ? lots[next].x0 : w_;
         for (const Zone &z : zones_)
-            if (z.x0 > x) zone_start = std::min(zone_start, z.x0);
-        end = std::min(end, zone_start);
-        if (zone_start - end < 120 && !in_door(zone_start - 1, 14)) end = zone_start;
-        if (w_ - end < 120) end = w_;
-        Style st = city_ == CITY_KONTULA ? RUNDOWN : city_ == CITY_KORSO ? SHOPS : city_ == CITY_ESPOO ? CAMPUS : GLASS;
-        int top;
-        switch (st) {
-        case RUNDOWN: top = rng.range(10, 90); break;
-        case SHOPS: top = rng.range(40, 110); break;
-        case CAMPUS: top = rng.range(20, 80); break;
-        default: top = rng.chance(60) ? 0 : rng.range(0, 40); break;
-        }
+            if (z.x0 > x) barrier = std::min(barrier, z.x0);
+        int end = std::min(x + rng.range(170, 360), barrier);
+        if (barrier - end < 120) end = barrier;
+        int top = random_top();
         for (const Board &b : boards_) {
             int mid = (b.x0 + b.x1) / 2;
             if (mid >= x && mid < end && b.y1 < WALL_BASE_Y - 30) top = std::min(top, b.y0 - 10);
         }
-        top = std::max(top, 0);
-        buildings_.push_back({x, end, top, st});
+        buildings_.push_back({x, end, std::max(top, 0), st});
         x = end;
     }
-    // Special houses: the jail, the stations.
-    for (Building &b : buildings_) {
-        if (city_ == CITY_KONTULA && b.x1 >= 7952) b.style = JAIL;
-        for (int i = 0; i < kDoorCounts[city_]; ++i) {
-            const DoorEntry &d = kDoorTables[city_][i];
-            bool station = d.id == DOOR_TICKET_BOOTH || std::strncmp(d.what, "route map", 9) == 0;
-            if (station && d.lo >= b.x0 && d.hi <= b.x1) b.style = STATION;
+}
+
+bool Street::plate_free(int x0, int y0, int x1, int y1) const {
+    for (const Board &b : boards_)
+        if (x0 < b.x1 + 5 && b.x0 - 5 < x1 && y0 < b.y1 + 5 && b.y0 - 5 < y1) return false;
+    return true;
+}
+
+// A plate over each door, as low as the signs let it hang: with the name
+// when there is room, else the badge alone; the badge always inside the
+// door's stretch.
+void Street::plan_plates() {
+    for (Place &p : places_) {
+        const DoorEntry &d = kDoorTables[city_][p.door];
+        int top = 0;
+        for (const Building &b : buildings_)
+            if (d.lo >= b.x0 && d.lo < b.x1) top = b.top;
+        int lowest = d.id == DOOR_TICKET_BOOTH || d.id == DOOR_SNACK ? 130 - PLATE_H : 136 - PLATE_H;
+        if (p.picto == P_METRO && d.id != DOOR_TICKET_BOOTH) lowest = 142 - PLATE_H;  // over the map box
+        bool placed = false;
+        for (int named = p.name[0] ? 1 : 0; named >= 0 && !placed; --named) {
+            int w = named ? 2 + BADGE + 4 + letters_width(p.name, 1) + 5 : BADGE + 4;
+            int dw = d.hi - d.lo;
+            std::vector<int> xs = {d.lo + std::max(0, (dw - w) / 2)};
+            for (int x = d.lo + 1; x + BADGE + 4 <= d.hi - 1; x += 2) xs.push_back(x);
+            for (int y = lowest; y >= top + 8 && !placed; y -= 2)
+                for (int x : xs)
+                    if (plate_free(x, y, x + w, y + PLATE_H)) {
+                        p.px = x;
+                        p.py = y;
+                        p.pw = w;
+                        placed = true;
+                        break;
+                    }
         }
+        if (!placed) {
+            std::fprintf(stderr, "no room for the plate of %s\n", d.what);
+            std::exit(1);
+        }
+        if (!p.name[0] || p.pw == BADGE + 4) p.name = "";
     }
 }
 
 void Street::draw_ground() {
     Rgb slab = N({176, 172, 164}), joint = N({140, 136, 130}), kerb = N({200, 198, 190});
-    Rgb road = N({70, 70, 76}), road_d = N({58, 58, 64}), lane = N({230, 220, 150});
     im_.rect(0, WALL_BASE_Y, w_, 300 - WALL_BASE_Y, slab);
     for (int y = WALL_BASE_Y + 14; y < 300; y += 18) im_.hline(0, w_, y, joint);
     for (int x = 0; x < w_; x += 48) {
         int off = ((x / 48) % 2) * 24;
         for (int y = WALL_BASE_Y; y < 300; y += 18) im_.vline(x + off, y, std::min(y + 14, 300), joint);
     }
-    im_.rect(0, 300, w_, 5, kerb);
-    im_.rect(0, 305, w_, CITY_H - 305, road);
-    Rng rng(city_ + 900);
-    for (int i = 0; i < w_ / 6; ++i) im_.set(rng.range(0, w_ - 1), rng.range(306, CITY_H - 1), road_d);
-    for (int x = 20; x < w_; x += 120) im_.rect(x, 390, 60, 4, lane);
+    im_.rect(0, 300, w_, PANEL_Y - 300, kerb);
+    // Under the panel the street gives way to the panel's own frame: it is
+    // seen beside the panel and round a message window, day and night alike.
+    im_.rect(0, PANEL_Y, w_, CITY_H - PANEL_Y, panel_ground());
+    im_.hline(0, w_, PANEL_Y, panel_ground_light());
+    im_.hline(0, w_, PANEL_Y + 1, panel_ground_dark());
+    im_.hline(0, w_, CITY_H - 2, panel_ground_dark());
+    im_.hline(0, w_, CITY_H - 1, panel_ground_light());
 }
 
 // Low far walls between the houses, so that the sky is seen only above roofs.
@@ -201,6 +425,11 @@ void Street::draw_windows(const Building &b, Rng &rng) {
         for (int c = 0; c < cols; ++c) {
             int x = left + c * (ww + gap);
             int state = rng.range(0, 99);
+            bool behind_plate = false;
+            for (const Place &p : places_)
+                if (x < p.px + p.pw + 3 && p.px - 3 < x + ww && y < p.py + PLATE_H + 3 && p.py - 3 < y + wh)
+                    behind_plate = true;
+            if (behind_plate) continue;
             if (b.style == RUNDOWN && state < 14) {  // boarded up
                 im_.rect(x, y, ww, wh, N({96, 74, 50}));
                 for (int k = 3; k < wh; k += 6) im_.hline(x - 1, x + ww + 1, y + k, N({126, 98, 66}));
@@ -241,6 +470,8 @@ void Street::draw_building(const Building &b) {
     case JAIL: wall = {150, 150, 146}; break;
     case STATION: wall = {188, 182, 170}; break;
     }
+    if (b.place >= 0 && b.style != STATION && b.style != JAIL)  // the place's house takes on its colour
+        wall = mix(wall, places_[b.place].accent, 0.3);
     trim = scale(wall, 0.7);
     line = scale(wall, 0.86);
     im_.rect(b.x0, b.top, w, WALL_BASE_Y - b.top, N(wall));
@@ -260,6 +491,7 @@ void Street::draw_building(const Building &b) {
     // cornice, plinth and the house's edges
     im_.rect(b.x0, b.top, w, 5, N(trim));
     if (b.style == CAMPUS) im_.rect(b.x0, b.top + 5, w, 2, N({232, 226, 212}));
+    if (b.place >= 0) im_.rect(b.x0 + 1, b.top + 7, w - 2, 3, places_[b.place].accent);  // the place's own colour
     im_.rect(b.x0, WALL_BASE_Y - 10, w, 10, N(trim));
     im_.vline(b.x0, b.top, WALL_BASE_Y, N(scale(wall, 0.5)));
     im_.vline(b.x1 - 1, b.top, WALL_BASE_Y, N(scale(wall, 0.5)));
@@ -452,7 +684,7 @@ void Street::draw_door(const DoorEntry &d) {
         break;
     case DOOR_COLLEGE:
     case DOOR_HIGH_SCHOOL:
-        top = 128;
+        top = 134;
         leaf = D(DC_RED);
         break;
     default:
@@ -482,10 +714,6 @@ void Street::draw_door(const DoorEntry &d) {
         im_.rect(hx, top + 50, 3, 8, D(DC_HANDLE));
     }
 }
-
-// Stations along the line, as the route map's header names them from left to right.
-const char *const kLineStations[4] = {"kulosaari", "espoo", "kontula", "korso"};
-const int kStationOfCity[4] = {2, 3, 1, 0};  // Kontula, Korso, Espoo, Kulosaari on the line
 
 // A route map box: the line with its four stations, the one this box takes
 // you to large and in the box's own colour, a pin where you stand.
@@ -522,8 +750,88 @@ void Street::draw_route_map(const DoorEntry &d) {
     im_.rect(lo + w / 2 - 4, 236, 8, 10, D(DC_METAL_DARK));
 }
 
+void Street::draw_plate(const Place &p) {
+    const DoorEntry &d = kDoorTables[city_][p.door];
+    int x = p.px, y = p.py, w = p.pw;
+    Rgb edge = scale(p.accent, 0.55), bracket = N({50, 56, 62});
+    // two brackets hold a plate that hangs just over its door
+    int door_top = d.id == DOOR_HIGH_SCHOOL || d.id == DOOR_COLLEGE ? 134 : 140;
+    if (door_top - (y + PLATE_H) <= 14)
+        for (int bx : {x + 6, x + w - 9}) im_.rect(bx, y + PLATE_H, 3, door_top - y - PLATE_H, bracket);
+    im_.rect(x, y, w, PLATE_H, edge);
+    im_.rect(x + 1, y + 1, w - 2, PLATE_H - 2, p.accent);
+    draw_badge(x + 2, y + 2, p.picto);
+    if (p.name[0]) draw_letters(im_, x + 2 + BADGE + 4, y + (PLATE_H - LETTER_H) / 2, p.name, 1, badge_face());
+}
+
+// A pictogram by kind of place, in dark ink on a light square.
+void Street::draw_badge(int bx, int by, Picto picto) {
+    Rgb face = badge_face(), ink = badge_ink();
+    im_.rect(bx, by, BADGE, BADGE, face);
+    auto R = [&](int x, int y, int w, int h) { im_.rect(bx + x, by + y, w, h, ink); };
+    auto F = [&](int x, int y, int w, int h) { im_.rect(bx + x, by + y, w, h, face); };
+    auto E = [&](int x, int y, int rx, int ry, bool on) { im_.ellipse(bx + x, by + y, rx, ry, on ? ink : face); };
+    auto L = [&](int x0, int y0, int x1, int y1, int t) { im_.line(bx + x0, by + y0, bx + x1, by + y1, ink, t); };
+    switch (picto) {
+    case P_BARS:  // a barred window
+        R(3, 3, 14, 2); R(3, 15, 14, 2);
+        for (int x = 4; x < 17; x += 4) R(x, 3, 2, 14);
+        break;
+    case P_BOTTLE:
+        R(9, 2, 2, 1); R(8, 3, 4, 4); R(6, 7, 8, 11); F(7, 10, 6, 3);
+        break;
+    case P_BOWL:  // a steaming bowl
+        R(3, 10, 14, 2); E(10, 12, 7, 5, true); F(2, 7, 16, 3);
+        R(6, 3, 1, 4); R(9, 2, 1, 5); R(13, 3, 1, 4); R(7, 17, 6, 1);
+        break;
+    case P_COIN:
+        E(10, 10, 8, 8, true); E(10, 10, 6, 6, false); R(9, 5, 2, 11); R(7, 7, 6, 2); R(7, 12, 6, 2);
+        break;
+    case P_BED:
+        R(2, 5, 2, 12); R(2, 11, 16, 4); R(16, 11, 2, 6); R(5, 8, 4, 3); R(10, 9, 8, 2);
+        break;
+    case P_METRO:  // the metro's M in a ring
+        E(10, 10, 9, 9, true); draw_letters(im_, bx + 8, by + 7, "M", 1, face);
+        break;
+    case P_FORK:  // fork and knife
+        R(4, 2, 1, 6); R(6, 2, 1, 6); R(8, 2, 1, 6); R(4, 7, 5, 2); R(6, 9, 1, 9);
+        R(12, 2, 3, 8); R(13, 10, 2, 8);
+        break;
+    case P_BONE:
+        L(5, 15, 15, 5, 3); E(3, 15, 2, 2, true); E(5, 17, 2, 2, true); E(15, 3, 2, 2, true); E(17, 5, 2, 2, true);
+        break;
+    case P_WARNING:  // keep out: a triangle with a mark
+        for (int y = 2; y < 18; ++y) R(10 - (y - 2) / 2 - 1, y, 2 * ((y - 2) / 2) + 2, 1);
+        F(9, 7, 2, 6); F(9, 14, 2, 2);
+        break;
+    case P_BURGER:
+        E(10, 8, 8, 5, true); F(1, 8, 18, 6); R(2, 10, 16, 2); R(1, 13, 18, 1); R(2, 15, 16, 3);
+        break;
+    case P_PUMP:  // a fuel pump and its hose
+        R(3, 3, 9, 15); F(5, 5, 5, 4); R(12, 6, 3, 1); R(15, 6, 1, 9); R(13, 14, 3, 1); R(2, 17, 11, 1);
+        break;
+    case P_MUG:  // a mug of beer with its head
+        R(4, 6, 9, 12); R(13, 8, 3, 1); R(15, 8, 1, 7); R(13, 14, 3, 1); E(6, 5, 2, 2, true); E(10, 4, 3, 2, true);
+        F(6, 9, 1, 6); F(9, 9, 1, 6);
+        break;
+    case P_SCISSORS:
+        L(6, 12, 15, 2, 2); L(13, 12, 4, 2, 2); E(5, 15, 3, 3, true); E(14, 15, 3, 3, true);
+        E(5, 15, 1, 1, false); E(14, 15, 1, 1, false);
+        break;
+    case P_BRIEFCASE:
+        R(2, 7, 16, 10); R(7, 4, 6, 1); R(7, 4, 1, 3); R(12, 4, 1, 3); F(2, 11, 16, 1); R(9, 10, 2, 3);
+        break;
+    case P_BOOK:  // an open book
+        R(2, 4, 16, 13); F(9, 4, 2, 13); R(9, 16, 2, 1);
+        for (int y = 7; y < 15; y += 3) F(4, y, 4, 1), F(12, y, 4, 1);
+        break;
+    case P_NONE:
+        break;
+    }
+}
+
 void Street::draw_boards() {
-    Rgb rim = board_rim(night_), face = board_face(night_);
+    Rgb face = board_face(night_);
     Rgb post = N({70, 70, 76});
     // posts under boards that stand in the open
     for (const Board &b : boards_) {
@@ -534,7 +842,11 @@ void Street::draw_boards() {
         for (int x : {b.x0 + 6, b.x1 - 10})
             if (!in_door(x, 2) && !in_door(x + 4, 2)) im_.rect(x, b.y1, 4, WALL_BASE_Y - b.y1, post);
     }
-    for (const Board &b : boards_) im_.rect(b.x0 - 2, b.y0 - 2, b.x1 - b.x0 + 4, b.y1 - b.y0 + 4, rim);
+    for (size_t k = 0; k < boards_.size(); ++k) {
+        const Board &b = boards_[k];
+        int rim_y1 = std::min(b.y1 + 3, PANEL_Y);  // a low board's rim stops at the panel
+        im_.rect(b.x0 - 3, b.y0 - 3, b.x1 - b.x0 + 6, rim_y1 - b.y0 + 3, board_rims_[k]);
+    }
     for (const Board &b : boards_) im_.rect(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, face);
 }
 
@@ -548,14 +860,17 @@ void Street::draw_furniture() {
 
 Image Street::draw() {
     plan_boards();
+    plan_places();
     plan_zones();
     plan_buildings();
+    plan_plates();
     draw_ground();
     draw_backdrop();
     for (const Zone &z : zones_) draw_zone(z);
     for (const Building &b : buildings_) draw_building(b);
     draw_furniture();
     for (int i = 0; i < kDoorCounts[city_]; ++i) draw_door(kDoorTables[city_][i]);
+    for (const Place &p : places_) draw_plate(p);
     draw_boards();
     return std::move(im_);
 }

@@ -42,7 +42,11 @@ constexpr int SILL_Y0 = 246, SILL_Y1 = 250;
 // Rows on which a door leaf, counter, map box or bench is seen.
 constexpr int DOOR_PROBE_Y0 = 200, DOOR_PROBE_Y1 = 246;
 
-// Status panel and its parts.
+// A place's plate over its door: a badge with its pictogram, then its name.
+constexpr int BADGE = 20, PLATE_H = 24;
+
+// Status panel and its parts; the panel covers the window from PANEL_Y down.
+constexpr int PANEL_X = 16, PANEL_Y = 303;
 constexpr int PANEL_W = 624, PANEL_H = 177;
 constexpr int CLEAR_W = 210, CLEAR_H = 20;
 constexpr int CLEAR2_W = 225, CLEAR2_H = 12;
@@ -55,6 +59,9 @@ constexpr int TICKET_ICON_W = 12, TICKET_ICON_H = 18;
 constexpr int METER_ICON_W = 16, METER_ICON_H = 16;
 constexpr int HIGH_ICON_W = 31, COLLEGE_ICON_W = 35;
 constexpr int STAMP_W = 40, STAMP_H = 40;  // bag and week ticket
+
+// The window icon, square, at the sizes a desktop asks for.
+constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};
 
 // Message window, drawn at (100, 20).
 constexpr int WINDOW_W = 530, WINDOW_H = 232;

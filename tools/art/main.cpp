@@ -87,5 +87,10 @@ int main(int argc, char **argv) {
     save(make_megabag(), "megabag.png");
     save(make_special_ticket(), "special_ticket.png");
     save(make_bar_picture(), "urvo_heikku_bar.png");
+    for (int size : ICON_SIZES) {
+        char name[32];
+        std::snprintf(name, sizeof name, "icon_%d.png", size);
+        save(make_icon(size), name);
+    }
     return g_failures == 0 ? 0 : 1;
 }

@@ -42,4 +42,16 @@ inline bool is_door_colour(Rgb c, bool night) {
 inline Rgb board_face(bool night) { return night ? Rgb{255, 247, 189} : Rgb{241, 235, 203}; }
 inline Rgb board_rim(bool night) { return night ? Rgb{121, 101, 59} : Rgb{77, 63, 49}; }
 
+// The badge over every door: a light square with the place's pictogram in
+// dark ink, the same by day and by night (it is lit). Kept for badges and
+// plate letters alone, so that a badge can be found in the picture.
+inline Rgb badge_face() { return Rgb{249, 243, 221}; }
+inline Rgb badge_ink() { return Rgb{33, 29, 41}; }
+
+// The ground under the status panel: a dark frame in the panel's colours,
+// seen around a message window and in the strip left of the panel.
+inline Rgb panel_ground() { return Rgb{28, 34, 54}; }
+inline Rgb panel_ground_dark() { return Rgb{42, 52, 80}; }
+inline Rgb panel_ground_light() { return Rgb{118, 136, 178}; }
+
 }  // namespace art

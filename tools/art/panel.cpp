@@ -16,9 +16,21 @@ const Rgb kMeterBack{196, 204, 188};  // light enough for the black labels
 const Rgb kFrame{70, 86, 120};
 const Rgb kFrameLight{120, 140, 180};
 
+const Rgb kTrackEdge{42, 52, 80};  // the dark line under each meter's track
+
 }  // namespace
 
-Image make_eraser(int w, int h, bool meter) { return Image(w, h, meter ? kMeterBack : kBlack); }
+// The meter rows are light tracks, lit along the top and with a dark line
+// under each, so that the three rows, and the dark slot between HIGH and
+// COLLEGE, read as sunk into the panel.
+Image make_eraser(int w, int h, bool meter) {
+    Image im(w, h, meter ? kMeterBack : kBlack);
+    if (meter) {
+        im.hline(0, w, 0, Rgb{232, 238, 226});
+        im.hline(0, w, h - 1, kTrackEdge);
+    }
+    return im;
+}
 
 namespace {
 
@@ -92,23 +104,31 @@ void name_plate(Image &p, int x0, int y0, int x1, int y1) {
 Image make_status_panel() {
     Image p(PANEL_W, PANEL_H, kBlack);
     // captions over the pocket rows and the clock
-    caption_bar(p, 0, 495, 0, 15);
+    caption_bar(p, 0, PANEL_W, 0, 15);
     caption(p, 5, 4, "TICKETS");
     caption(p, 140, 4, "BONES");
     caption(p, 280, 4, "BOTTLES");
-    caption_bar(p, 524, PANEL_W, 0, 15);
     caption_centred(p, 574, 4, "TIME");
+    // a counter window in the header for the bottle count above five
+    p.rect(498, 0, 22, 19, kBlack);
+    groove_v(p, 496, 0, 21);
+    p.vline(520, 0, 21, kBevelLight);
+    p.vline(521, 0, 21, kBevelDark);
+    p.hline(496, 522, 19, kBevelLight);
+    p.hline(496, 522, 20, kBevelDark);
+    caption(p, 480, 4, "X");
 
     // pockets and meters on the left, the countdowns under them
     groove_h(p, 0, 259, 46);
-    p.rect(1, 48, CLEAR4_W, 48, kMeterBack);
-    p.rect(94, 49, 24, 14, kBlack);
+    Image track = make_eraser(CLEAR4_W, CLEAR4_H, true);
+    for (int y : {48, 64, 80}) p.blit(track, 1, y);
+    p.rect(94, 49, 24, 14, kBlack);  // the slot between HIGH and COLLEGE
     groove_h(p, 0, 259, 96);
     groove_h(p, 0, 259, 162);
     groove_v(p, 259, 15, 164);
 
     // the wallet: bottles, coins, notes and money; the clock beside it
-    groove_v(p, 507, 19, 105);  // below the bottle count
+    groove_v(p, 507, 21, 105);  // below the bottle count
     groove_h(p, 261, PANEL_W, 103);
     caption(p, 280, 37, "CASH");
     for (int x = 310; x < 490; x += 4) p.set(x, 40, kBevelDark);  // a dotted rule after the caption
@@ -182,20 +202,22 @@ Image make_ticket_icon() {
     return im;
 }
 
-// Meter units are light, so that the black row labels read over them.
+// Meter units are pale cells with a coloured foot, so that the black row
+// labels read over them; the track's dark line runs on under them.
 Image make_meter_icon(int which) {
     int w = which == 2 ? HIGH_ICON_W : which == 3 ? COLLEGE_ICON_W : METER_ICON_W;
     Image im(w, METER_ICON_H, kMeterBack);
-    Rgb fill, edge;
+    Rgb fill, edge, foot;
     switch (which) {
-    case 0: fill = {250, 196, 120}; edge = {214, 150, 80}; break;   // rest and food: warm
-    case 1: fill = {170, 220, 240}; edge = {110, 170, 200}; break;  // alcohol: pale blue
-    case 2: fill = {250, 236, 140}; edge = {210, 190, 80}; break;   // high school: gold
-    default: fill = {214, 190, 250}; edge = {160, 130, 210}; break; // college: lilac
+    case 0: fill = {255, 226, 178}; edge = {236, 196, 146}; foot = {226, 140, 60}; break;   // rest and food
+    case 1: fill = {206, 236, 250}; edge = {170, 210, 232}; foot = {70, 150, 200}; break;   // alcohol
+    case 2: fill = {252, 242, 170}; edge = {228, 212, 120}; foot = {200, 170, 40}; break;   // high school
+    default: fill = {230, 216, 252}; edge = {196, 178, 236}; foot = {140, 100, 200}; break; // college
     }
-    im.rect(1, 1, w - 2, METER_ICON_H - 2, edge);
-    im.rect(2, 2, w - 4, METER_ICON_H - 4, fill);
-    im.rect(2, 2, w - 4, 2, mix(fill, Rgb{255, 255, 255}, 0.6));
+    im.rect(0, 0, w, METER_ICON_H - 1, edge);
+    im.rect(1, 1, w - 2, METER_ICON_H - 4, fill);
+    im.rect(1, METER_ICON_H - 3, w - 2, 2, foot);
+    im.hline(0, w, METER_ICON_H - 1, kTrackEdge);
     return im;
 }
 
@@ -398,6 +420,38 @@ Image make_title(const Image &player_sheet) {
     im.rect(226, 366, 6, 12, Rgb{40, 140, 70});
     im.rect(228, 362, 2, 4, Rgb{40, 140, 70});
     im.rect(0, 450, 640, 30, Rgb{0, 0, 0});  // the credit line
+    return im;
+}
+
+// The window icon: a green bottle and a coin under a night sky, drawn on a
+// 16-pixel grid for the small sizes and a 32-pixel one for the large, then
+// blown up into whole pixels.
+static Image icon_master(int n) {
+    Image im(n, n, Rgb{22, 28, 60});
+    int k = n / 16;  // 1 or 2
+    im.rect(0, n - 3 * k, n, 3 * k, Rgb{52, 52, 64});                 // the kerb
+    im.ellipse(12 * k, 4 * k, 2 * k, 2 * k, Rgb{240, 230, 170});       // the moon
+    im.set(3 * k, 3 * k, Rgb{200, 210, 255});                          // a star
+    Rgb glass{40, 150, 70}, shine{150, 220, 160}, label{232, 222, 180}, cap{214, 170, 60};
+    im.rect(3 * k, 6 * k, 5 * k, 8 * k, glass);                        // the bottle
+    im.rect(4 * k, 3 * k, 3 * k, 3 * k, glass);
+    im.rect(4 * k, 2 * k, 3 * k, k, cap);
+    im.rect(3 * k, 9 * k, 5 * k, 2 * k, label);
+    im.rect(3 * k + k / 2 + 1, 6 * k + 1, std::max(1, k / 2), 3 * k - 1, shine);
+    im.ellipse(12 * k, 12 * k, 3 * k, 3 * k, Rgb{150, 110, 20});       // the coin
+    im.ellipse(12 * k, 12 * k, 3 * k - 1, 3 * k - 1, Rgb{236, 196, 60});
+    im.rect(12 * k - k / 2, 10 * k, std::max(1, k), 4 * k, Rgb{180, 140, 30});
+    im.frame(0, 0, n, n, Rgb{70, 86, 120});
+    return im;
+}
+
+Image make_icon(int size) {
+    int master = size % 32 == 0 ? 32 : 16;
+    Image m = icon_master(master);
+    int f = size / master;
+    Image im(size, size, Rgb{0, 0, 0});
+    for (int y = 0; y < master; ++y)
+        for (int x = 0; x < master; ++x) im.rect(x * f, y * f, f, f, m.get(x, y));
     return im;
 }
 

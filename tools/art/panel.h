@@ -25,5 +25,6 @@ Image make_megabag();
 Image make_special_ticket();
 Image make_bar_picture();
 Image make_title(const Image &player_sheet);
+Image make_icon(int size);  // the window and desktop icon, size x size
 
 }  // namespace art
