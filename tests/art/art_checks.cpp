@@ -205,6 +205,7 @@ TEST(Pictures, StoredWithAPaletteAndNoTransparencyChunk) {
     while (dirent *e = readdir(dir)) {
         std::string name = e->d_name;
         if (name.size() < 4 || name.substr(name.size() - 4) != ".png") continue;
+        if (name.rfind("icon_", 0) == 0) continue;  // the desktop's icons, with transparency; the game never loads them
         ++files;
         std::ifstream f(std::string(GFX_DIR) + "/" + name, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

@@ -2,6 +2,7 @@
 //   kerbwick-art <gfx folder> <DejaVuSans.ttf>
 #include "city.h"
 #include "fonts.h"
+#include "icon.h"
 #include "layout.h"
 #include "panel.h"
 #include "people.h"
@@ -87,5 +88,6 @@ int main(int argc, char **argv) {
     save(make_megabag(), "megabag.png");
     save(make_special_ticket(), "special_ticket.png");
     save(make_bar_picture(), "urvo_heikku_bar.png");
+    if (!write_icons(g_dir)) ++g_failures;
     return g_failures == 0 ? 0 : 1;
 }

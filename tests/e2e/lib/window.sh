@@ -1,0 +1,50 @@
+# Sourced by the end-to-end tests: the real game in a real window under Xvfb.
+#
+#   play_in_window DIR COMMAND...
+# starts COMMAND with DIR as its working directory, presses Return on the
+# title, checks that the street shows, presses Escape and checks that the game
+# ends with result 0. Prints what went wrong and returns 1 on a failure.
+# KERBWICK_SHOTS, when set, names a folder that receives the street's picture.
+
+play_in_window() {
+  local dir="$1"; shift
+  local scratch display xvfb game="" win="" colours rc
+  scratch="$(mktemp -d)"
+  # Xvfb picks a free display itself and writes its number to fd 3.
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+  display=":$(head -1 "$scratch/display")"
+  _play_in_window_end() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null
+    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
+    rm -rf "$scratch"
+  }
+  if [ "$display" = ":" ]; then echo "FAIL: Xvfb did not start"; cat "$scratch/xvfb.log"; _play_in_window_end; return 1; fi
+  for _ in $(seq 50); do DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+  (cd "$dir" && DISPLAY="$display" exec "$@") >"$scratch/out.log" 2>&1 &
+  game=$!
+  for _ in $(seq 100); do
+    win="$(DISPLAY="$display" xdotool search --name "Kerbwick - Rizidaduri" 2>/dev/null | head -1)"
+    [ -n "$win" ] && break; sleep 0.1
+  done
+  if [ -z "$win" ]; then echo "FAIL: no window"; cat "$scratch/out.log"; _play_in_window_end; return 1; fi
+  sleep 1.2
+  DISPLAY="$display" xdotool windowfocus --sync "$win" 2>/dev/null || true
+  DISPLAY="$display" xdotool key --window "$win" Return
+  sleep 3.5   # the title answers after its one-second poll, then one second of black
+  DISPLAY="$display" import -window root "$scratch/street.png"
+  # The street is no black screen and no title: many colours in the top half.
+  colours="$(convert "$scratch/street.png" -crop 640x300+0+0 +repage -format %k info:)"
+  echo "colours on the street: $colours"
+  [ -n "${KERBWICK_SHOTS:-}" ] && cp "$scratch/street.png" "$KERBWICK_SHOTS/e2e_street.png"
+  DISPLAY="$display" xdotool key --window "$win" Escape
+  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game" 2>/dev/null; then echo "FAIL: still running after Escape"; _play_in_window_end; return 1; fi
+  wait "$game"; rc=$?; game=""
+  if [ "$rc" -ne 0 ]; then echo "FAIL: exit status $rc"; cat "$scratch/out.log"; _play_in_window_end; return 1; fi
+  if [ "$colours" -le 20 ]; then echo "FAIL: the street did not show"; _play_in_window_end; return 1; fi
+  _play_in_window_end
+  return 0
+}
