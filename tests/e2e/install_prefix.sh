@@ -8,7 +8,15 @@ here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/lib/installed.sh"
 source "$here/lib/window.sh"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# The install writes its file list into the build folder: keep the one of
+# the user's own install.
+manifest="$build/install_manifest.txt"
+[ -f "$manifest" ] && cp "$manifest" "$work/manifest"
+restore() {
+  if [ -f "$work/manifest" ]; then cp "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$work"
+}
+trap restore EXIT
 prefix="$work/prefix with space"
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
