@@ -67,9 +67,12 @@ font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 if [ ! -f "$font" ]; then
   echo "SKIP running the packaged game: no $font (package fonts-dejavu-core)"
 else
+  # The menu's command names the program where the package puts it: here
+  # below the extracted tree.
   command="$(desktop_command "$root"/usr/share/applications/*.desktop)"
+  [ "$command" = /usr/games/kerbwick ] || fail "the desktop entry runs $command"
   mkdir "$work/elsewhere"
-  if PATH="$root/usr/games:$PATH" play_in_window "$work/elsewhere" $command; then pass "packaged game plays ($command)"
+  if play_in_window "$work/elsewhere" "$root$command"; then pass "packaged game plays ($command)"
   else fail "packaged game ($command)"; fi
 fi
 

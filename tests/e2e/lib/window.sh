@@ -6,21 +6,46 @@
 # ends with result 0. Prints what went wrong and returns 1 on a failure.
 # KERBWICK_SHOTS, when set, names a folder that receives the street's picture.
 
+# Starts Xvfb on a display number that nobody on the machine uses; sets
+# xvfb (its process) and display. Other sandboxes on a shared machine may
+# keep their own /tmp, so a free lock file there proves nothing: the
+# listening sockets, which X clients try first, are what count.
+_start_xvfb() {  # scratch folder
+  local n
+  for _ in $(seq 20); do
+    n=$((200 + RANDOM % 800))
+    grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 200); do
+      kill -0 "$xvfb" 2>/dev/null || break
+      if grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix; then display=":$n"; return 0; fi
+      sleep 0.05
+    done
+    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
+  done
+  return 1
+}
+
+# Ends a process, by force when it does not end within two seconds.
+_end_process() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 20); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+
 play_in_window() {
   local dir="$1"; shift
-  local scratch display xvfb game="" win="" colours rc
+  local scratch display="" xvfb="" game="" win="" colours rc
   scratch="$(mktemp -d)"
-  # Xvfb picks a free display itself and writes its number to fd 3.
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-  display=":$(head -1 "$scratch/display")"
   _play_in_window_end() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null
-    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
+    [ -n "$game" ] && _end_process "$game"
+    [ -n "$xvfb" ] && _end_process "$xvfb"
     rm -rf "$scratch"
   }
-  if [ "$display" = ":" ]; then echo "FAIL: Xvfb did not start"; cat "$scratch/xvfb.log"; _play_in_window_end; return 1; fi
+  if ! _start_xvfb "$scratch"; then echo "FAIL: Xvfb did not start"; cat "$scratch/xvfb.log"; _play_in_window_end; return 1; fi
   for _ in $(seq 50); do DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
   (cd "$dir" && DISPLAY="$display" exec "$@") >"$scratch/out.log" 2>&1 &
@@ -40,8 +65,8 @@ play_in_window() {
   echo "colours on the street: $colours"
   [ -n "${KERBWICK_SHOTS:-}" ] && cp "$scratch/street.png" "$KERBWICK_SHOTS/e2e_street.png"
   DISPLAY="$display" xdotool key --window "$win" Escape
-  for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$game" 2>/dev/null; then echo "FAIL: still running after Escape"; _play_in_window_end; return 1; fi
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game" 2>/dev/null; then echo "FAIL: still running after Escape"; cat "$scratch/out.log"; _play_in_window_end; return 1; fi
   wait "$game"; rc=$?; game=""
   if [ "$rc" -ne 0 ]; then echo "FAIL: exit status $rc"; cat "$scratch/out.log"; _play_in_window_end; return 1; fi
   if [ "$colours" -le 20 ]; then echo "FAIL: the street did not show"; _play_in_window_end; return 1; fi
