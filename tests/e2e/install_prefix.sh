@@ -34,9 +34,13 @@ grep -qE '^(bin/(gfx|fonts)|share/kerbwick/gfx/icon_)' <(sed 's|^\./||' "$work/f
 # Nothing of Debian's layout in the plain install.
 grep -q '/games/' "$work/files" && fail "Debian's games layout in a plain install"
 # No folder of the build machine is compiled into the game (its debugging
-# notes aside): it finds its data relative to itself.
+# notes aside): it finds its data relative to itself. The sanitizers keep
+# the source files' names for their reports, so there only the install
+# folders are looked for.
 strip -o "$work/stripped" "$prefix/bin/kerbwick"
-for path in "$(cd "$build" && pwd)" "$(cd "$here/../.." && pwd)" /usr/local /usr/share/games /usr/share/kerbwick; do
+paths=(/usr/local /usr/share/games /usr/share/kerbwick)
+grep -q '^KERBWICK_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" || paths+=("$(cd "$build" && pwd)" "$(cd "$here/../.." && pwd)")
+for path in "${paths[@]}"; do
   grep -qaF -- "$path" "$work/stripped" && fail "the game holds the path $path"
 done
 validate_desktop_files "$prefix/share"

@@ -55,13 +55,21 @@ play_in_window() {
     [ -n "$win" ] && break; sleep 0.1
   done
   if [ -z "$win" ]; then echo "FAIL: no window"; cat "$scratch/out.log"; _play_in_window_end; return 1; fi
-  sleep 1.2
+  # Colours in the top half of the screen: one while the window is black,
+  # a few on the title, many on the street.
+  _colours() {
+    DISPLAY="$display" import -window root "$scratch/screen.png" 2>/dev/null &&
+      convert "$scratch/screen.png" -crop 640x300+0+0 +repage -format %k info: 2>/dev/null || echo 0
+  }
+  # Return once the title shows (a slow start, under the sanitizers or on a
+  # busy machine, takes its time), then the street within the same patience.
+  colours=0
+  for _ in $(seq 60); do colours="$(_colours)"; [ "$colours" -ge 5 ] && break; sleep 0.25; done
+  if [ "$colours" -lt 5 ]; then echo "FAIL: the title did not show ($colours colours)"; cat "$scratch/out.log"; _play_in_window_end; return 1; fi
   DISPLAY="$display" xdotool windowfocus --sync "$win" 2>/dev/null || true
   DISPLAY="$display" xdotool key --window "$win" Return
-  sleep 3.5   # the title answers after its one-second poll, then one second of black
-  DISPLAY="$display" import -window root "$scratch/street.png"
-  # The street is no black screen and no title: many colours in the top half.
-  colours="$(convert "$scratch/street.png" -crop 640x300+0+0 +repage -format %k info:)"
+  for _ in $(seq 80); do colours="$(_colours)"; [ "$colours" -gt 20 ] && break; sleep 0.25; done
+  cp "$scratch/screen.png" "$scratch/street.png"
   echo "colours on the street: $colours"
   [ -n "${KERBWICK_SHOTS:-}" ] && cp "$scratch/street.png" "$KERBWICK_SHOTS/e2e_street.png"
   DISPLAY="$display" xdotool key --window "$win" Escape
