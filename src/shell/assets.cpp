@@ -10,6 +10,10 @@
 
 namespace {
 
+// The font that Debian's fonts-dejavu-core installs; the Debian package of the
+// game uses it instead of a copy of its own.
+const char kSystemFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
 bool is_dir(const std::string &path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -20,23 +24,23 @@ bool is_file(const std::string &path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-const std::string &base_dir() {
-    static std::string base;
+const GameData &game_data() {
+    static GameData data;
     static bool known = false;
     if (!known) {
         known = true;
-        if (!is_dir("gfx")) {
-            char exe[PATH_MAX];
-            ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-            if (n > 0) {
-                exe[n] = '\0';
-                std::string dir(exe);
-                size_t slash = dir.rfind('/');
-                if (slash != std::string::npos) base = dir.substr(0, slash + 1);
-            }
+        std::string exe_dir;
+        char exe[PATH_MAX];
+        ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+        if (n > 0) {
+            exe[n] = '\0';
+            std::string path(exe);
+            size_t slash = path.rfind('/');
+            if (slash != std::string::npos) exe_dir = path.substr(0, slash);
         }
+        data = find_game_data("", exe_dir, kSystemFont);
     }
-    return base;
+    return data;
 }
 
 // An image whose size the game needs: without it the game stops cleanly.
@@ -62,7 +66,48 @@ bool build_sheet(SpriteSheet &sheet, const char *path, int nominal, int frames_n
 
 }  // namespace
 
-std::string asset_path(const char *relative) { return base_dir() + relative; }
+GameData find_game_data(const std::string &cwd, const std::string &exe_dir, const std::string &system_font) {
+    // The installed layouts sit beside the program's folder: bin/ next to
+    // share/kerbwick, and Debian's games/ next to share/games/kerbwick.
+    struct Place {
+        std::string dir;
+        bool system_font_will_do;
+    };
+    std::vector<Place> places = {{cwd.empty() ? std::string() : cwd + "/", false}};
+    if (!exe_dir.empty()) {
+        std::string prefix = exe_dir.substr(0, exe_dir.rfind('/') == std::string::npos ? 0 : exe_dir.rfind('/'));
+        places.push_back({exe_dir + "/", false});
+        places.push_back({prefix + "/share/kerbwick/", false});
+        places.push_back({prefix + "/share/games/kerbwick/", true});
+    }
+    GameData found;
+    for (const Place &p : places) {
+        if (!found.looked.empty()) found.looked += ", ";
+        if (p.dir.empty()) {
+            char here[PATH_MAX];
+            found.looked += getcwd(here, sizeof here) ? here : ".";
+        } else {
+            found.looked += p.dir.substr(0, p.dir.size() - 1);
+        }
+        if (!is_dir(p.dir + "gfx")) continue;
+        std::string font;
+        for (const char *name : {"fonts/verdana.ttf", "fonts/DejaVuSans.ttf"}) {
+            if (is_file(p.dir + name)) {
+                font = p.dir + name;
+                break;
+            }
+        }
+        if (font.empty() && p.system_font_will_do && is_file(system_font)) font = system_font;
+        if (font.empty()) continue;
+        found.found = true;
+        found.dir = p.dir;
+        found.font = font;
+        return found;
+    }
+    return found;
+}
+
+std::string asset_path(const char *relative) { return game_data().dir + relative; }
 
 bool street_wide_enough(SDL_Surface *day_background, const char *path) {
     if (day_background && day_background->w >= SCREEN_W) return true;
@@ -151,8 +196,13 @@ void set_key(GameState &g, SDL_Surface *image) {
 }
 
 int load_startup_assets(GameState &g) {
-    std::string font = asset_path("fonts/verdana.ttf");
-    if (!is_file(font)) font = asset_path("fonts/DejaVuSans.ttf");
+    const GameData &data = game_data();
+    if (!data.found) {
+        printf("Cannot find the game's pictures and font (gfx/ and fonts/); looked in %s\n", data.looked.c_str());
+        fflush(stdout);
+        return 1;
+    }
+    const std::string &font = data.font;
     g.text_font = TTF_OpenFont(font.c_str(), 16);
     if (!g.text_font) {
         printf("Unable to open the font %s\n", font.c_str());

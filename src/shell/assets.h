@@ -6,8 +6,25 @@
 #include <string>
 #include <vector>
 
-// Where gfx/ and fonts/ are read from: the working directory when it has a
-// gfx folder, otherwise the folder of the executable.
+// Where the game's data was found: the folder that holds gfx/ (ending in a
+// slash, or empty for the working directory) and the font file to open.
+// `looked` names every folder tried, in order.
+struct GameData {
+    bool found = false;
+    std::string dir;
+    std::string font;
+    std::string looked;
+};
+
+// The first folder that holds the game's data: a gfx folder and a font under
+// fonts/ (verdana.ttf before DejaVuSans.ttf). Tried in order: the working
+// directory (`cwd`, empty for a relative lookup), the executable's folder,
+// then the installed layouts beside it, ../share/kerbwick and Debian's
+// ../share/games/kerbwick; the last may use the system's font instead of a
+// copy of its own.
+GameData find_game_data(const std::string &cwd, const std::string &exe_dir, const std::string &system_font);
+
+// A path under the game's data folder (found once, on the first call).
 std::string asset_path(const char *relative);
 
 // Load a PNG and convert it to the display format; null (with the loader's

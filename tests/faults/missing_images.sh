@@ -81,9 +81,11 @@ done
 fresh; convert "$build/gfx/bg_city1.png" -crop 600x480+0+0 +repage "$work/run/gfx/bg_city1.png"
 check "narrow street stops" "$work/stops.txt" "gfx/bg_city1.png"
 
-# The font, missing or unreadable.
+# The font, missing or unreadable. Without a font the folder is no data
+# folder; a copy of the runner outside the build folder finds none elsewhere.
+mkdir -p "$work/bin" && cp "$runner" "$work/bin/"
 fresh; rm "$work/run/fonts/"*.ttf
-check "missing font stops" "$work/stops.txt" "fonts/DejaVuSans.ttf"
+runner="$work/bin/kerbwick-scenario" check "missing font stops" "$work/stops.txt" "looked in $work/run, $work/bin,"
 fresh; printf 'not a font at all' >"$work/run/fonts/DejaVuSans.ttf"
 check "unreadable font stops" "$work/stops.txt" "fonts/DejaVuSans.ttf"
 

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The Debian package, built once by cpack: lintian finds nothing to report,
+# the fields and the games layout are right, the generated art is inside, and
+# the game extracted from it (dpkg-deb -x), started by the desktop entry's
+# command from an unrelated folder, plays with the system's font and quits.
+set -uo pipefail
+build="$1"
+here="$(dirname "${BASH_SOURCE[0]}")"
+source "$here/lib/installed.sh"
+source "$here/lib/window.sh"
+for tool in dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (package dpkg-dev)"; exit 77; }
+done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+start=$SECONDS
+cpack -G DEB -B "$work/pkg" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 \
+  || { echo "FAIL: cpack"; cat "$work/cpack.log"; exit 1; }
+debs=("$work"/pkg/kerbwick_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: not one package: ${debs[*]}"; exit 1; }
+deb="${debs[0]}"
+echo "package: $(basename "$deb") in $((SECONDS - start)) s"
+
+if command -v lintian >/dev/null; then
+  start=$SECONDS
+  lintian --pedantic "$deb" >"$work/lintian.log" 2>&1
+  echo "lintian: $((SECONDS - start)) s"
+  if grep -qE '^[EWP]:' "$work/lintian.log"; then fail "lintian: $(cat "$work/lintian.log")"
+  else pass "lintian reports nothing"; fi
+else
+  echo "SKIP lintian: not installed (package lintian)"
+fi
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = kerbwick ] || fail "Package: $(field Package)"
+[[ "$(field Version)" =~ ^[0-9]+\.[0-9]+(\.[0-9]+)?-[0-9]+$ ]] || fail "Version: $(field Version)"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
+[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+depends="$(field Depends)"
+names="$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")"   # one package name a line
+for dep in fonts-dejavu-core libsdl1.2debian libsdl-image1.2 libsdl-ttf2.0-0 libc6 libstdc++6; do
+  grep -qxF -- "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+expect_files "$root" usr/games/kerbwick usr/share/games/kerbwick/gfx usr/share/man/man6/kerbwick.6.gz \
+  usr/share/doc/kerbwick/copyright usr/share/doc/kerbwick/changelog.Debian.gz
+for size in 16 32 48 64 128 256; do expect_files "$root" "usr/share/icons/hicolor/${size}x${size}/apps/kerbwick.png"; done
+[ -e "$root/usr/bin" ] && fail "a usr/bin in the package"
+[ -n "$(find "$root" -name '*.ttf')" ] && fail "a font of its own in the package: $(find "$root" -name '*.ttf')"
+# Every picture the build drew is in the package, byte for byte (the desktop
+# icons apart, which have their own place, but for the window's 32-pixel one).
+drawn=0
+for f in "$build"/gfx/*.png; do
+  name="$(basename "$f")"
+  [[ "$name" == icon_* && "$name" != icon_32.png ]] && continue
+  drawn=$((drawn + 1))
+  cmp -s "$f" "$root/usr/share/games/kerbwick/gfx/$name" || fail "gfx/$name differs or is missing"
+done
+packed="$(find "$root/usr/share/games/kerbwick/gfx" -name '*.png' | wc -l)"
+[ "$packed" -eq "$drawn" ] || fail "$packed pictures in the package, $drawn drawn"
+validate_desktop_files "$root/usr/share"
+
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+if [ ! -f "$font" ]; then
+  echo "SKIP running the packaged game: no $font (package fonts-dejavu-core)"
+else
+  # The menu's command names the program where the package puts it: here
+  # below the extracted tree.
+  command="$(desktop_command "$root"/usr/share/applications/*.desktop)"
+  [ "$command" = /usr/games/kerbwick ] || fail "the desktop entry runs $command"
+  mkdir "$work/elsewhere"
+  if play_in_window "$work/elsewhere" "$root$command"; then pass "packaged game plays ($command)"
+  else fail "packaged game ($command)"; fi
+fi
+
+echo "$failures failed"
+[ $failures -eq 0 ]
