@@ -2,7 +2,6 @@
 //   kerbwick-art <gfx folder> <DejaVuSans.ttf>
 #include "city.h"
 #include "fonts.h"
-#include "icon.h"
 #include "layout.h"
 #include "panel.h"
 #include "people.h"
