@@ -130,6 +130,7 @@ SDL_Surface *load_image(const char *path) {
 }
 
 void set_window_icon() {
+    if (!game_data().found) return;
     SDL_Surface *icon = IMG_Load(asset_path("gfx/icon_32.png").c_str());
     if (!icon) {  // the window keeps the system's icon; play goes on
         printf("Unable to load the window icon: %s\n", SDL_GetError());
@@ -195,13 +196,18 @@ void set_key(GameState &g, SDL_Surface *image) {
     if (image) SDL_SetColorKey(image, SDL_SRCCOLORKEY, g.key_colour);
 }
 
-int load_startup_assets(GameState &g) {
+bool game_data_found() {
     const GameData &data = game_data();
     if (!data.found) {
         printf("Cannot find the game's pictures and font (gfx/ and fonts/); looked in %s\n", data.looked.c_str());
         fflush(stdout);
-        return 1;
     }
+    return data.found;
+}
+
+int load_startup_assets(GameState &g) {
+    if (!game_data_found()) return 1;
+    const GameData &data = game_data();
     const std::string &font = data.font;
     g.text_font = TTF_OpenFont(font.c_str(), 16);
     if (!g.text_font) {

@@ -24,6 +24,10 @@ struct GameData {
 // copy of its own.
 GameData find_game_data(const std::string &cwd, const std::string &exe_dir, const std::string &system_font);
 
+// Whether the game's data folder was found; when not, says where the game
+// looked, in one line.
+bool game_data_found();
+
 // A path under the game's data folder (found once, on the first call).
 std::string asset_path(const char *relative);
 

@@ -46,6 +46,7 @@ int game_startup(GameState &g, unsigned seed) {
     if (TTF_Init() == -1) printf("Unable to initialize SDL_ttf: %s \n", TTF_GetError());
     srand(seed);
     g = GameState();
+    if (!game_data_found()) return 1;  // before a window opens for nothing
     prepare_presentation();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
         printf("Unable to initialize SDL: %s\n", SDL_GetError());
