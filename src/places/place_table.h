@@ -5,6 +5,7 @@
 #pragma once
 
 #include "city/city_tables.h"
+#include "status/windows.h"
 
 // When a counter serves (or a bed is slept in).
 enum Hours {
@@ -65,7 +66,7 @@ struct Counter {
     Gain gain = GAIN_NONE;
     int amount = 0;
     bool takes_empties = false;  // a player with bottles only returns them, and buys nothing this time
-    int window = 0;              // the message window a visit opens, 0 for none
+    MessageWindow window = NO_WINDOW;  // the message window a visit opens
 };
 
 // A shift or a school day: only at its start hour, shaved and sober; he is
@@ -108,7 +109,7 @@ inline constexpr Place kPlaces[] = {
     {DOOR_CHEZ_FRANCOIS, RULE_COUNTER, {ANY_HOUR, 10, MONEY, GAIN_MEAL, 10}, {}, NO_DIPLOMA},
     {DOOR_HI_TEST, RULE_DAY, {}, {15, 17, 2, 10, NO_DIPLOMA, 0}, NO_DIPLOMA},
     // the 10 AM shift; at night urvo and heikku are in their corner, and every paid visit meets them
-    {DOOR_BAR, RULE_DAY_THEN_COUNTER, {NIGHT_HOURS, 2, NOTES, GAIN_DRINK, 4, false, 4},
+    {DOOR_BAR, RULE_DAY_THEN_COUNTER, {NIGHT_HOURS, 2, NOTES, GAIN_DRINK, 4, false, WINDOW_BAR_MEETING},
      {11, 12, 6, 0, NO_DIPLOMA, 0}, NO_DIPLOMA},
     {DOOR_CF_EMPLOYEES, RULE_DAY, {}, {17, 19, 6, 0, NO_DIPLOMA, 0}, NO_DIPLOMA},
     // homes: the week's rent, any hour; sleep at night

@@ -41,7 +41,7 @@ void give(GameState &g, const Counter &c) {
 }
 
 // A window offering something for money; it opens in the next pass.
-void offer(GameState &g, int window) {
+void offer(GameState &g, MessageWindow window) {
     g.player_busy = 1;
     g.anim_frame = FRAME_STILL;
     g.pending_message = window;
@@ -64,7 +64,7 @@ void counter(GameState &g, const Counter &c) {
         return;
     }
     if (c.gain == GAIN_NONE || !open_at(c.hours, g.hour) || !wants(g, c) || !can_pay(g, c.price, c.purse)) return;
-    if (c.window != 0) {
+    if (c.window != NO_WINDOW) {
         g.player_busy = 1;
         g.pending_message = c.window;
     }
@@ -75,7 +75,7 @@ void counter(GameState &g, const Counter &c) {
 void store(GameState &g, const Place &p) {
     // Once the big bag is bought the store has nothing more to offer.
     if (g.bottles == 0 && g.bag_capacity != BIG_BAG_CAPACITY && g.money >= BIG_BAG_PRICE) {
-        offer(g, 1);
+        offer(g, WINDOW_BAG_OFFER);
     } else {
         counter(g, p.counter);
     }
@@ -85,7 +85,7 @@ void store(GameState &g, const Place &p) {
 // the weekly ticket (the offer costs nothing to make); otherwise single
 // tickets are sold while the wallet has room.
 void ticket_booth(GameState &g, const Place &p) {
-    if (g.metro_tickets == TICKET_WALLET && shaved(g)) offer(g, 2);
+    if (g.metro_tickets == TICKET_WALLET && shaved(g)) offer(g, WINDOW_TICKET_OFFER);
     counter(g, p.counter);
 }
 

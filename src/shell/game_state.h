@@ -9,13 +9,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "status/panel_layout.h"
+#include "status/windows.h"
 #include "street/sprites.h"
 
 constexpr int SCREEN_W = 640;
 constexpr int SCREEN_H = 480;
-// Where the status panel is copied onto the window each pass.
-constexpr int PANEL_X = 16;
-constexpr int PANEL_Y = 303;
 
 constexpr int COIN_COUNT = 6;
 constexpr int BOTTLE_COUNT = 6;
@@ -32,14 +31,6 @@ enum WalkerKind {
     BRIEFCASE_MAN_5 = 7,
     TAX_MAN = 8,
     WALKER_KIND_COUNT = 9,
-};
-
-// Kind numbers of the message window: up to 239 an offer, above a notice.
-enum MessageKind {
-    MSG_BAG_OFFER = 0,
-    MSG_TICKET_OFFER = 1,
-    MSG_BAR_MEETING = 254,
-    MSG_ALCOHOL_DEATH = 255,
 };
 
 // A sheet of equal-width frames side by side, with its frame table.
@@ -213,7 +204,7 @@ struct GameState {
 
     // ---- messages ----
     int32_t player_busy = 0;
-    int32_t pending_message = 0;
+    int32_t pending_message = NO_WINDOW;  // a MessageWindow
 
     // ---- game end ----
     int32_t win_state = 0;

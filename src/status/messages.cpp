@@ -6,9 +6,6 @@
 
 namespace {
 
-// Kinds up to this one are offers that can be bought; above it, notices.
-constexpr int LAST_OFFER_KIND = 239;
-
 struct WindowPicture {
     int kind;
     const char *file;
@@ -17,10 +14,11 @@ struct WindowPicture {
 };
 
 const WindowPicture kPictures[] = {
-    {MSG_BAG_OFFER, "gfx/megabag.png", 120, 140, 566, 135},
-    {MSG_TICKET_OFFER, "gfx/special_ticket.png", 120, 140, 522, 135},
-    {MSG_BAR_MEETING, "gfx/urvo_heikku_bar.png", 19, 141, -1, -1},
-    {MSG_ALCOHOL_DEATH, "gfx/megabag.png", 120, 140, -1, -1},
+    {window_kind(WINDOW_BAG_OFFER), "gfx/megabag.png", 120, 140, PANEL_BAG_SLOT.x, PANEL_BAG_SLOT.y},
+    {window_kind(WINDOW_TICKET_OFFER), "gfx/special_ticket.png", 120, 140, PANEL_WEEK_TICKET_SLOT.x,
+     PANEL_WEEK_TICKET_SLOT.y},
+    {window_kind(WINDOW_BAR_MEETING), "gfx/urvo_heikku_bar.png", 19, 141, -1, -1},
+    {window_kind(WINDOW_ALCOHOL_DEATH), "gfx/megabag.png", 120, 140, -1, -1},
 };
 
 const WindowPicture *picture_of(int kind) {
@@ -81,15 +79,15 @@ const WindowText kBarMeeting = {
     "0",
 };
 
-int open_window(GameState &g, const WindowText &t, int kind, int price) {
+int open_window(GameState &g, const WindowText &t, MessageWindow w, int price) {
     return ingamemenu(g.screen, g.status_panel, g.full_rect, g.text_font, g.black, t.title, t.line1, t.line2,
-                      t.line3, t.line4, t.price_text, kind, price, g.money);
+                      t.line3, t.line4, t.price_text, window_kind(w), price, g.money);
 }
 
 // After an offer, bought or not, or one that was not worth showing.
 void release_after_offer(GameState &g) {
     g.player_busy = 0;
-    g.pending_message = 0;
+    g.pending_message = NO_WINDOW;
     g.anim_frame = FRAME_LEFT_STRIDE_PLAIN;
     g.speed_x = 0;
 }
@@ -165,17 +163,16 @@ namespace {
 // player already holds (the big bag, or a week ticket bought today) is not
 // shown again.
 struct Offer {
-    int pending;  // the window asked for
+    MessageWindow window;
     const WindowText *text;
-    int kind;
     int price;
     int32_t GameState::*field;
     int32_t value;
 };
 
 const Offer kOffers[] = {
-    {1, &kBagOffer, MSG_BAG_OFFER, BIG_BAG_PRICE, &GameState::bag_capacity, BIG_BAG_CAPACITY},
-    {2, &kTicketOffer, MSG_TICKET_OFFER, WEEK_TICKET_PRICE, &GameState::metro_ticket_days, WEEK_TICKET_DAYS},
+    {WINDOW_BAG_OFFER, &kBagOffer, BIG_BAG_PRICE, &GameState::bag_capacity, BIG_BAG_CAPACITY},
+    {WINDOW_TICKET_OFFER, &kTicketOffer, WEEK_TICKET_PRICE, &GameState::metro_ticket_days, WEEK_TICKET_DAYS},
 };
 
 }  // namespace
@@ -183,31 +180,31 @@ const Offer kOffers[] = {
 // Opens the window asked for in an earlier pass and applies its outcome.
 void message_phase(GameState &g) {
     for (const Offer &o : kOffers) {
-        if (g.player_busy != 1 || g.pending_message != o.pending) continue;
-        if (g.*o.field != o.value && open_window(g, *o.text, o.kind, o.price) == 1) {
+        if (g.player_busy != 1 || g.pending_message != o.window) continue;
+        if (g.*o.field != o.value && open_window(g, *o.text, o.window, o.price) == 1) {
             g.money -= o.price;
             g.money_dirty = 1;
             g.*o.field = o.value;
         }
         release_after_offer(g);
     }
-    if (g.player_busy == 1 && g.pending_message == 3) {
-        open_window(g, kAlcoholDeath, MSG_ALCOHOL_DEATH, 0);
+    if (g.player_busy == 1 && g.pending_message == WINDOW_ALCOHOL_DEATH) {
+        open_window(g, kAlcoholDeath, WINDOW_ALCOHOL_DEATH, 0);
         g.energy = 0;
         g.alcohol = 0;
         g.energy_dirty = 1;
         g.alcohol_dirty = 1;
         g.restart_requested = 1;  // the next pass starts a new game, no game-over screen
         g.player_busy = 0;
-        g.pending_message = 0;
+        g.pending_message = NO_WINDOW;
     }
-    if (g.player_busy == 1 && g.pending_message == 4) {
-        open_window(g, kBarMeeting, MSG_BAR_MEETING, 0);
+    if (g.player_busy == 1 && g.pending_message == WINDOW_BAR_MEETING) {
+        open_window(g, kBarMeeting, WINDOW_BAR_MEETING, 0);
         g.alcohol = 16;
         g.alcohol_dirty = 1;
         g.hour += 3;
         g.hour_advance_requested = 1;
         g.player_busy = 0;
-        g.pending_message = 0;
+        g.pending_message = NO_WINDOW;
     }
 }

@@ -113,7 +113,7 @@ void night_drinking(GameState &g) {
     g.alcohol_dirty = 1;
     if (g.alcohol > 15) {
         g.player_busy = 1;
-        g.pending_message = 3;  // one drink too many
+        g.pending_message = WINDOW_ALCOHOL_DEATH;  // one drink too many
     }
 }
 

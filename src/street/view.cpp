@@ -57,7 +57,7 @@ void draw_background_phase(GameState &g) {
     // is copied over the bottom right of the window later in the pass, so
     // that part is left out, unless a message window opens in this pass and
     // shows the street before the panel is drawn.
-    bool window_opens = g.player_busy == 1 && g.pending_message >= 1 && g.pending_message <= 4;
+    bool window_opens = g.player_busy == 1 && g.pending_message > NO_WINDOW && g.pending_message <= LAST_WINDOW;
     SDL_Surface *panel = g.status_panel;
     bool covered = g.clip_background == 1 && !window_opens && panel && PANEL_X + panel->w >= SCREEN_W &&
                    PANEL_Y + panel->h >= SCREEN_H;

@@ -587,52 +587,63 @@ struct Row {
     std::vector<Box> erasers;  // where its erasers and black boxes land
 };
 
-Box icon_run(const char *icon, int x0, int y, int count, double step_widths, bool trunc_step) {
+// `count` icons of a row, each step cut toward zero as the game does.
+Box icon_run(const char *icon, const IconRow &row, int count) {
     const Image &im = pic(icon);
-    double x = x0;
-    int last = x0;
+    double x = row.x;
+    int last = row.x;
     for (int i = 0; i < count; ++i) {
         last = static_cast<int>(x);
-        x = trunc_step ? std::trunc(x + step_widths * im.w()) : x + step_widths * im.w();
+        x = std::trunc(x + row.step * im.w());
     }
-    return {x0, y, last + im.w(), y + im.h()};
+    return {row.x, row.y, last + im.w(), row.y + im.h()};
 }
+
+Box box(const PanelBox &b) { return {b.x, b.y, b.x + b.w, b.y + b.h}; }
 
 Box text_box(const char *text, int x, int y) {
     Ink k = fonts().text_ink(text);
     return {x + k.x0, y + k.y0, x + k.x1, y + k.y1};
 }
 
+Box text_box(const char *text, PanelPoint at) { return text_box(text, at.x, at.y); }
+Box text_box(const PanelLabel &l) { return text_box(l.text, l.x, l.y); }
+
 Box image_at(const char *file, int x, int y) { return {x, y, x + pic(file).w(), y + pic(file).h()}; }
+Box image_at(const char *file, PanelPoint at) { return image_at(file, at.x, at.y); }
+Box image_at(const char *file, const IconRow &row) { return image_at(file, row.x, row.y); }
 
 std::vector<Row> panel_rows() {
+    const PanelCountdown &shave = PANEL_SHAVE_COUNTDOWN, &rent = PANEL_RENT_COUNTDOWN, &ticket = PANEL_TICKET_COUNTDOWN;
     return {
-        {"tickets", {icon_run("metro_ticket.png", 5, 20, 5, 2, false)}, {}, {image_at("clear.png", -90, 20)}},
-        {"bottles", {icon_run("bottle_stats.png", 280, 20, 5, 1.1, true)}, {}, {image_at("clear2.png", 265, 20)}},
-        {"bones", {icon_run("bone_stats.png", 140, 20, 5, 1.1, true)}, {}, {{125, 20, 249, 46}}},
-        {"coins", {icon_run("coin_stats.png", 280, 48, 9, 2, false)}, {}, {image_at("clear.png", 280, 48)}},
+        {"tickets", {icon_run("metro_ticket.png", PANEL_TICKETS, 5)}, {}, {image_at("clear.png", PANEL_TICKETS_ERASER)}},
+        {"bottles", {icon_run("bottle_stats.png", PANEL_BOTTLES, 5)}, {}, {image_at("clear2.png", PANEL_BOTTLES_ERASER)}},
+        {"bones", {icon_run("bone_stats.png", PANEL_BONES, 5)}, {}, {box(PANEL_BONES_BOX)}},
+        {"coins", {icon_run("coin_stats.png", PANEL_COINS, 9)}, {}, {image_at("clear.png", PANEL_COINS_ERASER)}},
         // nine notes and a tenth picked up, at the wider of the two steps
-        {"bucks", {icon_run("buck_stats.png", 280, 68, 10, 1.25, true)}, {}, {image_at("clear2.png", 280, 68)}},
-        {"money", {text_box("-1000000", 350, 77), text_box("0123456789", 350, 77)}, {},
-         {image_at("clear.png", 280, 80)}},
+        {"bucks", {icon_run("buck_stats.png", PANEL_BUCKS, 10)}, {}, {image_at("clear2.png", PANEL_BUCKS_ERASER)}},
+        {"money", {text_box("-1000000", PANEL_MONEY), text_box("0123456789", PANEL_MONEY)}, {},
+         {image_at("clear.png", PANEL_MONEY_ERASER)}},
         {"meters",
-         {icon_run("energy.png", 1, 64, 16, 1, false), icon_run("alcohol.png", 1, 80, 16, 1, false),
-          icon_run("high.png", 1, 48, 3, 1, false), icon_run("college.png", 119, 48, 3, 1, false)},
-         {text_box("HIGH", 10, 46), text_box("REST & FOOD", 10, 62), text_box("ALCOHOL", 10, 77),
-          text_box("COLLEGE", 140, 46)},
-         {image_at("clear4.png", 1, 64), image_at("clear4.png", 1, 80), image_at("clear4.png", 1, 48)}},
+         {icon_run("energy.png", PANEL_ENERGY, METER_MAX), icon_run("alcohol.png", PANEL_ALCOHOL, METER_MAX),
+          icon_run("high.png", PANEL_EDUCATION, 3), icon_run("college.png", PANEL_COLLEGE, 3)},
+         {text_box(PANEL_HIGH_LABEL), text_box(PANEL_REST_LABEL), text_box(PANEL_ALCOHOL_LABEL),
+          text_box(PANEL_COLLEGE_LABEL)},
+         {image_at("clear4.png", PANEL_ENERGY), image_at("clear4.png", PANEL_ALCOHOL),
+          image_at("clear4.png", PANEL_EDUCATION)}},
         {"countdowns",
          {},
-         {text_box("Days left until next shave:", 0, 100), text_box("99", 220, 100),
-          text_box("Days left, rent:", 0, 120), text_box("99", 130, 120), text_box("Days in metro ticket:", 0, 140),
-          text_box("7", 180, 140)},
-         {{219, 103, 241, 118}, {129, 123, 151, 138}, {179, 143, 201, 158}}},
-        {"clock", {}, {text_box("DAY", 538, 49), text_box("9999", 578, 48), text_box("23", 540, 76),
-                       text_box(":00", 558, 76)},
-         {{575, 52, 623, 66}, image_at("clear.png", 511, 81)}},
-        {"bottle count", {}, {text_box("40", 500, 0)}, {{498, 4, 520, 19}, {498, 0, 520, 4}}},
-        {"week ticket", {image_at("special_ticket.png", 522, 135)}, {}, {{522, 135, 563, 176}}},
-        {"bag", {image_at("megabag.png", 566, 135)}, {}, {{566, 135, 607, 176}}},
+         {text_box(shave.label), text_box("99", shave.number), text_box(rent.label), text_box("99", rent.number),
+          text_box(ticket.label), text_box("7", ticket.number)},
+         {box(shave.box), box(rent.box), box(ticket.box)}},
+        {"clock", {}, {text_box(PANEL_DAY_LABEL), text_box("9999", PANEL_DAY_NUMBER), text_box("23", PANEL_HOUR),
+                       text_box(":00", PANEL_HOUR_ZEROS)},
+         {box(PANEL_DAY_BOX), image_at("clear.png", PANEL_HOUR_ERASER)}},
+        {"bottle count", {}, {text_box("40", PANEL_BOTTLE_COUNT)},
+         {box(PANEL_BOTTLE_COUNT_BOX), box(PANEL_BOTTLE_COUNT_TOP)}},
+        {"week ticket", {image_at("special_ticket.png", PANEL_WEEK_TICKET_SLOT.x, PANEL_WEEK_TICKET_SLOT.y)}, {},
+         {box(PANEL_WEEK_TICKET_SLOT)}},
+        {"bag", {image_at("megabag.png", PANEL_BAG_SLOT.x, PANEL_BAG_SLOT.y)}, {}, {box(PANEL_BAG_SLOT)}},
     };
 }
 
@@ -664,8 +675,14 @@ TEST(Panel, ErasersMatchTheGroundTheyWipe) {
     struct Case {
         const char *eraser;
         int x, y;
-    } cases[] = {{"clear.png", -90, 20}, {"clear.png", 280, 48}, {"clear.png", 280, 80}, {"clear.png", 511, 81},
-                 {"clear2.png", 265, 20}, {"clear2.png", 280, 68}, {"clear4.png", 1, 64}, {"clear4.png", 1, 80}};
+    } cases[] = {{"clear.png", PANEL_TICKETS_ERASER.x, PANEL_TICKETS_ERASER.y},
+                 {"clear.png", PANEL_COINS_ERASER.x, PANEL_COINS_ERASER.y},
+                 {"clear.png", PANEL_MONEY_ERASER.x, PANEL_MONEY_ERASER.y},
+                 {"clear.png", PANEL_HOUR_ERASER.x, PANEL_HOUR_ERASER.y},
+                 {"clear2.png", PANEL_BOTTLES_ERASER.x, PANEL_BOTTLES_ERASER.y},
+                 {"clear2.png", PANEL_BUCKS_ERASER.x, PANEL_BUCKS_ERASER.y},
+                 {"clear4.png", PANEL_ENERGY.x, PANEL_ENERGY.y},
+                 {"clear4.png", PANEL_ALCOHOL.x, PANEL_ALCOHOL.y}};
     for (const Case &c : cases) {
         const Image &e = pic(c.eraser);
         int differ = 0;
@@ -683,12 +700,15 @@ TEST(Panel, ErasersMatchTheGroundTheyWipe) {
 // money green) straight onto the panel: the ground there must be black.
 TEST(Panel, BlackBoxesAndLightTextsLieOnBlack) {
     const Image &panel = pic("stats_bg.png");
-    std::vector<Box> black = {{219, 103, 241, 118}, {129, 123, 151, 138}, {179, 143, 201, 158}, {575, 52, 623, 66},
-                              {522, 135, 563, 176}, {566, 135, 607, 176}, {498, 4, 520, 19},   {125, 20, 249, 46},
-                              {94, 49, 118, 63},
+    std::vector<Box> black = {box(PANEL_SHAVE_COUNTDOWN.box), box(PANEL_RENT_COUNTDOWN.box),
+                              box(PANEL_TICKET_COUNTDOWN.box), box(PANEL_DAY_BOX), box(PANEL_WEEK_TICKET_SLOT),
+                              box(PANEL_BAG_SLOT), box(PANEL_BOTTLE_COUNT_BOX), box(PANEL_BONES_BOX),
+                              box(PANEL_EDUCATION_SLOT),
                               // the rows above the hour's eraser, the day's box and the bottle
                               // count's box, wiped with them
-                              {511, 76, 624, 81}, {575, 48, 623, 52}, {498, 0, 520, 4}};
+                              {PANEL_HOUR_ERASER.x, PANEL_HOUR_TOP_Y, std::min(PANEL_HOUR_ERASER.x + CLEAR_W, PANEL_W),
+                               PANEL_HOUR_ERASER.y},
+                              box(PANEL_DAY_TOP), box(PANEL_BOTTLE_COUNT_TOP)};
     for (const Row &r : panel_rows()) {
         std::string n = r.name;
         if (n == "countdowns" || n == "clock" || n == "bottle count") black.insert(black.end(), r.kept.begin(), r.kept.end());
@@ -704,28 +724,29 @@ TEST(Panel, BlackBoxesAndLightTextsLieOnBlack) {
 // there.
 TEST(Panel, MeterRowsAreLightUnderTheBlackLabels) {
     struct Case {
-        const char *label;
-        int x, y, row_y;
+        PanelLabel label;
+        int row_y;
         std::vector<const char *> under;
     } cases[] = {
-        {"HIGH", 10, 46, 48, {"clear4.png", "high.png"}},
-        {"COLLEGE", 140, 46, 48, {"clear4.png", "college.png"}},
-        {"REST & FOOD", 10, 62, 64, {"clear4.png", "energy.png"}},
-        {"ALCOHOL", 10, 77, 80, {"clear4.png", "alcohol.png"}},
+        {PANEL_HIGH_LABEL, PANEL_EDUCATION.y, {"clear4.png", "high.png"}},
+        {PANEL_COLLEGE_LABEL, PANEL_COLLEGE.y, {"clear4.png", "college.png"}},
+        {PANEL_REST_LABEL, PANEL_ENERGY.y, {"clear4.png", "energy.png"}},
+        {PANEL_ALCOHOL_LABEL, PANEL_ALCOHOL.y, {"clear4.png", "alcohol.png"}},
     };
     const Image &panel = pic("stats_bg.png");
+    const Box slot = box(PANEL_EDUCATION_SLOT);
     for (const Case &c : cases) {
-        Box b = text_box(c.label, c.x, c.y);
+        Box b = text_box(c.label);
         for (const char *f : c.under) {
             const Image &im = pic(f);
             for (int y = b.y0 - c.row_y; y < b.y1 - c.row_y; ++y)
                 for (int x = 0; x < im.w(); ++x)
-                    ASSERT_GE(luminance(im.get(x, y)), 180) << c.label << " over " << f << " at " << x << "," << y;
+                    ASSERT_GE(luminance(im.get(x, y)), 180) << c.label.text << " over " << f << " at " << x << "," << y;
         }
         for (int y = b.y0; y < b.y1; ++y)
             for (int x = b.x0; x < b.x1; ++x) {
-                if (x >= 94 && x < 118 && y >= 49 && y < 63) continue;  // the slot between HIGH and COLLEGE
-                ASSERT_GE(luminance(panel.get(x, y)), 180) << c.label << " at " << x << "," << y;
+                if (slot.contains({x, y, x + 1, y + 1})) continue;  // the slot between HIGH and COLLEGE
+                ASSERT_GE(luminance(panel.get(x, y)), 180) << c.label.text << " at " << x << "," << y;
             }
     }
 }

@@ -77,7 +77,7 @@ void check(const GameState &g, Checker &c, int street_before) {
     c.expect(g.money >= 0, "money never below zero", g.money);
     c.expect(g.coins >= 0, "coins never below zero", g.coins);
     c.expect(g.bucks >= -10, "bucks at most a few dollars owed", g.bucks);
-    c.expect(g.pending_message >= 0 && g.pending_message <= 4, "pending_message 0..4", g.pending_message);
+    c.expect(g.pending_message >= NO_WINDOW && g.pending_message <= LAST_WINDOW, "pending_message a window", g.pending_message);
     c.expect(g.player_busy == 0 || g.player_busy == 1, "player_busy 0 or 1", g.player_busy);
     c.expect(g.win_state == 0 || g.win_state == 2, "win_state 0 or 2", g.win_state);
     c.expect(g.buck_icon_x >= 280 && (!g.status_panel || g.buck_icon_x < g.status_panel->w), "buck_icon_x on the panel", g.buck_icon_x);

@@ -54,12 +54,12 @@ TEST(BackgroundClip, SameWindowAsTheWholeBackground) {
     // A message window opening in this pass shows the street under it before
     // the panel is copied: there the background is drawn whole.
     g.player_busy = 1;
-    g.pending_message = 2;
+    g.pending_message = WINDOW_TICKET_OFFER;
     SDL_FillRect(g.screen, nullptr, 0xFF00FF);
     draw_background_phase(g);
     EXPECT_NE(pixels::at(g.screen, 320, 470), 0xFF00FFu);
     g.player_busy = 0;
-    g.pending_message = 0;
+    g.pending_message = NO_WINDOW;
     SDL_FillRect(g.screen, nullptr, 0xFF00FF);
     draw_background_phase(g);
     EXPECT_EQ(pixels::at(g.screen, 320, 470), 0xFF00FFu) << "the panel's part is left out";

@@ -80,11 +80,15 @@ std::vector<std::vector<SDL_Event>> cycles_of(const std::string &s) {
     return out;
 }
 
+// The kind numbers the windows are opened with.
+constexpr int BAG_OFFER = window_kind(WINDOW_BAG_OFFER), TICKET_OFFER = window_kind(WINDOW_TICKET_OFFER),
+              BAR_MEETING = window_kind(WINDOW_BAR_MEETING), ALCOHOL_DEATH = window_kind(WINDOW_ALCOHOL_DEATH);
+
 const char *picture_file(int kind) {
     switch (kind) {
-    case MSG_BAG_OFFER: return "gfx/megabag.png";
-    case MSG_TICKET_OFFER: return "gfx/special_ticket.png";
-    case MSG_BAR_MEETING: return "gfx/urvo_heikku_bar.png";
+    case BAG_OFFER: return "gfx/megabag.png";
+    case TICKET_OFFER: return "gfx/special_ticket.png";
+    case BAR_MEETING: return "gfx/urvo_heikku_bar.png";
     default: return "gfx/megabag.png";
     }
 }
@@ -134,22 +138,22 @@ TEST_F(Window, KeyRules) {
         int result, cycles, taken;
         const char *why;
     } cases[] = {
-        {MSG_TICKET_OFFER, 40, 40, "Y", 1, 1, 1, "Y buys with enough money"},
-        {MSG_TICKET_OFFER, 40, 39, "Y|N", 0, 2, 2, "Y without enough money is ignored"},
-        {MSG_BAG_OFFER, 10, 9, "Y|E", 0, 2, 2, "bag at $9"},
-        {MSG_BAG_OFFER, 10, 10, "Y", 1, 1, 1, "bag at $10"},
-        {MSG_BAR_MEETING, 0, 1000, "Y|E", 0, 2, 2, "a notice sells nothing"},
-        {MSG_ALCOHOL_DEATH, 0, 1000, "Y|N", 0, 2, 2, "a notice sells nothing"},
-        {MSG_TICKET_OFFER, 40, 40, "NY", 0, 1, 1, "N closes at once: the Y stays queued"},
-        {MSG_TICKET_OFFER, 40, 40, "YE", 1, 1, 1, "Y closes at once: the Escape stays queued"},
-        {MSG_TICKET_OFFER, 40, 40, "EY", 1, 1, 2, "a Y queued after Escape still buys"},
-        {MSG_TICKET_OFFER, 40, 40, "ExxR", 0, 1, 4, "Escape closes once the cycle's events are taken"},
-        {MSG_TICKET_OFFER, 40, 40, "ExN", 0, 1, 3, "N after Escape"},
-        {MSG_TICKET_OFFER, 40, 40, "QY", 0, 1, 1, "a close request closes as refused: the Y behind it stays queued"},
-        {MSG_TICKET_OFFER, 40, 40, "EQY", 0, 1, 2, "a close request after Escape closes at once"},
-        {MSG_TICKET_OFFER, 40, 40, "YQ", 1, 1, 1, "a Y before a close request still buys"},
-        {MSG_TICKET_OFFER, 40, 40, "R|x|N", 0, 3, 3, "a released Y and other keys do nothing"},
-        {MSG_BAR_MEETING, 0, 0, "||E", 0, 3, 1, "empty cycles wait"},
+        {TICKET_OFFER, 40, 40, "Y", 1, 1, 1, "Y buys with enough money"},
+        {TICKET_OFFER, 40, 39, "Y|N", 0, 2, 2, "Y without enough money is ignored"},
+        {BAG_OFFER, 10, 9, "Y|E", 0, 2, 2, "bag at $9"},
+        {BAG_OFFER, 10, 10, "Y", 1, 1, 1, "bag at $10"},
+        {BAR_MEETING, 0, 1000, "Y|E", 0, 2, 2, "a notice sells nothing"},
+        {ALCOHOL_DEATH, 0, 1000, "Y|N", 0, 2, 2, "a notice sells nothing"},
+        {TICKET_OFFER, 40, 40, "NY", 0, 1, 1, "N closes at once: the Y stays queued"},
+        {TICKET_OFFER, 40, 40, "YE", 1, 1, 1, "Y closes at once: the Escape stays queued"},
+        {TICKET_OFFER, 40, 40, "EY", 1, 1, 2, "a Y queued after Escape still buys"},
+        {TICKET_OFFER, 40, 40, "ExxR", 0, 1, 4, "Escape closes once the cycle's events are taken"},
+        {TICKET_OFFER, 40, 40, "ExN", 0, 1, 3, "N after Escape"},
+        {TICKET_OFFER, 40, 40, "QY", 0, 1, 1, "a close request closes as refused: the Y behind it stays queued"},
+        {TICKET_OFFER, 40, 40, "EQY", 0, 1, 2, "a close request after Escape closes at once"},
+        {TICKET_OFFER, 40, 40, "YQ", 1, 1, 1, "a Y before a close request still buys"},
+        {TICKET_OFFER, 40, 40, "R|x|N", 0, 3, 3, "a released Y and other keys do nothing"},
+        {BAR_MEETING, 0, 0, "||E", 0, 3, 1, "empty cycles wait"},
     };
     for (const Case &c : cases) {
         script = Script();
@@ -172,12 +176,12 @@ TEST_F(Window, PurchaseStampsThePicture) {
         const char *keys;
         int stamp_x, stamp_y;  // -1: the panel stays as it was
     } cases[] = {
-        {MSG_BAG_OFFER, 10, 10, "Y", 566, 135},
-        {MSG_TICKET_OFFER, 40, 55, "EY", 522, 135},
-        {MSG_TICKET_OFFER, 40, 39, "Y|N", -1, -1},
-        {MSG_BAG_OFFER, 10, 50, "N", -1, -1},
-        {MSG_BAR_MEETING, 0, 50, "Y|E", -1, -1},
-        {MSG_ALCOHOL_DEATH, 0, 50, "Y|N", -1, -1},
+        {BAG_OFFER, 10, 10, "Y", 566, 135},
+        {TICKET_OFFER, 40, 55, "EY", 522, 135},
+        {TICKET_OFFER, 40, 39, "Y|N", -1, -1},
+        {BAG_OFFER, 10, 50, "N", -1, -1},
+        {BAR_MEETING, 0, 50, "Y|E", -1, -1},
+        {ALCOHOL_DEATH, 0, 50, "Y|N", -1, -1},
     };
     for (const Case &c : cases) {
         SDL_FillRect(panel, nullptr, PANEL_FILL);
@@ -201,8 +205,8 @@ TEST_F(Window, PurchaseStampsThePicture) {
 // The first cycle shows the bare window; from the second on it carries the
 // texts and the picture, and an offer also its price and the Y/N line.
 TEST_F(Window, LayoutOfOffersAndNotices) {
-    for (int kind : {MSG_TICKET_OFFER, MSG_BAR_MEETING}) {
-        bool offer = kind == MSG_TICKET_OFFER;
+    for (int kind : {TICKET_OFFER, BAR_MEETING}) {
+        bool offer = kind == TICKET_OFFER;
         SDL_FillRect(screen, nullptr, STREET_FILL);
         for (SDL_Surface *s : script.shots) SDL_FreeSurface(s);
         script = Script();
@@ -218,7 +222,7 @@ TEST_F(Window, LayoutOfOffersAndNotices) {
         if (window.y + window.h > 480) window.h = static_cast<Uint16>(480 - window.y);
         EXPECT_EQ(pixels::differing(script.shots[0], window, bare, 0, 0), 0) << "kind " << kind;
 
-        int px = kind == MSG_BAR_MEETING ? 19 : 120, py = kind == MSG_BAR_MEETING ? 141 : 140;
+        int px = kind == BAR_MEETING ? 19 : 120, py = kind == BAR_MEETING ? 141 : 140;
         SDL_Rect picture = {static_cast<Sint16>(100 + px), static_cast<Sint16>(20 + py), static_cast<Uint16>(pic->w),
                             static_cast<Uint16>(pic->h)};
         EXPECT_EQ(pixels::differing(script.shots[1], picture, pic, 0, 0), 0) << "kind " << kind;

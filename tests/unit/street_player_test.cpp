@@ -167,7 +167,7 @@ TEST(PlayerAnim, NightDrinkingOnTheBench) {
         {"even night, the hour's first unit, tick 16", 2, 3, 0, 16, 4, 7, 0, 0},
         {"up to 6", 4, 6, 0, 16, 4, 7, 0, 0},
         {"from counter 0", 2, 0, 0, 16, 4, 7, 0, 0},
-        {"13 and one drink: dead", 2, 2, 0, 16, 13, 16, 1, 3},
+        {"13 and one drink: dead", 2, 2, 0, 16, 13, 16, 1, WINDOW_ALCOHOL_DEATH},
         {"12 and one drink: 15 is not above 15", 2, 2, 0, 16, 12, 15, 0, 0},
         {"odd day", 3, 3, 0, 16, 4, 4, 0, 0},
         {"counter 7", 2, 7, 0, 16, 4, 4, 0, 0},

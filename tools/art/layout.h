@@ -2,6 +2,7 @@
 // Screen and image coordinates in pixels; y grows downwards.
 #pragma once
 
+#include "status/panel_layout.h"
 #include "street/sprites.h"
 
 namespace art {
@@ -45,12 +46,8 @@ constexpr int DOOR_PROBE_Y0 = 200, DOOR_PROBE_Y1 = 246;
 // A place's plate over its door: a badge with its pictogram, then its name.
 constexpr int BADGE = 20, PLATE_H = 24;
 
-// Status panel and its parts; the panel covers the window from PANEL_Y down.
-constexpr int PANEL_X = 16, PANEL_Y = 303;
-constexpr int PANEL_W = 624, PANEL_H = 177;
-constexpr int CLEAR_W = 210, CLEAR_H = 20;
-constexpr int CLEAR2_W = 225, CLEAR2_H = 12;
-constexpr int CLEAR4_W = 256, CLEAR4_H = 16;
+// The status panel's icons; the panel itself, its erasers and where things
+// go on it are the game's panel layout.
 constexpr int COIN_ICON_W = 12, COIN_ICON_H = 12;
 constexpr int BUCK_ICON_W = 18, BUCK_ICON_H = 12;
 constexpr int BOTTLE_ICON_W = 12, BOTTLE_ICON_H = 12;
@@ -58,7 +55,6 @@ constexpr int BONE_ICON_W = 18, BONE_ICON_H = 20;
 constexpr int TICKET_ICON_W = 12, TICKET_ICON_H = 18;
 constexpr int METER_ICON_W = 16, METER_ICON_H = 16;
 constexpr int HIGH_ICON_W = 31, COLLEGE_ICON_W = 35;
-constexpr int STAMP_W = 40, STAMP_H = 40;  // bag and week ticket
 
 // The window icon, square, at the sizes a desktop asks for.
 constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};

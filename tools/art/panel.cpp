@@ -105,24 +105,28 @@ Image make_status_panel() {
     Image p(PANEL_W, PANEL_H, kBlack);
     // captions over the pocket rows and the clock
     caption_bar(p, 0, PANEL_W, 0, 15);
-    caption(p, 5, 4, "TICKETS");
-    caption(p, 140, 4, "BONES");
-    caption(p, 280, 4, "BOTTLES");
+    caption(p, PANEL_TICKETS.x, 4, "TICKETS");
+    caption(p, PANEL_BONES.x, 4, "BONES");
+    caption(p, PANEL_BOTTLES.x, 4, "BOTTLES");
     caption_centred(p, 574, 4, "TIME");
-    // a counter window in the header for the bottle count above five
-    p.rect(498, 0, 22, 19, kBlack);
-    groove_v(p, 496, 0, 21);
-    p.vline(520, 0, 21, kBevelLight);
-    p.vline(521, 0, 21, kBevelDark);
-    p.hline(496, 522, 19, kBevelLight);
-    p.hline(496, 522, 20, kBevelDark);
-    caption(p, 480, 4, "X");
+    // a counter window in the header for the bottle count above five: black
+    // under both of its wipes, framed round them
+    const PanelBox &count = PANEL_BOTTLE_COUNT_BOX;
+    int cx0 = count.x, cx1 = count.x + count.w, cy0 = PANEL_BOTTLE_COUNT_TOP.y, cy1 = count.y + count.h;
+    p.rect(cx0, cy0, cx1 - cx0, cy1 - cy0, kBlack);
+    groove_v(p, cx0 - 2, cy0, cy1 + 2);
+    p.vline(cx1, cy0, cy1 + 2, kBevelLight);
+    p.vline(cx1 + 1, cy0, cy1 + 2, kBevelDark);
+    p.hline(cx0 - 2, cx1 + 2, cy1, kBevelLight);
+    p.hline(cx0 - 2, cx1 + 2, cy1 + 1, kBevelDark);
+    caption(p, cx0 - 18, 4, "X");
 
     // pockets and meters on the left, the countdowns under them
     groove_h(p, 0, 259, 46);
     Image track = make_eraser(CLEAR4_W, CLEAR4_H, true);
-    for (int y : {48, 64, 80}) p.blit(track, 1, y);
-    p.rect(94, 49, 24, 14, kBlack);  // the slot between HIGH and COLLEGE
+    for (const IconRow &meter : {PANEL_EDUCATION, PANEL_ENERGY, PANEL_ALCOHOL}) p.blit(track, meter.x, meter.y);
+    const PanelBox &slot = PANEL_EDUCATION_SLOT;  // between HIGH and COLLEGE
+    p.rect(slot.x, slot.y, slot.w, slot.h, kBlack);
     groove_h(p, 0, 259, 96);
     groove_h(p, 0, 259, 162);
     groove_v(p, 259, 15, 164);
@@ -130,19 +134,21 @@ Image make_status_panel() {
     // the wallet: bottles, coins, notes and money; the clock beside it
     groove_v(p, 507, 21, 105);  // below the bottle count
     groove_h(p, 261, PANEL_W, 103);
-    caption(p, 280, 37, "CASH");
+    caption(p, PANEL_COINS.x, 37, "CASH");
     for (int x = 310; x < 490; x += 4) p.set(x, 40, kBevelDark);  // a dotted rule after the caption
     clock_face(p, 566, 30);
 
-    // slots for the week ticket and the big bag
-    caption_centred(p, 542, 122, "PASS");
-    caption_centred(p, 587, 122, "BAG");
-    p.rect(519, 132, 91, 2, kBevelDark);
-    p.rect(519, 132, 2, PANEL_H - 132, kBevelDark);
-    p.rect(564, 132, 1, PANEL_H - 132, kBevelDark);
-    p.rect(565, 132, 1, PANEL_H - 132, kBevelLight);
-    p.rect(608, 132, 2, PANEL_H - 132, kBevelLight);
-    p.rect(519, PANEL_H - 1, 91, 1, kBevelLight);
+    // slots for the week ticket and the big bag, side by side, framed
+    const PanelBox &pass = PANEL_WEEK_TICKET_SLOT, &bag = PANEL_BAG_SLOT;
+    int fx0 = pass.x - 3, fy0 = pass.y - 3, mid = pass.x + pass.w + 1, fx1 = bag.x + bag.w + 1;
+    caption_centred(p, (pass.x - 1 + mid) / 2, 122, "PASS");
+    caption_centred(p, (bag.x + fx1) / 2, 122, "BAG");
+    p.rect(fx0, fy0, fx1 + 2 - fx0, 2, kBevelDark);
+    p.rect(fx0, fy0, 2, PANEL_H - fy0, kBevelDark);
+    p.rect(mid, fy0, 1, PANEL_H - fy0, kBevelDark);
+    p.rect(mid + 1, fy0, 1, PANEL_H - fy0, kBevelLight);
+    p.rect(fx1, fy0, 2, PANEL_H - fy0, kBevelLight);
+    p.rect(fx0, PANEL_H - 1, fx1 + 2 - fx0, 1, kBevelLight);
 
     name_plate(p, 282, 114, 490, 166);
     return p;
