@@ -17,6 +17,7 @@ unsigned g_presents = 0;
 unsigned g_toggles = 0;
 bool g_real_present = false;
 int g_idle = 0;
+bool g_stuck = false;
 std::deque<SDL_Event> g_queue;
 std::function<void()> g_idle_handler;
 
@@ -41,7 +42,8 @@ void fake_modal_idle() {
     }
     if (++g_idle >= 1000) {
         g_idle = 0;
-        throw ModalStuck();
+        g_stuck = true;
+        plat_request_end();
     }
 }
 void fake_toggle_fullscreen() { ++g_toggles; }
@@ -59,6 +61,7 @@ void install() {
     g_presents = 0;
     g_toggles = 0;
     g_idle = 0;
+    g_stuck = false;
     g_queue.clear();
     g_idle_handler = nullptr;
     plat_clear_end_request();
@@ -93,7 +96,7 @@ void queue_close() {
     g_queue.push_back(ev);
 }
 
-void clear_queue() { g_queue.clear(); }
+bool modal_stuck() { return g_stuck; }
 void set_modal_idle_handler(std::function<void()> handler) { g_idle_handler = std::move(handler); }
 
 bool save_screenshot(SDL_Surface *surface, const char *path) {

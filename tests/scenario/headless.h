@@ -6,12 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
-
-// Thrown when a modal screen has found the queue empty 1000 times in a row.
-struct ModalStuck : std::runtime_error {
-    ModalStuck() : std::runtime_error("a modal screen waited for a key that never came") {}
-};
 
 namespace headless {
 
@@ -22,9 +16,12 @@ uint32_t now_ms();
 void queue_key(SDLKey key, SDLMod mod = KMOD_NONE);
 void queue_key_release(SDLKey key);
 void queue_close();
-void clear_queue();
 // What a modal screen's idle cycle does instead of counting towards a failure.
 void set_modal_idle_handler(std::function<void()> handler);
+// A modal screen found the queue empty 1000 times in a row since install():
+// the end of the program was requested then, so the screen closed as refused
+// (freeing what it holds) and the main loop ends at its next pass.
+bool modal_stuck();
 unsigned presents();             // frames presented so far
 unsigned fullscreen_toggles();   // times F11 or Alt+Enter reached the window
 

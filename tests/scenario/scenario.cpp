@@ -79,42 +79,161 @@ bool is_pseudo_field(const std::string &name) {
     return name == "exited" || name == "exit_code" || name == "fullscreen_toggles";
 }
 
-// Checks a command's shape; returns an error text or an empty string.
-std::string check(const Command &c, GameState &probe, bool first) {
-    auto need = [&](size_t n) { return c.args.size() == n; };
+// One run of a script: the game, and what the commands have seen so far.
+struct Run {
+    GameState &g;
+    const ScenarioHooks &hooks;
+    int exited = 0, exit_code = 0;
+    long pass_number = 0;
+    int passed = 0, failed = 0;
+};
+
+std::string no_error() { return ""; }
+
+std::string check_field(const Command &c, GameState &probe, size_t n) {
+    if (c.args.size() != n) return c.name + " takes " + std::to_string(n) + " arguments";
+    bool pseudo = c.name != "set" && is_pseudo_field(c.args[0]);
+    if (!pseudo && find_field(probe, c.args[0].c_str()).type == FieldRef::NONE) return "unknown field " + c.args[0];
     double num;
-    long whole;
-    if (c.name == "seed") {
-        if (!first) return "seed must come before every other command";
-        if (!need(1) || !parse_whole(c.args[0], whole)) return "seed takes a whole number";
-    } else if (c.name == "frame_ms") {
-        if (!need(1) || !parse_whole(c.args[0], whole) || whole < 0) return "frame_ms takes a whole number";
-    } else if (c.name == "set" || c.name == "expect" || c.name == "expect_near") {
-        size_t n = c.name == "expect_near" ? 3 : 2;
-        if (!need(n)) return c.name + " takes " + std::to_string(n) + " arguments";
-        bool pseudo = c.name != "set" && is_pseudo_field(c.args[0]);
-        if (!pseudo && find_field(probe, c.args[0].c_str()).type == FieldRef::NONE)
-            return "unknown field " + c.args[0];
-        for (size_t i = 1; i < n; ++i)
-            if (!parse_number(c.args[i], num)) return "not a number: " + c.args[i];
-    } else if (c.name == "key") {
-        SDLKey key = SDLK_UNKNOWN;
-        SDLMod mod = KMOD_NONE;
-        if (!need(1) || !key_by_name(c.args[0], key, mod)) return "unknown key";
-    } else if (c.name == "close") {
-        if (!need(0)) return "close takes no argument";
-    } else if (c.name == "pass") {
-        if (!need(1) || !parse_whole(c.args[0], whole) || whole < 0) return "pass takes a whole number";
-    } else if (c.name == "city") {
-        if (!need(1) || !parse_whole(c.args[0], whole) || whole < 0 || whole > 3) return "city takes 0 to 3";
-    } else if (c.name == "screenshot") {
-        if (!need(1)) return "screenshot takes a file name";
-    } else {
-        return "unknown command " + c.name;
-    }
-    return "";
+    for (size_t i = 1; i < n; ++i)
+        if (!parse_number(c.args[i], num)) return "not a number: " + c.args[i];
+    return no_error();
 }
 
+void run_expect(Run &r, const Command &c) {
+    double got;
+    bool is_float = false;
+    if (c.args[0] == "exited") {
+        got = r.exited;
+    } else if (c.args[0] == "exit_code") {
+        got = r.exit_code;
+    } else if (c.args[0] == "fullscreen_toggles") {
+        got = headless::fullscreen_toggles();
+    } else {
+        FieldRef f = find_field(r.g, c.args[0].c_str());
+        got = f.get();
+        is_float = f.is_float();
+    }
+    double want = std::stod(c.args[1]);
+    bool ok = c.name == "expect" ? got == want : std::fabs(got - want) <= std::stod(c.args[2]);
+    if (ok) {
+        ++r.passed;
+        return;
+    }
+    ++r.failed;
+    if (is_float || c.name == "expect_near")
+        printf("%s: %s expected %s got %.6g\n", where(c).c_str(), c.args[0].c_str(), c.args[1].c_str(), got);
+    else
+        printf("%s: %s expected %s got %.0f\n", where(c).c_str(), c.args[0].c_str(), c.args[1].c_str(), got);
+}
+
+// Every command: its name, the check of its arguments (an error text, or
+// empty when they are good) and what it does.
+struct CommandSpec {
+    const char *name;
+    std::string (*check)(const Command &c, GameState &probe, bool first);
+    void (*run)(Run &r, const Command &c);
+};
+
+const CommandSpec kCommands[] = {
+    {"seed",
+     [](const Command &c, GameState &, bool first) -> std::string {
+         long whole;
+         if (!first) return "seed must come before every other command";
+         if (c.args.size() != 1 || !parse_whole(c.args[0], whole)) return "seed takes a whole number";
+         return no_error();
+     },
+     [](Run &, const Command &) {}},  // read before the start-up
+    {"frame_ms",
+     [](const Command &c, GameState &, bool) -> std::string {
+         long whole;
+         if (c.args.size() != 1 || !parse_whole(c.args[0], whole) || whole < 0) return "frame_ms takes a whole number";
+         return no_error();
+     },
+     [](Run &, const Command &c) { headless::set_frame_ms(static_cast<uint32_t>(std::stol(c.args[0]))); }},
+    {"set", [](const Command &c, GameState &probe, bool) { return check_field(c, probe, 2); },
+     [](Run &r, const Command &c) { find_field(r.g, c.args[0].c_str()).set(std::stod(c.args[1])); }},
+    {"expect", [](const Command &c, GameState &probe, bool) { return check_field(c, probe, 2); }, run_expect},
+    {"expect_near", [](const Command &c, GameState &probe, bool) { return check_field(c, probe, 3); }, run_expect},
+    {"key",
+     [](const Command &c, GameState &, bool) -> std::string {
+         SDLKey key = SDLK_UNKNOWN;
+         SDLMod mod = KMOD_NONE;
+         if (c.args.size() != 1 || !key_by_name(c.args[0], key, mod)) return "unknown key";
+         return no_error();
+     },
+     [](Run &r, const Command &c) {
+         SDLKey key = SDLK_UNKNOWN;
+         SDLMod mod = KMOD_NONE;
+         key_by_name(c.args[0], key, mod);
+         if (r.hooks.window)
+             push_window_event(SDL_KEYDOWN, key, mod);
+         else
+             headless::queue_key(key, mod);
+     }},
+    {"close",
+     [](const Command &c, GameState &, bool) -> std::string {
+         return c.args.empty() ? no_error() : "close takes no argument";
+     },
+     [](Run &r, const Command &) {
+         if (r.hooks.window)
+             push_window_event(SDL_QUIT, SDLK_UNKNOWN, KMOD_NONE);
+         else
+             headless::queue_close();
+     }},
+    {"pass",
+     [](const Command &c, GameState &, bool) -> std::string {
+         long whole;
+         if (c.args.size() != 1 || !parse_whole(c.args[0], whole) || whole < 0) return "pass takes a whole number";
+         return no_error();
+     },
+     [](Run &r, const Command &c) {
+         long n = std::stol(c.args[0]);
+         for (long i = 0; i < n && !r.exited; ++i) {
+             ++r.pass_number;
+             if (r.hooks.before_pass) r.hooks.before_pass(r.g);
+             bool more = run_pass(r.g);
+             if (r.hooks.after_pass) r.hooks.after_pass(r.g);
+             if (!more) {
+                 r.exited = 1;
+                 r.exit_code = game_shutdown(r.g);
+             }
+             if (headless::modal_stuck()) return;
+         }
+     }},
+    {"city",
+     [](const Command &c, GameState &, bool) -> std::string {
+         long whole;
+         if (c.args.size() != 1 || !parse_whole(c.args[0], whole) || whole < 0 || whole > 3) return "city takes 0 to 3";
+         return no_error();
+     },
+     [](Run &r, const Command &c) {
+         if (!r.exited) load_city(r.g, std::stoi(c.args[0]), r.g.player_x);
+     }},
+    {"screenshot",
+     [](const Command &c, GameState &, bool) -> std::string {
+         return c.args.size() == 1 ? no_error() : "screenshot takes a file name";
+     },
+     [](Run &r, const Command &c) {
+         if (!headless::save_screenshot(r.g.screen, c.args[0].c_str())) {
+             printf("%s: cannot save %s\n", where(c).c_str(), c.args[0].c_str());
+             ++r.failed;
+         }
+     }},
+};
+
+const CommandSpec *command_named(const std::string &name) {
+    for (const CommandSpec &spec : kCommands)
+        if (name == spec.name) return &spec;
+    return nullptr;
+}
+
+// Checks a command's shape; returns an error text or an empty string.
+std::string check(const Command &c, GameState &probe, bool first) {
+    const CommandSpec *spec = command_named(c.name);
+    if (!spec) return "unknown command " + c.name;
+    return spec->check(c, probe, first);
+}
 
 // Directory part of a path, with its slash; empty for a bare file name.
 std::string folder_of(const std::string &path) {
@@ -198,19 +317,20 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     }
     static GameState g;
     if (hooks.game) *hooks.game = &g;
-    int exited = 0, exit_code = 0;
-    long pass_number = 0;
-    int passed = 0, failed = 0;
-    try {
-        if (hooks.before_startup) hooks.before_startup();
-        int rc = game_startup(g, seed);
-        if (hooks.after_startup) hooks.after_startup(g);
-        if (rc != 0) {
-            exited = 1;
-            exit_code = rc;
-        }
-    } catch (const ModalStuck &) {
-        printf("start-up: %s\n", ModalStuck().what());
+    Run run{g, hooks};
+    if (hooks.before_startup) hooks.before_startup();
+    int rc = game_startup(g, seed);
+    if (hooks.after_startup) hooks.after_startup(g);
+    if (rc != 0) {
+        run.exited = 1;
+        run.exit_code = rc;
+    }
+    // A modal screen that waits for ever is closed as refused and the game
+    // ended, so that it frees what it holds; the script fails where it waited.
+    const char *stuck = "a modal screen waited for a key that never came";
+    if (headless::modal_stuck()) {
+        game_shutdown(g);
+        printf("start-up: %s\n", stuck);
         printf("0 passed, 1 failed\n");
         return 1;
     }
@@ -220,78 +340,14 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
             printf("line %d: %s %s\n", c.line, c.name.c_str(), c.args[0].c_str());
             fflush(stdout);
         }
-        try {
-            if (c.name == "frame_ms") {
-                headless::set_frame_ms(static_cast<uint32_t>(std::stol(c.args[0])));
-            } else if (c.name == "set") {
-                find_field(g, c.args[0].c_str()).set(std::stod(c.args[1]));
-            } else if (c.name == "expect" || c.name == "expect_near") {
-                double got;
-                bool is_float = false;
-                if (c.args[0] == "exited") {
-                    got = exited;
-                } else if (c.args[0] == "exit_code") {
-                    got = exit_code;
-                } else if (c.args[0] == "fullscreen_toggles") {
-                    got = headless::fullscreen_toggles();
-                } else {
-                    FieldRef f = find_field(g, c.args[0].c_str());
-                    got = f.get();
-                    is_float = f.is_float();
-                }
-                double want = std::stod(c.args[1]);
-                bool ok = c.name == "expect" ? got == want
-                                             : std::fabs(got - want) <= std::stod(c.args[2]);
-                if (ok) {
-                    ++passed;
-                } else {
-                    ++failed;
-                    if (is_float || c.name == "expect_near")
-                        printf("%s: %s expected %s got %.6g\n", where(c).c_str(), c.args[0].c_str(), c.args[1].c_str(), got);
-                    else
-                        printf("%s: %s expected %s got %.0f\n", where(c).c_str(), c.args[0].c_str(), c.args[1].c_str(), got);
-                }
-            } else if (c.name == "key") {
-                SDLKey key = SDLK_UNKNOWN;
-                SDLMod mod = KMOD_NONE;
-                key_by_name(c.args[0], key, mod);
-                if (hooks.window) {
-                    push_window_event(SDL_KEYDOWN, key, mod);
-                } else {
-                    headless::queue_key(key, mod);
-                }
-            } else if (c.name == "close") {
-                if (hooks.window) {
-                    push_window_event(SDL_QUIT, SDLK_UNKNOWN, KMOD_NONE);
-                } else {
-                    headless::queue_close();
-                }
-            } else if (c.name == "pass") {
-                long n = std::stol(c.args[0]);
-                for (long i = 0; i < n && !exited; ++i) {
-                    ++pass_number;
-                    if (hooks.before_pass) hooks.before_pass(g);
-                    bool more = run_pass(g);
-                    if (hooks.after_pass) hooks.after_pass(g);
-                    if (!more) {
-                        exited = 1;
-                        exit_code = game_shutdown(g);
-                    }
-                }
-            } else if (c.name == "city") {
-                if (!exited) load_city(g, std::stoi(c.args[0]), g.player_x);
-            } else if (c.name == "screenshot") {
-                if (!headless::save_screenshot(g.screen, c.args[0].c_str())) {
-                    printf("%s: cannot save %s\n", where(c).c_str(), c.args[0].c_str());
-                    ++failed;
-                }
-            }
-        } catch (const ModalStuck &e) {
-            printf("%s: pass %ld: %s\n", where(c).c_str(), pass_number, e.what());
-            ++failed;
+        command_named(c.name)->run(run, c);
+        if (headless::modal_stuck()) {
+            printf("%s: pass %ld: %s\n", where(c).c_str(), run.pass_number, stuck);
+            ++run.failed;
+            if (!run.exited) game_shutdown(g);
             break;
         }
     }
-    printf("%d passed, %d failed\n", passed, failed);
-    return failed == 0 ? 0 : 1;
+    printf("%d passed, %d failed\n", run.passed, run.failed);
+    return run.failed == 0 ? 0 : 1;
 }
