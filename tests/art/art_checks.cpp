@@ -7,6 +7,7 @@
 #include "image.h"
 #include "layout.h"
 #include "palette.h"
+#include "pictures.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -170,13 +171,13 @@ TEST(Pictures, FixedSizes) {
         EXPECT_EQ(pic(c.file).w(), c.w) << c.file;
         EXPECT_EQ(pic(c.file).h(), c.h) << c.file;
     }
-    // the panel sits at (16, 303) inside the window
-    EXPECT_LE(16 + pic("stats_bg.png").w(), 640);
-    EXPECT_LE(303 + pic("stats_bg.png").h(), 480);
-    // bag and week ticket fit the 41 x 41 boxes that hide them on the panel
-    for (const char *f : {"megabag.png", "special_ticket.png"}) {
-        EXPECT_LE(pic(f).w(), 41) << f;
-        EXPECT_LE(pic(f).h(), 41) << f;
+    // the panel lies inside the window
+    EXPECT_LE(PANEL_X + pic("stats_bg.png").w(), 640);
+    EXPECT_LE(PANEL_Y + pic("stats_bg.png").h(), 480);
+    // bag and week ticket fit the boxes that hide them on the panel
+    for (auto [f, slot] : {std::pair{"megabag.png", PANEL_BAG_SLOT}, std::pair{"special_ticket.png", PANEL_WEEK_TICKET_SLOT}}) {
+        EXPECT_LE(pic(f).w(), slot.w) << f;
+        EXPECT_LE(pic(f).h(), slot.h) << f;
     }
     // the companion stands on the sidewalk
     EXPECT_EQ(COMPANION_Y + pic("harmakki.png").h(), GROUND_Y);
@@ -251,8 +252,12 @@ TEST(Pictures, PaletteFilesKeepEveryColourExactly) {
 // One icon at every desktop size: each size is the small or the large
 // drawing blown up into whole pixels.
 TEST(Pictures, TheIconAtEverySizeIsOnePicture) {
-    for (int size : ICON_SIZES) {
-        std::string f = "icon_" + std::to_string(size) + ".png";
+    bool window_icon = false;  // the game reads the 32-pixel one
+    for (int i = 0; i < kPictureCount; ++i) {
+        int size = 0;
+        if (std::sscanf(kPictures[i].file, "icon_%d.png", &size) != 1) continue;
+        window_icon |= size == 32;
+        std::string f = kPictures[i].file;
         const Image &im = pic(f);
         ASSERT_EQ(im.w(), size) << f;
         ASSERT_EQ(im.h(), size) << f;
@@ -264,6 +269,7 @@ TEST(Pictures, TheIconAtEverySizeIsOnePicture) {
             for (int x = 0; x < size; ++x) differ += im.get(x, y) != master.get(x / k, y / k);
         EXPECT_EQ(differ, 0) << f << " is not icon_" << base << " blown up";
     }
+    EXPECT_TRUE(window_icon);
 }
 
 // ---------------------------------------------------------------- skies

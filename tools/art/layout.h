@@ -56,9 +56,6 @@ constexpr int TICKET_ICON_W = 12, TICKET_ICON_H = 18;
 constexpr int METER_ICON_W = 16, METER_ICON_H = 16;
 constexpr int HIGH_ICON_W = 31, COLLEGE_ICON_W = 35;
 
-// The window icon, square, at the sizes a desktop asks for.
-constexpr int ICON_SIZES[] = {16, 32, 48, 64, 128, 256};
-
 // Message window, drawn at (100, 20).
 constexpr int WINDOW_W = 530, WINDOW_H = 232;
 constexpr int BAR_PIC_W = 96, BAR_PIC_H = 84;
