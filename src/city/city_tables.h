@@ -48,12 +48,29 @@ constexpr int JAIL_DOOR_X = 7900;
 // A door is entered through its inner stretch: lo + DOOR_MARGIN to hi - DOOR_MARGIN.
 constexpr int DOOR_MARGIN = 45;
 
+// What the artwork draws at a door stretch: a place's door (or the park
+// bench), a metro route map box, or the jail's steel door.
+enum DoorKind { DOOR_KIND_PLACE = 0, DOOR_KIND_ROUTE_MAP, DOOR_KIND_JAIL };
+
 struct DoorEntry {
     int lo;            // street x where the stretch begins
     int hi;            // street x where it ends
     int id;            // DoorId
-    const char *what;  // what stands there, for the artwork and for people reading the table
+    const char *what;  // what stands there, for people reading the table
+    DoorKind kind = DOOR_KIND_PLACE;
 };
+
+// The city a route map box names: where it leads, or for the station's own
+// box (which leads nowhere) the city it stands in.
+constexpr int route_map_city(int door, int here) {
+    switch (door) {
+    case DOOR_TO_KONTULA: return CITY_KONTULA;
+    case DOOR_TO_KORSO: return CITY_KORSO;
+    case DOOR_TO_ESPOO: return CITY_ESPOO;
+    case DOOR_TO_KULOSAARI: return CITY_KULOSAARI;
+    default: return here;
+    }
+}
 
 enum SignFont { SIGN_FONT = 0, ROUTE_MAP_FONT = 1 };
 

@@ -174,6 +174,12 @@ void black_box(SDL_Surface *target, int x, int y, int w, int h) {
     SDL_FillRect(target, &r, 0);
 }
 
+void black_out(SDL_Surface *target) {
+    if (target) SDL_FillRect(target, nullptr, 0);
+}
+
+int text_line_height(TTF_Font *font) { return font ? TTF_FontLineSkip(font) : 0; }
+
 std::vector<SDL_Rect> frame_table(int sheet_w, int sheet_h, int nominal_w) {
     std::vector<SDL_Rect> frames;
     if (nominal_w <= 0 || sheet_w < nominal_w) return frames;

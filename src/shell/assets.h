@@ -56,6 +56,12 @@ void draw_image_at(SDL_Surface *image, SDL_Surface *target, int x, int y);
 // Fill a rectangle of a surface with pixel value 0 (a black box).
 void black_box(SDL_Surface *target, int x, int y, int w, int h);
 
+// Fill a whole surface with pixel value 0; nothing without a surface.
+void black_out(SDL_Surface *target);
+
+// The height of a line of text in the font; 0 without a font.
+int text_line_height(TTF_Font *font);
+
 // A street is at least as long as the window is wide (the camera, and the
 // places where coins and bottles may be dropped, need that); says so when not.
 bool street_wide_enough(SDL_Surface *day_background, const char *path);

@@ -78,9 +78,9 @@ void win_phase(GameState &g) {
     if (g.win_state != 2) begin_the_walk(g);
     g.win_state = 2;
 
-    if (g.status_panel) SDL_FillRect(g.status_panel, nullptr, 0);
+    black_out(g.status_panel);
     const int panel_h = g.status_panel ? g.status_panel->h : 0;
-    const int line_h = g.text_font ? TTF_FontLineSkip(g.text_font) : 0;
+    const int line_h = text_line_height(g.text_font);
     for (const RollLine &line : kRoll) {
         int y = static_cast<int>(g.credits_offset + line.offset);
         if (y >= panel_h || y + line_h <= 0) continue;  // wholly off the panel

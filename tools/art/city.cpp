@@ -15,8 +15,8 @@
 namespace art {
 namespace {
 
-// Stations along the line, as the route map's header names them from left to right.
-const char *const kLineStations[4] = {"kulosaari", "espoo", "kontula", "korso"};
+// Where each city's station lies on the line, as the route map's header names
+// them from left to right: kulosaari, espoo, kontula, korso.
 const int kStationOfCity[4] = {2, 3, 1, 0};  // Kontula, Korso, Espoo, Kulosaari on the line
 
 enum Style { RUNDOWN, SHOPS, CAMPUS, GLASS, JAIL, STATION };
@@ -40,9 +40,9 @@ enum Picto { P_NONE, P_BARS, P_BOTTLE, P_BOWL, P_COIN, P_BED, P_METRO, P_FORK, P
              P_BURGER, P_PUMP, P_MUG, P_SCISSORS, P_BRIEFCASE, P_BOOK };
 
 Picto picto_of(const DoorEntry &d) {
-    if (std::strncmp(d.what, "route map", 9) == 0) return P_METRO;
+    if (d.kind == DOOR_KIND_ROUTE_MAP) return P_METRO;
+    if (d.kind == DOOR_KIND_JAIL) return P_BARS;
     switch (d.id) {
-    case DOOR_NOWHERE: return P_BARS;
     case DOOR_SOUP_KITCHEN: return P_BOWL;
     case DOOR_TICKET_BOOTH: return P_METRO;
     case DOOR_STORE: case DOOR_WINE_STORE: case DOOR_PACKAGE_STORE: return P_BOTTLE;
@@ -181,7 +181,7 @@ void Street::plan_boards() {
     }
     for (int i = 0; i < kDoorCounts[city_]; ++i) {
         const DoorEntry &d = kDoorTables[city_][i];
-        if (std::strncmp(d.what, "route map", 9) == 0) {
+        if (d.kind == DOOR_KIND_ROUTE_MAP) {
             lo = std::min(lo, d.lo);
             hi = std::max(hi, d.hi);
         }
@@ -198,10 +198,8 @@ void Street::plan_places() {
         p.door = i;
         p.picto = picto_of(d);
         if (p.picto == P_NONE) continue;
-        if (std::strncmp(d.what, "route map", 9) == 0) {
-            int dest = 0;
-            for (int k = 0; k < 4; ++k)
-                if (std::strstr(d.what, kLineStations[k])) dest = k;
+        if (d.kind == DOOR_KIND_ROUTE_MAP) {
+            int dest = kStationOfCity[route_map_city(d.id, city_)];
             p.name = "";
             p.accent = D(DC_MAP_KULOSAARI + dest);
             places_.push_back(p);
@@ -284,7 +282,7 @@ void Street::plan_buildings() {
             continue;
         }
         Building b{x0 - 12, x1 + 12, std::min(top, random_top()), on_line ? STATION : st, on_line && d.id != DOOR_TICKET_BOOTH ? -1 : static_cast<int>(i)};
-        if (city_ == CITY_KONTULA && d.id == DOOR_NOWHERE) b.style = JAIL;
+        if (d.kind == DOOR_KIND_JAIL) b.style = JAIL;
         if (on_line) station = static_cast<int>(lots.size());
         lots.push_back(b);
     }
@@ -622,7 +620,7 @@ void Street::draw_zone(const Zone &z) {
 
 void Street::draw_door(const DoorEntry &d) {
     int lo = d.lo, hi = d.hi, w = hi - lo;
-    bool map_box = std::strncmp(d.what, "route map", 9) == 0;
+    bool map_box = d.kind == DOOR_KIND_ROUTE_MAP;
     im_.rect(lo, SILL_Y0, w, SILL_Y1 - SILL_Y0, D(DC_SILL));
     if (map_box) {
         draw_route_map(d);
@@ -703,7 +701,7 @@ void Street::draw_door(const DoorEntry &d) {
             im_.rect(x + 6, top + 10, 5, 40, D(DC_GLASS_LIGHT));
         } else if (metal) {
             for (int y = top + 8; y < WALL_BASE_Y - 4; y += 8) im_.rect(x + 2, y, ww - 4, 2, leaf_d);
-            if (d.id == DOOR_NOWHERE)  // a barred hatch
+            if (d.kind == DOOR_KIND_JAIL)  // a barred hatch
                 for (int bx = x + 8; bx < x + ww - 8; bx += 6) im_.rect(bx, top + 14, 2, 24, D(DC_FRAME));
         } else {
             im_.rect(x + 5, top + 10, ww - 10, 36, leaf_d);
@@ -719,9 +717,7 @@ void Street::draw_door(const DoorEntry &d) {
 // you to large and in the box's own colour, a pin where you stand.
 void Street::draw_route_map(const DoorEntry &d) {
     int lo = d.lo, hi = d.hi, w = hi - lo;
-    int dest = 0;
-    for (int i = 0; i < 4; ++i)
-        if (std::strstr(d.what, kLineStations[i])) dest = i;
+    int dest = kStationOfCity[route_map_city(d.id, city_)];
     int here = kStationOfCity[city_];
     Rgb own = D(DC_MAP_KULOSAARI + dest), frame = D(DC_FRAME), face = D(DC_MAP), line = D(DC_MAP_LINE);
     im_.rect(lo, 146, w, 90, frame);
