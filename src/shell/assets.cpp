@@ -1,9 +1,11 @@
 #include "shell/assets.h"
 
+#include "shell/pictures.h"
 #include "shell/platform.h"
 
 #include <SDL_image.h>
 #include <cstdio>
+#include <set>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,11 +15,6 @@ namespace {
 bool is_dir(const std::string &path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool is_file(const std::string &path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 const std::string &base_dir() {
@@ -39,13 +36,30 @@ const std::string &base_dir() {
     return base;
 }
 
+std::set<std::string> g_reported;  // pictures whose failure was already printed
+
+// Load a PNG and convert it to the display format, or null and what went
+// wrong. Pictures beyond the size limits are refused before decoding.
+SDL_Surface *load_picture(const char *path, std::string &why) {
+    std::string full = asset_path(path);
+    int w, h;
+    why = png_header(full, w, h);
+    if (!why.empty()) return nullptr;
+    SDL_Surface *loaded = IMG_Load(full.c_str());
+    if (!loaded) {
+        why = std::string("cannot be decoded: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Surface *converted = SDL_DisplayFormat(loaded);
+    SDL_FreeSurface(loaded);
+    if (!converted) why = std::string("cannot be converted: ") + SDL_GetError();
+    return converted;
+}
+
 // An image whose size the game needs: without it the game stops cleanly.
 SDL_Surface *load_required(const char *path, bool &ok) {
-    SDL_Surface *s = load_image(path);
-    if (!s) {
-        printf("Cannot run without %s\n", path);
-        ok = false;
-    }
+    SDL_Surface *s = load_needed_image(path);
+    if (!s) ok = false;
     return s;
 }
 
@@ -72,16 +86,24 @@ bool street_wide_enough(SDL_Surface *day_background, const char *path) {
 }
 
 SDL_Surface *load_image(const char *path) {
-    std::string full = asset_path(path);
-    SDL_Surface *loaded = IMG_Load(full.c_str());
-    if (!loaded) {
-        printf("Unable to load bitmap: %s\n", SDL_GetError());
+    if (picture_refused(path)) return nullptr;  // the start-up check has said why
+    std::string why;
+    SDL_Surface *s = load_picture(path, why);
+    if (!s && g_reported.insert(path).second) {
+        printf("Unable to load bitmap: %s %s\n", path, why.c_str());
         fflush(stdout);
-        return nullptr;
     }
-    SDL_Surface *converted = SDL_DisplayFormat(loaded);
-    SDL_FreeSurface(loaded);
-    return converted;
+    return s;
+}
+
+SDL_Surface *load_needed_image(const char *path) {
+    std::string why;
+    SDL_Surface *s = load_picture(path, why);
+    if (!s) {
+        printf("Cannot run: %s %s\n", path, why.c_str());
+        fflush(stdout);
+    }
+    return s;
 }
 
 void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color colour, int x, int y,
@@ -140,9 +162,23 @@ void set_key(GameState &g, SDL_Surface *image) {
 }
 
 int load_startup_assets(GameState &g) {
-    std::string font = asset_path("fonts/verdana.ttf");
-    if (!is_file(font)) font = asset_path("fonts/DejaVuSans.ttf");
-    g.text_font = TTF_OpenFont(font.c_str(), 16);
+    g_reported.clear();
+    if (!check_pictures(asset_path(""))) return 1;
+
+    // A fonts/verdana.ttf placed beside the game takes DejaVu's place; one
+    // that cannot be opened is reported and DejaVu is used after all.
+    std::string verdana = asset_path("fonts/verdana.ttf");
+    std::string font = asset_path("fonts/DejaVuSans.ttf");
+    if (access(verdana.c_str(), F_OK) == 0) {
+        g.text_font = TTF_OpenFont(verdana.c_str(), 16);
+        if (g.text_font) {
+            font = verdana;
+        } else {
+            printf("fonts/verdana.ttf cannot be opened (%s); using fonts/DejaVuSans.ttf\n", TTF_GetError());
+            fflush(stdout);
+        }
+    }
+    if (!g.text_font) g.text_font = TTF_OpenFont(font.c_str(), 16);
     if (!g.text_font) {
         printf("Unable to open the font %s\n", font.c_str());
         return 1;

@@ -10,9 +10,13 @@
 // gfx folder, otherwise the folder of the executable.
 std::string asset_path(const char *relative);
 
-// Load a PNG and convert it to the display format; null (with the loader's
-// message on standard output) when it cannot be read.
+// Load a PNG and convert it to the display format; null when it cannot be
+// read, with one line on standard output naming the file and what is wrong
+// (once per file; nothing more for a picture the start-up check refused).
 SDL_Surface *load_image(const char *path);
+
+// The same for a picture the game cannot run without: the line says so.
+SDL_Surface *load_needed_image(const char *path);
 
 // Render text without smoothing and copy the part that `src` selects to (x, y).
 void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color colour, int x, int y,
