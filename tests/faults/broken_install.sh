@@ -25,15 +25,19 @@ expect exited 1
 expect exit_code 0
 S
 
+# Each case gets its own copy of the installation and runs beside the others.
+cases=0
+lanes="$(nproc)"
 fresh() {
-  rm -rf "$work/run" && mkdir -p "$work/run"
-  cp -r "$build/gfx" "$build/fonts" "$work/run/"
+  cases=$((cases + 1))
+  run="$work/case$cases"
+  mkdir -p "$run" && cp -r "$build/gfx" "$build/fonts" "$run/"
 }
 
 # A PNG that claims the given size: the header is whole, the pixels are not,
 # so only a check made before decoding can say what is wrong with it.
 claims() {  # file, width, height
-  python3 - "$work/run/gfx/$1" "$2" "$3" <<'P'
+  python3 - "$run/gfx/$1" "$2" "$3" <<'P'
 import struct, sys, zlib
 path, w, h = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 ihdr = b"IHDR" + struct.pack(">IIBBBBB", w, h, 8, 0, 0, 0, 0)
@@ -42,25 +46,27 @@ chunk = lambda c: struct.pack(">I", len(c) - 4) + c + struct.pack(">I", zlib.crc
 open(path, "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(ihdr) + chunk(data) + chunk(b"IEND"))
 P
 }
-missing() { rm "$work/run/gfx/$1"; }
-truncated() { head -c $(( $(stat -c %s "$build/gfx/$1") / 2 )) "$build/gfx/$1" >"$work/run/gfx/$1"; }
-magic() { printf 'GIF89a not a picture' >"$work/run/gfx/$1"; }
-empty() { : >"$work/run/gfx/$1"; }
-resize() { convert "$build/gfx/$1" -crop "$2+0+0" +repage "$work/run/gfx/$1"; }  # file, WxH
+missing() { rm "$run/gfx/$1"; }
+truncated() { head -c $(( $(stat -c %s "$build/gfx/$1") / 2 )) "$build/gfx/$1" >"$run/gfx/$1"; }
+magic() { printf 'GIF89a not a picture' >"$run/gfx/$1"; }
+empty() { : >"$run/gfx/$1"; }
+resize() { convert "$build/gfx/$1" -crop "$2+0+0" +repage "$run/gfx/$1"; }  # file, WxH
 
 # Runs one case: the game must stop or go on, print exactly one line besides
 # the runner's summary, and that line must hold the expected text. (What the
 # libraries themselves write to standard error is not the game's to count.)
 check() {  # stops|runs, name, expected text, command (run as given)...
   local outcome="$1" name="$2" want="$3"; shift 3
-  local out rc lines
-  out="$(cd "$work/run" && "$@" "$work/$outcome.txt" 2>"$work/stderr")"; rc=$?
-  lines="$(grep -v '^[0-9]* passed, [0-9]* failed$' <<<"$out")"
-  if [ $rc -ne 0 ]; then echo "FAIL $name: the game did not $outcome as expected: $out $(cat "$work/stderr")"
-  elif [ "$(grep -c . <<<"$lines")" -ne 1 ]; then echo "FAIL $name: not one line: $lines"
-  elif ! grep -qF -- "$want" <<<"$lines"; then echo "FAIL $name: no '$want' in: $lines"
-  else echo "ok   $name: $lines"; return; fi
-  failures=$((failures + 1))
+  while [ "$(jobs -rp | wc -l)" -ge "$lanes" ]; do wait -n; done
+  (
+    out="$(cd "$run" && "$@" "$work/$outcome.txt" 2>"$run/stderr")"; rc=$?
+    lines="$(grep -v '^[0-9]* passed, [0-9]* failed$' <<<"$out")"
+    if [ $rc -ne 0 ]; then echo "FAIL $name: the game did not $outcome as expected: $out $(cat "$run/stderr")"
+    elif [ "$(grep -c . <<<"$lines")" -ne 1 ]; then echo "FAIL $name: not one line: $lines"
+    elif ! grep -qF -- "$want" <<<"$lines"; then echo "FAIL $name: no '$want' in: $lines"
+    else echo "ok   $name: $lines"; fi
+    rm -rf "$run/gfx" "$run/fonts"
+  ) >"$run/result" &
 }
 
 # Pictures the game cannot run without, and the rest.
@@ -113,7 +119,7 @@ T
 # A picture whose header is whole but whose pixels are damaged is only found
 # when it is loaded: the loader's line names it.
 fresh
-python3 - "$work/run/gfx/coin.png" <<'P'
+python3 - "$run/gfx/coin.png" <<'P'
 import sys
 p = sys.argv[1]; b = bytearray(open(p, "rb").read())
 for i in range(41, len(b) - 12): b[i] ^= 0x5a
@@ -123,24 +129,26 @@ check runs "damaged pixels in coin.png" "Unable to load bitmap: gfx/coin.png can
 
 # gfx/ that cannot be read is one line, not one for every picture. The owner
 # of the folder may read it anyway, so run as someone else when we are root.
-fresh; chmod 000 "$work/run/gfx"
+fresh; chmod 000 "$run/gfx"
 as_other=()
 [ "$(id -u)" -eq 0 ] && as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 check stops "unreadable gfx/" "Cannot run: gfx/ cannot be read: Permission denied" "${as_other[@]}" "$runner"
-chmod 755 "$work/run/gfx"
 
 # The fonts: an optional verdana.ttf that cannot be opened gives way to DejaVu;
 # without DejaVu the game cannot run.
-fresh; printf 'not a font at all' >"$work/run/fonts/verdana.ttf"
+fresh; printf 'not a font at all' >"$run/fonts/verdana.ttf"
 check runs "unreadable verdana.ttf" "fonts/verdana.ttf cannot be opened" "$runner"
-fresh; rm "$work/run/fonts/"*.ttf
+fresh; rm "$run/fonts/"*.ttf
 check stops "missing font" "Unable to open the font fonts/DejaVuSans.ttf" "$runner"
-fresh; printf 'not a font at all' >"$work/run/fonts/DejaVuSans.ttf"
+fresh; printf 'not a font at all' >"$run/fonts/DejaVuSans.ttf"
 check stops "unreadable font" "Unable to open the font fonts/DejaVuSans.ttf" "$runner"
 
+wait
+for i in $(seq 1 $cases); do cat "$work/case$i/result"; done
+failures=$(cat "$work"/case*/result | grep -c '^FAIL')
+
 # No video device.
-fresh
-out="$(cd "$work/run" && SDL_VIDEODRIVER=no_such_driver "$build/kerbwick" 2>&1)"; rc=$?
+out="$(cd "$build" && SDL_VIDEODRIVER=no_such_driver "$build/kerbwick" 2>&1)"; rc=$?
 if [ $rc -eq 1 ] && grep -qE "Unable to (initialize SDL|set video mode): " <<<"$out"; then echo "ok   no video device"
 else echo "FAIL no video device: rc $rc: $out"; failures=$((failures + 1)); fi
 
