@@ -4,7 +4,7 @@
 # the report. (Runs in the sanitizer build only.)
 set -uo pipefail
 build="$1" supp="$2"
-export ASAN_OPTIONS="detect_leaks=1"
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
 failures=0
 out="$(cd "$build" && ./kerbwick-leak-fixture 2>&1)"; rc=$?

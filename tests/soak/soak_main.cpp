@@ -391,6 +391,7 @@ int main(int argc, char **argv) {
     unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1;
     bool watch_memory = argc > 3 ? std::atoi(argv[3]) != 0 : true;
     g_leak = argc > 4 && std::strcmp(argv[4], "leak") == 0;
+    setvbuf(stdout, nullptr, _IOLBF, 0);  // a leak report at exit must not swallow the table
     rng.seed(seed);
 
     headless::install();
