@@ -21,13 +21,28 @@ for _ in $(seq 100); do
   [ -n "$win" ] && break; sleep 0.1
 done
 [ -n "$win" ] || { echo "FAIL: no window"; cat "$work/out.log"; exit 1; }
-sleep 1.2
+# Colours in the top half of the window as it shows now.
+colours_now() {
+  import -window root "$work/street.png"
+  convert "$work/street.png" -crop 640x300+0+0 +repage -format %k info:
+}
+# Each step is watched for rather than waited out, so that a slow build on a
+# busy machine passes too: the title (no black screen), then Return; the title answers after
+# its one-second poll with one second of black; then the street, which is no
+# black screen and no title: many colours in the top half.
+wait_for() {  # test on the colour count, e.g. "-gt 20"
+  for _ in $(seq 100); do
+    colours="$(colours_now)"
+    [ "$colours" $1 ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+wait_for "-gt 2" || { echo "FAIL: no title"; exit 1; }
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 xdotool key --window "$win" Return
-sleep 3.5   # the title answers after its one-second poll, then one second of black
-import -window root "$work/street.png"
-# The street is no black screen and no title: many colours in the top half.
-colours="$(convert "$work/street.png" -crop 640x300+0+0 +repage -format %k info:)"
+wait_for "-le 2" || { echo "FAIL: no black second after the title"; exit 1; }
+wait_for "-gt 20"
 echo "colours on the street: $colours"
 shots="${KERBWICK_SHOTS:-}"
 [ -n "$shots" ] && cp "$work/street.png" "$shots/e2e_street.png"
