@@ -7,10 +7,22 @@ work="$(mktemp -d)"
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-cleanup() { kill "$game" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
+# A game that fails here may sit on its title, where a terminate signal (a
+# close request to SDL) is dropped: it is killed outright after a moment.
+game=""
+cleanup() {
+  kill "$game" 2>/dev/null; sleep 0.5; kill -9 "$game" 2>/dev/null
+  kill "$xvfb" 2>/dev/null; rm -rf "$work"
+}
 trap cleanup EXIT
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Under the sanitizers the window system's libraries allocate so much that
+# whole allocation stacks (which the leak suppressions need) keep the title
+# away for over a minute: here the quick stacks, and the leak checks are left
+# to the headless tests, which run the same game code.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=1:detect_leaks=0"
 
 cd "$work"   # no gfx here: the game finds its files beside its executable
 "$build/kerbwick" >"$work/out.log" 2>&1 &
