@@ -42,6 +42,7 @@ void sdl_toggle_fullscreen() {
 }
 
 Platform g_platform = sdl_platform();
+void (*g_modal_open_hook)(int, int) = nullptr;
 
 bool is_window_key(const SDL_Event &ev) {
     if (ev.type != SDL_KEYDOWN) return false;
@@ -85,6 +86,11 @@ Platform sdl_platform() {
 }
 
 void set_platform(const Platform &p) { g_platform = p; }
+
+void set_modal_open_hook(void (*hook)(int, int)) { g_modal_open_hook = hook; }
+void plat_modal_open(int screen, int kind) {
+    if (g_modal_open_hook) g_modal_open_hook(screen, kind);
+}
 
 uint32_t plat_ticks() { return g_platform.ticks(); }
 void plat_delay(uint32_t ms) { g_platform.delay(ms); }

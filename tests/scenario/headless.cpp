@@ -96,6 +96,7 @@ void queue_close() {
     g_queue.push_back(ev);
 }
 
+void clear_queue() { g_queue.clear(); }
 bool modal_stuck() { return g_stuck; }
 void set_modal_idle_handler(std::function<void()> handler) { g_idle_handler = std::move(handler); }
 
