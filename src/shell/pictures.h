@@ -3,6 +3,8 @@
 // start-up runs once.
 #pragma once
 
+#include "status/windows.h"
+
 #include <string>
 
 // SDL keeps the length of a picture row in bytes in 16 bits, so a 32-bit
@@ -10,11 +12,6 @@
 // has more pixels than the longest street it can draw.
 constexpr int MAX_PICTURE_SIDE = 16383;
 constexpr long MAX_PICTURE_PIXELS = 16383L * 480;
-
-// The message window as the game lays it out, and the pictures drawn into it.
-constexpr int MESSAGE_WINDOW_W = 530, MESSAGE_WINDOW_H = 232;
-constexpr int OFFER_PICTURE_W = 40, OFFER_PICTURE_H = 40;
-constexpr int BAR_PICTURE_W = 96, BAR_PICTURE_H = 84;
 
 // Reads a PNG file's header and its last chunk, not its pixels. Returns an
 // empty text and the size, or what is wrong ("missing", "is not a PNG

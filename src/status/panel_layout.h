@@ -88,8 +88,7 @@ constexpr PanelPoint PANEL_HOUR_ZEROS{558, 76};  // ":00"
 constexpr PanelPoint PANEL_HOUR_ERASER{511, 81};  // clear.png
 constexpr int PANEL_HOUR_TOP_Y = 76;              // down to the eraser, as wide as it
 
-// The slots of the things bought in a message window: the picture is stamped
-// there, and a black box hides it again.
-constexpr int STAMP_W = 40, STAMP_H = 40;
+// The slots of the things bought in a message window: the offer's picture is
+// stamped there, and a black box hides it again.
 constexpr PanelBox PANEL_WEEK_TICKET_SLOT{522, 135, 41, 41};
 constexpr PanelBox PANEL_BAG_SLOT{566, 135, 41, 41};

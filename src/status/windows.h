@@ -15,6 +15,13 @@ constexpr int LAST_WINDOW = WINDOW_BAR_MEETING;
 
 constexpr int LAST_OFFER_KIND = 239;
 
+// The window picture (gfx/menu_ingame.png), the offers' pictures (the big bag
+// and the week ticket, stamped onto the status panel once bought) and the bar
+// meeting's picture.
+constexpr int MESSAGE_WINDOW_W = 530, MESSAGE_WINDOW_H = 232;
+constexpr int OFFER_PICTURE_W = 40, OFFER_PICTURE_H = 40;
+constexpr int BAR_PICTURE_W = 96, BAR_PICTURE_H = 84;
+
 // The kind number each window is opened with.
 constexpr int window_kind(MessageWindow w) {
     switch (w) {

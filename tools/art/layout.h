@@ -3,6 +3,7 @@
 #pragma once
 
 #include "status/panel_layout.h"
+#include "status/windows.h"
 #include "street/sprites.h"
 
 namespace art {
@@ -56,8 +57,5 @@ constexpr int TICKET_ICON_W = 12, TICKET_ICON_H = 18;
 constexpr int METER_ICON_W = 16, METER_ICON_H = 16;
 constexpr int HIGH_ICON_W = 31, COLLEGE_ICON_W = 35;
 
-// Message window, drawn at (100, 20).
-constexpr int WINDOW_W = 530, WINDOW_H = 232;
-constexpr int BAR_PIC_W = 96, BAR_PIC_H = 84;
 
 }  // namespace art

@@ -267,29 +267,29 @@ Image make_message_window(const Fonts &fonts) {
         "You spent your time more with Harmakki than in ",
     };
     for (const char *s : lines)
-        if (10 + fonts.text(s).w > WINDOW_W - 6) {
+        if (10 + fonts.text(s).w > MESSAGE_WINDOW_W - 6) {
             std::printf("message window too narrow for \"%s\"\n", s);
             std::exit(1);
         }
     Rgb paper{236, 230, 208}, paper_d{214, 206, 180}, edge{60, 50, 40}, title{206, 196, 160};
-    Image im(WINDOW_W, WINDOW_H, paper);
-    im.frame(0, 0, WINDOW_W, WINDOW_H, edge);
-    im.frame(1, 1, WINDOW_W - 2, WINDOW_H - 2, edge);
-    im.frame(3, 3, WINDOW_W - 6, WINDOW_H - 6, paper_d);
-    im.rect(4, 8, WINDOW_W - 8, 28, title);
-    im.rect(4, 36, WINDOW_W - 8, 2, edge);
+    Image im(MESSAGE_WINDOW_W, MESSAGE_WINDOW_H, paper);
+    im.frame(0, 0, MESSAGE_WINDOW_W, MESSAGE_WINDOW_H, edge);
+    im.frame(1, 1, MESSAGE_WINDOW_W - 2, MESSAGE_WINDOW_H - 2, edge);
+    im.frame(3, 3, MESSAGE_WINDOW_W - 6, MESSAGE_WINDOW_H - 6, paper_d);
+    im.rect(4, 8, MESSAGE_WINDOW_W - 8, 28, title);
+    im.rect(4, 36, MESSAGE_WINDOW_W - 8, 2, edge);
     for (int x = 10; x < 110; x += 8) im.rect(x, 20, 4, 4, paper_d);  // rivets of the title bar
-    for (int x = WINDOW_W - 20; x > WINDOW_W - 60; x -= 8) im.rect(x, 20, 4, 4, paper_d);
-    im.rect(4, 128, WINDOW_W - 8, 1, paper_d);
+    for (int x = MESSAGE_WINDOW_W - 20; x > MESSAGE_WINDOW_W - 60; x -= 8) im.rect(x, 20, 4, 4, paper_d);
+    im.rect(4, 128, MESSAGE_WINDOW_W - 8, 1, paper_d);
     return im;
 }
 
 // The bought things show as cards: at home in the panel's slots and on the
 // message window's paper alike.
 static Image item_card() {
-    Image im(STAMP_W, STAMP_H, Rgb{30, 36, 58});
-    im.frame(0, 0, STAMP_W, STAMP_H, kBevelLight);
-    im.frame(1, 1, STAMP_W - 2, STAMP_H - 2, kBevelDark);
+    Image im(OFFER_PICTURE_W, OFFER_PICTURE_H, Rgb{30, 36, 58});
+    im.frame(0, 0, OFFER_PICTURE_W, OFFER_PICTURE_H, kBevelLight);
+    im.frame(1, 1, OFFER_PICTURE_W - 2, OFFER_PICTURE_H - 2, kBevelDark);
     return im;
 }
 
@@ -324,9 +324,9 @@ Image make_special_ticket() {
 }
 
 Image make_bar_picture() {
-    Image im(BAR_PIC_W, BAR_PIC_H, Rgb{34, 24, 22});
+    Image im(BAR_PICTURE_W, BAR_PICTURE_H, Rgb{34, 24, 22});
     Rgb wall{54, 38, 32}, table{120, 74, 40}, lamp{250, 210, 120};
-    im.rect(0, 0, BAR_PIC_W, 56, wall);
+    im.rect(0, 0, BAR_PICTURE_W, 56, wall);
     im.ellipse(48, 8, 10, 5, lamp);
     im.rect(46, 0, 4, 4, Rgb{20, 20, 20});
     // two drinkers at the table, urvo on the left, heikku on the right
@@ -340,12 +340,12 @@ Image make_bar_picture() {
     };
     drinker(14, Rgb{60, 90, 150}, Rgb{200, 180, 80});
     drinker(64, Rgb{150, 60, 50}, Rgb{40, 30, 24});
-    im.rect(4, 56, BAR_PIC_W - 8, 6, table);
+    im.rect(4, 56, BAR_PICTURE_W - 8, 6, table);
     im.rect(10, 62, 6, 22, Rgb{80, 50, 30});
-    im.rect(BAR_PIC_W - 16, 62, 6, 22, Rgb{80, 50, 30});
+    im.rect(BAR_PICTURE_W - 16, 62, 6, 22, Rgb{80, 50, 30});
     for (int x : {30, 40, 54})  // beer glasses
         im.rect(x, 46, 6, 10, Rgb{240, 180, 60}), im.rect(x, 44, 6, 2, Rgb{250, 250, 240});
-    im.frame(0, 0, BAR_PIC_W, BAR_PIC_H, Rgb{20, 14, 12});
+    im.frame(0, 0, BAR_PICTURE_W, BAR_PICTURE_H, Rgb{20, 14, 12});
     return im;
 }
 
