@@ -7,13 +7,9 @@ set -uo pipefail
 build="$1"
 here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/lib/installed.sh"
-source "$here/lib/window.sh"
 for tool in dpkg-deb dpkg-shlibdeps; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (package dpkg-dev)"; exit 77; }
 done
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
 start=$SECONDS
 cpack -G DEB -B "$work/pkg" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 \
   || { echo "FAIL: cpack"; cat "$work/cpack.log"; exit 1; }

@@ -6,17 +6,14 @@ set -uo pipefail
 build="$1"
 here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/lib/installed.sh"
-source "$here/lib/window.sh"
-work="$(mktemp -d)"
 # The install writes its file list into the build folder: keep the one of
 # the user's own install.
 manifest="$build/install_manifest.txt"
 [ -f "$manifest" ] && cp "$manifest" "$work/manifest"
 restore() {
   if [ -f "$work/manifest" ]; then cp "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
-  rm -rf "$work"
 }
-trap restore EXIT
+at_exit restore
 prefix="$work/prefix with space"
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }

@@ -6,7 +6,7 @@
 # it says so and returns 1.
 set -uo pipefail
 build="$1"
-source "$(dirname "$0")/window_lib.bash"
+source "$(dirname "$0")/lib/window.sh"
 
 # Signals on the title and the street of the real game.
 for sig in TERM INT HUP; do

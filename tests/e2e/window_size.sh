@@ -4,7 +4,7 @@
 # (the picture in the middle, black bars at the sides) and come back.
 set -uo pipefail
 build="$1"
-source "$(dirname "$0")/window_lib.bash"
+source "$(dirname "$0")/lib/window.sh"
 
 size_of() { xwininfo -id "$win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'; }
 

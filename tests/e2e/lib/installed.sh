@@ -1,6 +1,6 @@
-# Sourced by the install tests: checks on an installed tree.
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# Sourced by the install tests: checks on an installed tree, and the game
+# played in a window (lib/window.sh, which also counts the failures).
+source "$(dirname "${BASH_SOURCE[0]}")/window.sh"
 pass() { echo "ok   $*"; }
 
 # Each path must exist below root.

@@ -1,83 +1,152 @@
-# Sourced by the end-to-end tests: the real game in a real window under Xvfb.
+# Sourced by the end-to-end tests: the game in a real window under an Xvfb
+# that picks its own display and never resets (a reset while the game
+# connects would leave it without a window), polls with generous deadlines
+# that also watch the game stay alive, and a hard kill only as the last
+# resort. $build is the build folder.
 #
-#   play_in_window DIR COMMAND...
-# starts COMMAND with DIR as its working directory, presses Return on the
-# title, checks that the street shows, presses Escape and checks that the game
-# ends with result 0. Prints what went wrong and returns 1 on a failure.
-# KERBWICK_SHOTS, when set, names a folder that receives the street's picture.
+# On sourcing: $work, a scratch folder, and every process started here end
+# when the test exits (after the commands given to at_exit); fail counts
+# failures in $failures.
 
-# Starts Xvfb on a display number that nobody on the machine uses; sets
-# xvfb (its process) and display. Other sandboxes on a shared machine may
-# keep their own /tmp, so a free lock file there proves nothing: the
-# listening sockets, which X clients try first, are what count.
-_start_xvfb() {  # scratch folder
-  local n
-  for _ in $(seq 20); do
-    n=$((200 + RANDOM % 800))
-    grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 200); do
-      kill -0 "$xvfb" 2>/dev/null || break
-      if grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix; then display=":$n"; return 0; fi
-      sleep 0.05
-    done
-    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
+work="$(mktemp -d)"
+pids=()
+exit_hooks=()
+at_exit() { exit_hooks+=("$1"); }
+cleanup() {
+  local h p
+  for h in "${exit_hooks[@]}"; do $h; done
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  sleep 0.2
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export SDL_VIDEODRIVER=x11
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# start_x WxH [wm]: a fresh X server (and a window manager when asked);
+# sets DISPLAY and xvfb.
+start_x() {
+  local fifo="$work/displayfd.$RANDOM"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "$1x24" 3>"$fifo" >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  pids+=("$xvfb")
+  local n=""
+  read -r -t 30 n <"$fifo"
+  rm -f "$fifo"
+  [ -n "$n" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$n"
+  if [ "${2:-}" = wm ]; then
+    jwm >/dev/null 2>&1 &
+    pids+=("$!")
+    # the window manager has taken the root window once it names itself there
+    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  fi
+}
+
+stop_x() { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
+
+# start_game LOG COMMAND...: runs it in the background from $work (or from
+# $game_dir when set); sets game.
+start_game() {
+  local log="$1"; shift
+  (cd "${game_dir:-$work}" && exec "$@") >"$log" 2>&1 &
+  game=$!
+  pids+=("$game")
+}
+
+# wait_window: the game's window id in $win, within 20 s, while the game lives.
+wait_window() {
+  win=""
+  for _ in $(seq 200); do
+    kill -0 "$game" 2>/dev/null || return 1
+    win="$(xdotool search --name "Kerbwick - Rizidaduri" 2>/dev/null | head -1)"
+    [ -n "$win" ] && return 0
+    sleep 0.1
   done
   return 1
 }
 
-# Ends a process, by force when it does not end within two seconds.
-_end_process() {
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 20); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  kill -9 "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
+# wait_output FILE TEXT: until the game has printed TEXT, within 20 s, while it lives.
+wait_output() {
+  for _ in $(seq 200); do
+    grep -qF -- "$2" "$1" 2>/dev/null && return 0
+    kill -0 "$game" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
 }
 
-play_in_window() {
-  local dir="$1"; shift
-  local scratch display="" xvfb="" game="" win="" colours rc
-  scratch="$(mktemp -d)"
-  _play_in_window_end() {
-    [ -n "$game" ] && _end_process "$game"
-    [ -n "$xvfb" ] && _end_process "$xvfb"
-    rm -rf "$scratch"
-  }
-  if ! _start_xvfb "$scratch"; then echo "FAIL: Xvfb did not start"; cat "$scratch/xvfb.log"; _play_in_window_end; return 1; fi
-  for _ in $(seq 50); do DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+# press KEY...: keys to the game's window through the X test extension.
+press() {
+  xdotool windowfocus --sync "$win" 2>/dev/null || true
+  xdotool key --delay 50 "$@"
+}
 
-  (cd "$dir" && DISPLAY="$display" exec "$@") >"$scratch/out.log" 2>&1 &
-  game=$!
-  for _ in $(seq 100); do
-    win="$(DISPLAY="$display" xdotool search --name "Kerbwick - Rizidaduri" 2>/dev/null | head -1)"
-    [ -n "$win" ] && break; sleep 0.1
+# ended_within MS: waits for the game to end; sets rc and took (ms). False if
+# it is still running after MS milliseconds (then it is killed hard).
+# The sanitizer build (KERBWICK_E2E_SLOW=N) gets N times as long: its exit
+# scans the whole heap for leaks.
+ended_within() {
+  local start now limit=$(( $1 * ${KERBWICK_E2E_SLOW:-1} ))
+  start=$(date +%s%N)
+  while kill -0 "$game" 2>/dev/null && [ "$(grep -s '^State' /proc/$game/status | awk '{print $2}')" != Z ]; do
+    now=$(date +%s%N)
+    if (( (now - start) / 1000000 > limit )); then
+      took=$(( (now - start) / 1000000 ))
+      kill -9 "$game" 2>/dev/null; wait "$game" 2>/dev/null; rc=137
+      return 1
+    fi
+    sleep 0.01
   done
-  if [ -z "$win" ]; then echo "FAIL: no window"; cat "$scratch/out.log"; _play_in_window_end; return 1; fi
-  # Colours in the top half of the screen: one while the window is black,
-  # a few on the title, many on the street.
-  _colours() {
-    DISPLAY="$display" import -window root "$scratch/screen.png" 2>/dev/null &&
-      convert "$scratch/screen.png" -crop 640x300+0+0 +repage -format %k info: 2>/dev/null || echo 0
-  }
-  # Return once the title shows (a slow start, under the sanitizers or on a
-  # busy machine, takes its time), then the street within the same patience.
-  colours=0
-  for _ in $(seq 60); do colours="$(_colours)"; [ "$colours" -ge 5 ] && break; sleep 0.25; done
-  if [ "$colours" -lt 5 ]; then echo "FAIL: the title did not show ($colours colours)"; cat "$scratch/out.log"; _play_in_window_end; return 1; fi
-  DISPLAY="$display" xdotool windowfocus --sync "$win" 2>/dev/null || true
-  DISPLAY="$display" xdotool key --window "$win" Return
-  for _ in $(seq 80); do colours="$(_colours)"; [ "$colours" -gt 20 ] && break; sleep 0.25; done
-  cp "$scratch/screen.png" "$scratch/street.png"
-  echo "colours on the street: $colours"
-  [ -n "${KERBWICK_SHOTS:-}" ] && cp "$scratch/street.png" "$KERBWICK_SHOTS/e2e_street.png"
-  DISPLAY="$display" xdotool key --window "$win" Escape
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$game" 2>/dev/null; then echo "FAIL: still running after Escape"; cat "$scratch/out.log"; _play_in_window_end; return 1; fi
-  wait "$game"; rc=$?; game=""
-  if [ "$rc" -ne 0 ]; then echo "FAIL: exit status $rc"; cat "$scratch/out.log"; _play_in_window_end; return 1; fi
-  if [ "$colours" -le 20 ]; then echo "FAIL: the street did not show"; _play_in_window_end; return 1; fi
-  _play_in_window_end
+  wait "$game"; rc=$?
+  took=$(( ($(date +%s%N) - start) / 1000000 ))
   return 0
+}
+
+# The CPU time (clock ticks) the game has used so far.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null; }
+
+# colours_on_top: how many colours the top of the screen shows: one while the
+# window is black, a few on the title, many on the street. Keeps the picture
+# in $work/screen.png.
+colours_on_top() {
+  import -window root "$work/screen.png" 2>/dev/null &&
+    convert "$work/screen.png" -crop 640x300+0+0 +repage -format %k info: 2>/dev/null || echo 0
+}
+
+# play_in_window DIR COMMAND...: starts COMMAND in DIR on a fresh 640x480
+# display, presses Return once the title shows (a slow start, under the
+# sanitizers or on a busy machine, takes its time), checks that the street
+# shows, presses Escape and checks that the game ends with result 0. Prints
+# what went wrong and returns 1 on a failure. KERBWICK_SHOTS, when set, names
+# a folder that receives the street's picture.
+play_in_window() {
+  local dir="$1" colours=0 ok=0; shift
+  start_x 640x480
+  game_dir="$dir" start_game "$work/play.log" "$@"
+  if ! wait_window; then
+    echo "FAIL: no window"
+  else
+    for _ in $(seq 60); do colours="$(colours_on_top)"; [ "$colours" -ge 5 ] && break; sleep 0.25; done
+    if [ "$colours" -lt 5 ]; then
+      echo "FAIL: the title did not show ($colours colours)"
+    else
+      press Return
+      for _ in $(seq 80); do colours="$(colours_on_top)"; [ "$colours" -gt 20 ] && break; sleep 0.25; done
+      echo "colours on the street: $colours"
+      [ -n "${KERBWICK_SHOTS:-}" ] && cp "$work/screen.png" "$KERBWICK_SHOTS/e2e_street.png"
+      press Escape
+      if ! ended_within 10000; then echo "FAIL: still running after Escape"
+      elif [ "$rc" -ne 0 ]; then echo "FAIL: exit status $rc"
+      elif [ "$colours" -le 20 ]; then echo "FAIL: the street did not show"
+      else ok=1; fi
+    fi
+  fi
+  [ $ok -eq 1 ] || cat "$work/play.log"
+  kill "$game" 2>/dev/null
+  stop_x
+  [ $ok -eq 1 ]
 }
