@@ -110,9 +110,9 @@ void pickups_test_phase(GameState &g) {
         if (g.bucks <= 9) {
             g.bucks += 1;
             // The icon goes straight onto the panel, a little closer than the row's own spacing.
-            draw_image_at(g.buck_stats_img, g.status_panel, g.buck_icon_x, 68);
+            draw_image_at(g.buck_stats_img, g.status_panel, g.buck_icon_x, PANEL_BUCKS.y);
             int w = g.buck_stats_img ? g.buck_stats_img->w : 0;
-            g.buck_icon_x = static_cast<int16_t>(static_cast<int>(g.buck_icon_x + 1.2 * w));
+            g.buck_icon_x = static_cast<int16_t>(static_cast<int>(g.buck_icon_x + PANEL_PICKED_BUCK_STEP * w));
         }
     }
 }

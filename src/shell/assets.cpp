@@ -298,11 +298,11 @@ int load_startup_assets(GameState &g) {
     if (!ok) return 1;
     if (!street_wide_enough(g.bg_day, "gfx/bg_city1.png")) return 1;
 
-    ok = build_sheet(g.player_sheet, "gfx/kerbwick_lurgo_anim.png", PLAYER_FRAME_W, 25) && ok;
-    ok = build_sheet(g.robber_sheet, "gfx/rosvo.png", ROBBER_FRAME_W, 8) && ok;
-    ok = build_sheet(g.briefcase_sheet, "gfx/salkkumies.png", BRIEFCASE_FRAME_W, 4) && ok;
-    ok = build_sheet(g.police_sheet, "gfx/police.png", POLICE_FRAME_W, 4) && ok;
-    ok = build_sheet(g.taxman_sheet, "gfx/irs.png", TAXMAN_FRAME_W, 4) && ok;
+    ok = build_sheet(g.player_sheet, "gfx/kerbwick_lurgo_anim.png", PLAYER_FRAME_W, PLAYER_FRAME_COUNT) && ok;
+    ok = build_sheet(g.robber_sheet, "gfx/rosvo.png", ROBBER_FRAME_W, ROBBER_FRAME_COUNT) && ok;
+    ok = build_sheet(g.briefcase_sheet, "gfx/salkkumies.png", BRIEFCASE_FRAME_W, BRIEFCASE_FRAME_COUNT) && ok;
+    ok = build_sheet(g.police_sheet, "gfx/police.png", POLICE_FRAME_W, POLICE_FRAME_COUNT) && ok;
+    ok = build_sheet(g.taxman_sheet, "gfx/irs.png", TAXMAN_FRAME_W, TAXMAN_FRAME_COUNT) && ok;
     return ok ? 0 : 1;
 }
 

@@ -187,7 +187,7 @@ struct GameState {
 
     // ---- status panel ----
     SDL_Surface *status_panel = nullptr;
-    int16_t buck_icon_x = 280;
+    int16_t buck_icon_x = PANEL_BUCKS.x;
     int32_t labels_drawn = 0;
     int32_t clock_dirty = 1;
     int32_t energy_dirty = 1;

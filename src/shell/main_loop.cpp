@@ -75,7 +75,7 @@ int game_startup(GameState &g, unsigned seed) {
     set_fixed_rects(g);
     set_colour_keys(g);
     g.walker_side = rand() % 10;
-    my_rendertext(g.status_panel, g.full_rect, g.text_font, g.white, 540, 76, "7");
+    my_rendertext(g.status_panel, g.full_rect, g.text_font, g.white, PANEL_HOUR.x, PANEL_HOUR.y, "7");
     game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE);
     // Closed or ended on the title: the first pass's quit test ends the program.
     if (plat_end_requested()) {

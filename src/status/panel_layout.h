@@ -43,6 +43,7 @@ constexpr PanelBox PANEL_BOTTLE_COUNT_TOP{498, 0, 22, 4};
 constexpr IconRow PANEL_COINS{280, 48, 2.0};
 constexpr PanelPoint PANEL_COINS_ERASER{280, 48};  // clear.png
 constexpr IconRow PANEL_BUCKS{280, 68, 1.25};
+constexpr double PANEL_PICKED_BUCK_STEP = 1.2;  // a note picked up off the street goes a little closer
 constexpr PanelPoint PANEL_BUCKS_ERASER{280, 68};  // clear2.png
 constexpr PanelPoint PANEL_MONEY{350, 77};
 constexpr PanelPoint PANEL_MONEY_ERASER{280, 80};  // clear.png
