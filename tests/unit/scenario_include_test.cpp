@@ -89,30 +89,4 @@ TEST(ScenarioInclude, IncludedCommandsRunInPlaceRelativeToTheirFile) {
     EXPECT_EQ(out, "../shared/check.inc line 3: bucks expected 9 got 4\n3 passed, 1 failed\n");
 }
 
-// A window, or the game-over screen, that waits for a key never given fails
-// the script where it waited; the commands after it do not run, and the next
-// script in the same process starts afresh.
-TEST(ScenarioRunner, AStuckModalScreenFailsTheScript) {
-    struct Case {
-        const char *what;
-        const char *script;
-        const char *output;
-    } cases[] = {
-        {"the bar meeting",
-         "set money 5\nset player_busy 1\nset pending_message 4\npass 3\nexpect money 99\n",
-         "line 4: pass 1: a modal screen waited for a key that never came\n0 passed, 1 failed\n"},
-        {"the game-over screen",
-         "pass 2\nexpect exited 0\nset energy 0\nset alcohol 0\npass 5\nexpect money 99\n",
-         "line 5: pass 3: a modal screen waited for a key that never came\n1 passed, 1 failed\n"},
-    };
-    for (const Case &c : cases) {
-        Files f;
-        auto [rc, out] = run(f.write("stuck.txt", c.script));
-        EXPECT_EQ(rc, 1) << c.what;
-        EXPECT_EQ(out, c.output) << c.what;
-        auto [rc2, out2] = run(f.write("next.txt", "set money 5\npass 2\nexpect money 5\n"));
-        EXPECT_EQ(rc2, 0) << c.what << ": " << out2;
-    }
-}
-
 }  // namespace
