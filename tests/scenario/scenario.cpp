@@ -189,6 +189,15 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
         return 2;
     }
 
+    if (hooks.inputs_only) {
+        for (const Command &c : script) {
+            if (c.name == "set" || c.name == "city") {
+                printf("%s: %s is not a player's input (not allowed when recording)\n", where(c).c_str(), c.name.c_str());
+                return 2;
+            }
+        }
+    }
+
     unsigned seed = 1;
     if (!script.empty() && script[0].name == "seed") seed = static_cast<unsigned>(std::stol(script[0].args[0]));
 
@@ -203,6 +212,7 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     int passed = 0, failed = 0;
     try {
         if (hooks.before_startup) hooks.before_startup();
+        if (hooks.seed_chosen) hooks.seed_chosen(seed);
         int rc = game_startup(g, seed);
         if (hooks.after_startup) hooks.after_startup(g);
         if (rc != 0) {
@@ -272,6 +282,7 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
                     ++pass_number;
                     if (hooks.before_pass) hooks.before_pass(g);
                     bool more = run_pass(g);
+                    if (hooks.pass_result) hooks.pass_result(g, more);
                     if (hooks.after_pass) hooks.after_pass(g);
                     if (!more) {
                         exited = 1;
