@@ -11,10 +11,9 @@ namespace {
 // that leads back the way he came (Kulosaari: the "espoo" box).
 constexpr int kArrivalX[CITY_COUNT] = {4541, 3751, 2617, 2557};
 
-// The street cannot be drawn or walked without these: stop the game cleanly.
-void missing(GameState &g, const char *path) {
-    printf("Cannot run without %s\n", path);
-    fflush(stdout);
+// The street cannot be drawn or walked without these: stop the game cleanly
+// (the loader has said which picture and why).
+void missing(GameState &g) {
     g.quit_requested = 1;
     g.exit_code = 1;
 }
@@ -27,14 +26,14 @@ bool load_city(GameState &g, int city_index, int player_x) {
     free_image(g.bg_day);
     free_image(g.bg_night);
     make_it_blank(g.screen);
-    g.bg_day = load_image(info.day_file);
-    g.bg_night = load_image(info.night_file);
+    g.bg_day = load_needed_image(info.day_file);
+    g.bg_night = load_needed_image(info.night_file);
     if (!g.bg_day) {
-        missing(g, info.day_file);
+        missing(g);
         return false;
     }
     if (!g.bg_night) {
-        missing(g, info.night_file);
+        missing(g);
         return false;
     }
     if (!street_wide_enough(g.bg_day, info.day_file)) {
@@ -51,9 +50,9 @@ bool load_city(GameState &g, int city_index, int player_x) {
         free_image(g.sky_night);
         free_image(g.sky_day);
         g.sky_night = load_image("gfx/sky2_night.png");  // without it only the night sky is left out
-        g.sky_day = load_image("gfx/sky2.png");
+        g.sky_day = load_needed_image("gfx/sky2.png");
         if (!g.sky_day) {
-            missing(g, "gfx/sky2.png");
+            missing(g);
             return false;
         }
         g.sky_w = static_cast<Uint16>(g.sky_day->w);

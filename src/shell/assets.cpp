@@ -1,9 +1,11 @@
 #include "shell/assets.h"
 
+#include "shell/pictures.h"
 #include "shell/platform.h"
 
 #include <SDL_image.h>
 #include <cstdio>
+#include <set>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,13 +45,30 @@ const GameData &game_data() {
     return data;
 }
 
+std::set<std::string> g_reported;  // pictures whose failure was already printed
+
+// Load a PNG and convert it to the display format, or null and what went
+// wrong. Pictures beyond the size limits are refused before decoding.
+SDL_Surface *load_picture(const char *path, std::string &why) {
+    std::string full = asset_path(path);
+    int w, h;
+    why = png_header(full, w, h);
+    if (!why.empty()) return nullptr;
+    SDL_Surface *loaded = IMG_Load(full.c_str());
+    if (!loaded) {
+        why = std::string("cannot be decoded: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Surface *converted = SDL_DisplayFormat(loaded);
+    SDL_FreeSurface(loaded);
+    if (!converted) why = std::string("cannot be converted: ") + SDL_GetError();
+    return converted;
+}
+
 // An image whose size the game needs: without it the game stops cleanly.
 SDL_Surface *load_required(const char *path, bool &ok) {
-    SDL_Surface *s = load_image(path);
-    if (!s) {
-        printf("Cannot run without %s\n", path);
-        ok = false;
-    }
+    SDL_Surface *s = load_needed_image(path);
+    if (!s) ok = false;
     return s;
 }
 
@@ -117,20 +136,28 @@ bool street_wide_enough(SDL_Surface *day_background, const char *path) {
 }
 
 SDL_Surface *load_image(const char *path) {
-    std::string full = asset_path(path);
-    SDL_Surface *loaded = IMG_Load(full.c_str());
-    if (!loaded) {
-        printf("Unable to load bitmap: %s\n", SDL_GetError());
+    if (picture_refused(path)) return nullptr;  // the start-up check has said why
+    std::string why;
+    SDL_Surface *s = load_picture(path, why);
+    if (!s && g_reported.insert(path).second) {
+        printf("Unable to load bitmap: %s %s\n", path, why.c_str());
         fflush(stdout);
-        return nullptr;
     }
-    SDL_Surface *converted = SDL_DisplayFormat(loaded);
-    SDL_FreeSurface(loaded);
-    return converted;
+    return s;
+}
+
+SDL_Surface *load_needed_image(const char *path) {
+    std::string why;
+    SDL_Surface *s = load_picture(path, why);
+    if (!s) {
+        printf("Cannot run: %s %s\n", path, why.c_str());
+        fflush(stdout);
+    }
+    return s;
 }
 
 void set_window_icon() {
-    if (!game_data().found) return;
+    if (!game_data().found || picture_refused("gfx/icon_32.png")) return;
     SDL_Surface *icon = IMG_Load(asset_path("gfx/icon_32.png").c_str());
     if (!icon) {  // the window keeps the system's icon; play goes on
         printf("Unable to load the window icon: %s\n", SDL_GetError());
@@ -206,10 +233,20 @@ bool game_data_found() {
 }
 
 int load_startup_assets(GameState &g) {
-    if (!game_data_found()) return 1;
+    g_reported.clear();
+    // A fonts/verdana.ttf placed beside the game takes DejaVu's place; one
+    // that cannot be opened is reported and DejaVu is used after all.
     const GameData &data = game_data();
-    const std::string &font = data.font;
+    std::string font = data.font;
     g.text_font = TTF_OpenFont(font.c_str(), 16);
+    if (!g.text_font && font == asset_path("fonts/verdana.ttf")) {
+        std::string dejavu = asset_path("fonts/DejaVuSans.ttf");
+        if (!is_file(dejavu)) dejavu = kSystemFont;
+        printf("fonts/verdana.ttf cannot be opened (%s); using %s\n", TTF_GetError(), dejavu.c_str());
+        fflush(stdout);
+        font = dejavu;
+        g.text_font = TTF_OpenFont(font.c_str(), 16);
+    }
     if (!g.text_font) {
         printf("Unable to open the font %s\n", font.c_str());
         return 1;

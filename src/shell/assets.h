@@ -31,13 +31,17 @@ bool game_data_found();
 // A path under the game's data folder (found once, on the first call).
 std::string asset_path(const char *relative);
 
-// Load a PNG and convert it to the display format; null (with the loader's
-// message on standard output) when it cannot be read.
+// Load a PNG and convert it to the display format; null when it cannot be
+// read, with one line on standard output naming the file and what is wrong
+// (once per file; nothing more for a picture the start-up check refused).
 SDL_Surface *load_image(const char *path);
 
 // The window's icon, from gfx/icon_32.png, set before the video mode; a
 // missing icon is said on standard output and nothing more.
 void set_window_icon();
+
+// The same for a picture the game cannot run without: the line says so.
+SDL_Surface *load_needed_image(const char *path);
 
 // Render text without smoothing and copy the part that `src` selects to (x, y).
 void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color colour, int x, int y,

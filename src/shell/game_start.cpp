@@ -7,6 +7,7 @@
 #include "status/panel.h"
 
 void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind) {
+    plat_modal_open(kind, 0);
     if (kind == SCREEN_GAME_OVER) {
         if (screen) SDL_FillRect(screen, nullptr, 0);
         my_rendertext(screen, src, font, colour, 152, 180, "GAME OVER! PRESS N FOR NEW GAME!");

@@ -17,10 +17,6 @@ namespace {
 
 const char kUsage[] = "usage: kerbwick [--record FILE | --play FILE | --verify FILE | --timedemo FILE]\n";
 
-void no_wait(uint32_t) {}
-void no_frame_wait() {}
-int nothing_queued(SDL_Event *) { return 0; }
-void no_present(SDL_Surface *) {}
 
 int play_game(GameState &g, unsigned seed) {
     int result = game_startup(g, seed);
@@ -59,19 +55,8 @@ int replay_game(GameState &g, const char *path, ReplayMode mode) {
         printf("%s: not a replay this game can read: %s\n", path, err.c_str());
         return 2;
     }
-    Platform p = sdl_platform();
-    if (mode == ReplayMode::VERIFY) {
-        // Headless and flat out: no window, no waits, nothing from outside.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        p.delay = no_wait;
-        p.poll_event = nothing_queued;
-        p.present = no_present;
-        p.toggle_fullscreen = nullptr;
-    }
-    if (mode == ReplayMode::TIMEDEMO) p.delay = no_wait;
-    // The pass's own wait: the recorded clock paces a shown replay instead.
-    p.frame_wait = no_frame_wait;
-    set_platform(p);
+    if (mode == ReplayMode::VERIFY) setenv("SDL_VIDEODRIVER", "dummy", 1);  // no window
+    set_platform(replay_platform(mode));
 
     int startup = game_startup(g, seed);
     if (startup != 0) {

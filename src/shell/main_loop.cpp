@@ -7,6 +7,7 @@
 #include "places/places.h"
 #include "shell/assets.h"
 #include "shell/game_start.h"
+#include "shell/pictures.h"
 #include "shell/platform.h"
 #include "status/clock.h"
 #include "status/game_end.h"
@@ -46,7 +47,8 @@ int game_startup(GameState &g, unsigned seed) {
     if (TTF_Init() == -1) printf("Unable to initialize SDL_ttf: %s \n", TTF_GetError());
     srand(seed);
     g = GameState();
-    if (!game_data_found()) return 1;  // before a window opens for nothing
+    // A broken installation is said before a window opens for nothing.
+    if (!game_data_found() || !check_pictures(asset_path(""))) return 1;
     prepare_presentation();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
         printf("Unable to initialize SDL: %s\n", SDL_GetError());

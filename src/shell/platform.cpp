@@ -45,6 +45,7 @@ void sdl_toggle_fullscreen() {
 }
 
 Platform g_platform = sdl_platform();
+void (*g_modal_open_hook)(int, int) = nullptr;
 
 bool is_window_key(const SDL_Event &ev) {
     if (ev.type != SDL_KEYDOWN) return false;
@@ -126,7 +127,32 @@ Platform sdl_platform() {
                     sdl_toggle_fullscreen};
 }
 
+namespace {
+void no_wait(uint32_t) {}
+void no_frame_wait() {}
+int nothing_queued(SDL_Event *) { return 0; }
+void no_present(SDL_Surface *) {}
+}  // namespace
+
+Platform replay_platform(ReplayMode mode) {
+    Platform p = sdl_platform();
+    if (mode == ReplayMode::VERIFY) {
+        p.delay = no_wait;
+        p.poll_event = nothing_queued;
+        p.present = no_present;
+        p.toggle_fullscreen = nullptr;
+    }
+    if (mode == ReplayMode::TIMEDEMO) p.delay = no_wait;
+    p.frame_wait = no_frame_wait;
+    return p;
+}
+
 void set_platform(const Platform &p) { g_platform = p; }
+
+void set_modal_open_hook(void (*hook)(int, int)) { g_modal_open_hook = hook; }
+void plat_modal_open(int screen, int kind) {
+    if (g_modal_open_hook) g_modal_open_hook(screen, kind);
+}
 
 uint32_t plat_ticks() {
     uint32_t t;

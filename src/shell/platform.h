@@ -47,8 +47,22 @@ void prepare_picture_memory();
 // SDL's own calls.
 Platform sdl_platform();
 
+// The platform a replay runs on: verifying, no window, no waits and nothing
+// from outside; a timedemo, SDL's without its waits; a shown replay, SDL's
+// with the recorded clock pacing it instead of the pass's own wait.
+enum class ReplayMode;
+Platform replay_platform(ReplayMode mode);
+
 // Install a platform; the game starts with sdl_platform().
 void set_platform(const Platform &p);
+
+// Modal screens say which they are when they open: the title or the
+// game-over screen (SCREEN_TITLE, SCREEN_GAME_OVER with kind 0) or a message
+// window (MODAL_WINDOW with its kind). The game itself does nothing with it;
+// the soak test notes the screens its random play reaches.
+constexpr int MODAL_WINDOW = 2;
+void set_modal_open_hook(void (*hook)(int screen, int kind));
+void plat_modal_open(int screen, int kind);
 
 uint32_t plat_ticks();
 void plat_delay(uint32_t ms);

@@ -99,6 +99,7 @@ void release_after_offer(GameState &g) {
 int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *font, SDL_Color colour,
                const char *title, const char *line1, const char *line2, const char *line3,
                const char *line4, const char *price_text, int kind, int price, int money) {
+    plat_modal_open(MODAL_WINDOW, kind);
     const WindowPicture *pic = picture_of(kind);
     SDL_Surface *window = load_image("gfx/menu_ingame.png");
     SDL_Surface *picture = pic ? load_image(pic->file) : nullptr;

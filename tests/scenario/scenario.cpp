@@ -8,7 +8,10 @@
 #include "shell/fields.h"
 #include "shell/main_loop.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,15 +38,34 @@ bool parse_number(const std::string &s, double &out) {
     if (s.empty()) return false;
     char *end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && std::isfinite(out);
 }
 
-bool parse_whole(const std::string &s, long &out) {
+// Whether v fits the field (a set writes it into the field's own type).
+bool fits(const FieldRef &f, double v) {
+    switch (f.type) {
+    case FieldRef::I32: return v >= -2147483648.0 && v <= 2147483647.0;
+    case FieldRef::U32: return v >= 0 && v <= 4294967295.0;
+    case FieldRef::I16: return v >= -32768 && v <= 32767;
+    case FieldRef::U16: return v >= 0 && v <= 65535;
+    case FieldRef::F32: return std::fabs(v) <= 3.4e38;
+    default: return false;
+    }
+}
+
+// A whole number from lo to hi; anything else, a number too large for a long
+// among them, is refused.
+bool parse_whole(const std::string &s, long &out, long lo, long hi) {
     if (s.empty()) return false;
     char *end = nullptr;
+    errno = 0;
     out = std::strtol(s.c_str(), &end, 10);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno == 0 && out >= lo && out <= hi;
 }
+
+// The largest count a script may ask for at once: more passes than any test
+// needs, and few enough that the fake millisecond clock cannot wrap.
+constexpr long kMaxCount = 100000000;
 
 bool key_by_name(const std::string &name, SDLKey &key, SDLMod &mod) {
     static const struct { const char *name; SDLKey key; SDLMod mod; } keys[] = {
@@ -86,9 +108,9 @@ std::string check(const Command &c, GameState &probe, bool first) {
     long whole;
     if (c.name == "seed") {
         if (!first) return "seed must come before every other command";
-        if (!need(1) || !parse_whole(c.args[0], whole)) return "seed takes a whole number";
+        if (!need(1) || !parse_whole(c.args[0], whole, 0, 4294967295L)) return "seed takes a whole number from 0 to 4294967295";
     } else if (c.name == "frame_ms") {
-        if (!need(1) || !parse_whole(c.args[0], whole) || whole < 0) return "frame_ms takes a whole number";
+        if (!need(1) || !parse_whole(c.args[0], whole, 0, 60000)) return "frame_ms takes a whole number from 0 to 60000";
     } else if (c.name == "set" || c.name == "expect" || c.name == "expect_near") {
         size_t n = c.name == "expect_near" ? 3 : 2;
         if (!need(n)) return c.name + " takes " + std::to_string(n) + " arguments";
@@ -97,6 +119,8 @@ std::string check(const Command &c, GameState &probe, bool first) {
             return "unknown field " + c.args[0];
         for (size_t i = 1; i < n; ++i)
             if (!parse_number(c.args[i], num)) return "not a number: " + c.args[i];
+        if (c.name == "set" && !fits(find_field(probe, c.args[0].c_str()), std::stod(c.args[1])))
+            return "out of range for " + c.args[0] + ": " + c.args[1];
     } else if (c.name == "key") {
         SDLKey key = SDLK_UNKNOWN;
         SDLMod mod = KMOD_NONE;
@@ -104,9 +128,10 @@ std::string check(const Command &c, GameState &probe, bool first) {
     } else if (c.name == "close") {
         if (!need(0)) return "close takes no argument";
     } else if (c.name == "pass") {
-        if (!need(1) || !parse_whole(c.args[0], whole) || whole < 0) return "pass takes a whole number";
+        if (!need(1) || !parse_whole(c.args[0], whole, 0, kMaxCount))
+            return "pass takes a whole number from 0 to " + std::to_string(kMaxCount);
     } else if (c.name == "city") {
-        if (!need(1) || !parse_whole(c.args[0], whole) || whole < 0 || whole > 3) return "city takes 0 to 3";
+        if (!need(1) || !parse_whole(c.args[0], whole, 0, 3)) return "city takes 0 to 3";
     } else if (c.name == "screenshot") {
         if (!need(1)) return "screenshot takes a file name";
     } else {
@@ -175,9 +200,19 @@ std::string read_script(std::istream &in, const std::string &path, const std::st
 }  // namespace
 
 int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
+    // A folder opens as a stream that reads nothing; say what it is instead.
+    struct stat st;
+    if (stat(path, &st) != 0) {
+        printf("line 0: cannot read %s: %s\n", path, strerror(errno));
+        return 2;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        printf("line 0: %s is not a script file\n", path);
+        return 2;
+    }
     std::ifstream in(path);
     if (!in) {
-        printf("cannot read %s\n", path);
+        printf("line 0: cannot read %s\n", path);
         return 2;
     }
 
@@ -186,6 +221,11 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     std::string err = read_script(in, path, "", open_files, script);
     if (!err.empty()) {
         printf("%s\n", err.c_str());
+        return 2;
+    }
+
+    if (script.empty()) {
+        printf("line 0: %s holds no command\n", path);
         return 2;
     }
 
@@ -199,7 +239,7 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     }
 
     unsigned seed = 1;
-    if (!script.empty() && script[0].name == "seed") seed = static_cast<unsigned>(std::stol(script[0].args[0]));
+    if (!script.empty() && script[0].name == "seed") seed = static_cast<unsigned>(std::stoul(script[0].args[0]));
 
     if (!hooks.window) {
         headless::install();
