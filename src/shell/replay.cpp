@@ -246,6 +246,7 @@ int read_item(Reader &r, const Header &h, Item &it, std::string &err) {
 }
 
 std::string read_header(Reader &r, Header &h) {
+    if (r.n == 0) return "truncated header: the file is empty";
     if (r.n < sizeof kMagic || std::memcmp(r.p, kMagic, sizeof kMagic) != 0)
         return r.n < sizeof kMagic && std::memcmp(r.p, kMagic, r.n) == 0 ? "truncated header"
                                                                          : "bad header: not a replay of this game";
