@@ -50,6 +50,21 @@ double FieldRef::get() const {
     }
 }
 
+int64_t FieldRef::raw() const {
+    switch (type) {
+    case I32: return *static_cast<int32_t *>(ptr);
+    case U32: return *static_cast<uint32_t *>(ptr);
+    case I16: return *static_cast<int16_t *>(ptr);
+    case U16: return *static_cast<uint16_t *>(ptr);
+    case F32: {
+        uint32_t bits;
+        std::memcpy(&bits, ptr, sizeof bits);
+        return bits;
+    }
+    default: return 0;
+    }
+}
+
 void FieldRef::set(double v) const {
     switch (type) {
     case I32: *static_cast<int32_t *>(ptr) = static_cast<int32_t>(v); break;
@@ -99,4 +114,24 @@ FieldRef find_field(GameState &g, const char *name) {
     KERBWICK_SCALAR_FIELDS(KERBWICK_MATCH)
 #undef KERBWICK_MATCH
     return FieldRef{};
+}
+
+const std::vector<std::string> &all_field_names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+#define KERBWICK_NAME(f) out.push_back(#f);
+        KERBWICK_SCALAR_FIELDS(KERBWICK_NAME)
+#undef KERBWICK_NAME
+        const char *members[] = {"x", "y", "w", "h"};
+        for (int i = 0; i < COIN_COUNT; ++i) out.push_back("coin_pos[" + std::to_string(i) + "]");
+        for (int i = 0; i < BOTTLE_COUNT; ++i) out.push_back("bottle_pos[" + std::to_string(i) + "]");
+        for (int i = 0; i < COIN_COUNT; ++i)
+            for (const char *m : members) out.push_back("coin_rect[" + std::to_string(i) + "]." + m);
+        for (int i = 0; i < BOTTLE_COUNT; ++i)
+            for (const char *m : members) out.push_back("bottle_rect[" + std::to_string(i) + "]." + m);
+        for (const char *r : {"walker_rect", "buck_rect", "companion_rect", "full_rect"})
+            for (const char *m : members) out.push_back(std::string(r) + "." + m);
+        return out;
+    }();
+    return names;
 }

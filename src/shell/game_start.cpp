@@ -28,11 +28,11 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
     bool wanted = false;
     while (!wanted && !plat_end_requested()) {
         plat_delay(1000);
-        SDL_Event ev;
+        GameEvent ev;
         bool any = false;
         while (plat_poll(&ev)) {
             any = true;
-            if (ev.type == SDL_KEYDOWN && (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_n)) {
+            if (ev.type == GameEvent::KEY && (ev.key == GameKey::RETURN || ev.key == GameKey::N)) {
                 wanted = true;
             }
         }

@@ -1,13 +1,98 @@
-// Kerbwick: Rizidaduri. The game takes no options and reads no configuration.
+// Kerbwick: Rizidaduri. Without options the game just starts; the options
+// record a game, or play, verify or time a recorded one. It reads no
+// configuration.
 #include "shell/main_loop.h"
+#include "shell/platform.h"
+#include "shell/replay.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
-int main(int, char **) {
-    static GameState g;
-    int result = game_startup(g, static_cast<unsigned>(time(nullptr)));
+namespace {
+
+const char kUsage[] = "usage: kerbwick [--record FILE | --play FILE | --verify FILE | --timedemo FILE]\n";
+
+
+int play_game(GameState &g, unsigned seed) {
+    int result = game_startup(g, seed);
     if (result != 0) return result;
     while (run_pass(g)) {
     }
     return game_shutdown(g);
+}
+
+int record_game(GameState &g, const char *path) {
+    unsigned seed = static_cast<unsigned>(time(nullptr));
+    std::string err;
+    if (!replay::start_recording(path, seed, err)) {
+        printf("%s\n", err.c_str());
+        return 1;
+    }
+    int result = game_startup(g, seed);
+    if (result != 0) {
+        replay::stop();
+        return result;
+    }
+    replay::startup_done(g);
+    while (run_pass(g)) replay::pass_done(g);
+    result = game_shutdown(g);
+    std::string message;
+    replay::finish(g, message);
+    return result;
+}
+
+int replay_game(GameState &g, const char *path, ReplayMode mode) {
+    std::vector<uint8_t> bytes;
+    std::string err = replay::read_file(path, bytes);
+    unsigned seed = 0;
+    if (err.empty()) err = replay::start_replaying(std::move(bytes), mode, seed);
+    if (!err.empty()) {
+        printf("%s: not a replay this game can read: %s\n", path, err.c_str());
+        return 2;
+    }
+    if (mode == ReplayMode::VERIFY) setenv("SDL_VIDEODRIVER", "dummy", 1);  // no window
+    set_platform(replay_platform(mode));
+
+    int startup = game_startup(g, seed);
+    if (startup != 0) {
+        replay::stop();
+        return startup;
+    }
+    auto t0 = std::chrono::steady_clock::now();
+    while (run_pass(g)) replay::pass_done(g);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    uint64_t passes = replay::passes_done();
+    game_shutdown(g);
+    if (plat_end_from_outside()) replay::viewer_stopped();
+    std::string message;
+    int result = replay::finish(g, message);
+    printf("%s\n", message.c_str());
+    if (mode == ReplayMode::TIMEDEMO)
+        printf("timedemo: %llu passes in %.2f s: %.0f passes a second\n", static_cast<unsigned long long>(passes),
+               seconds, seconds > 0 ? passes / seconds : 0.0);
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    static GameState g;
+    if (argc == 1) return play_game(g, static_cast<unsigned>(time(nullptr)));
+    if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
+        fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 3) {
+        if (strcmp(argv[1], "--record") == 0) return record_game(g, argv[2]);
+        if (strcmp(argv[1], "--play") == 0) return replay_game(g, argv[2], ReplayMode::PLAY);
+        if (strcmp(argv[1], "--verify") == 0) return replay_game(g, argv[2], ReplayMode::VERIFY);
+        if (strcmp(argv[1], "--timedemo") == 0) return replay_game(g, argv[2], ReplayMode::TIMEDEMO);
+    }
+    fputs(kUsage, stderr);
+    return 2;
 }

@@ -93,24 +93,23 @@ void frame_time_phase(GameState &g) {
 }
 
 void event_drain_phase(GameState &g) {
-    SDL_Event ev;
+    GameEvent ev;
     while (plat_poll(&ev)) {
-        if (ev.type == SDL_QUIT) {
+        if (ev.type == GameEvent::CLOSE) {
             g.quit_requested = 1;
             continue;
         }
-        if (ev.type != SDL_KEYDOWN) continue;
-        SDLKey key = ev.key.keysym.sym;
-        if (key == SDLK_ESCAPE) {
+        if (ev.type != GameEvent::KEY) continue;
+        if (ev.key == GameKey::ESCAPE) {
             g.quit_requested = 1;
             continue;
         }
         if (g.player_busy != 0 || g.win_state != 0) continue;  // arrows are dropped, not kept
-        switch (key) {
-        case SDLK_UP: player_key_up(g); break;
-        case SDLK_DOWN: player_key_down(g); break;
-        case SDLK_RIGHT: player_key_right(g); break;
-        case SDLK_LEFT: player_key_left(g); break;
+        switch (ev.key) {
+        case GameKey::UP: player_key_up(g); break;
+        case GameKey::DOWN: player_key_down(g); break;
+        case GameKey::RIGHT: player_key_right(g); break;
+        case GameKey::LEFT: player_key_left(g); break;
         default: break;
         }
     }

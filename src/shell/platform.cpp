@@ -1,5 +1,7 @@
 #include "shell/platform.h"
 
+#include "shell/replay.h"
+
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,7 @@
 namespace {
 
 volatile sig_atomic_t g_end = 0;
+volatile sig_atomic_t g_outside = 0;  // the end came from a signal or a replay's viewer
 
 uint32_t sdl_ticks() { return SDL_GetTicks(); }
 
@@ -51,7 +54,46 @@ bool is_window_key(const SDL_Event &ev) {
     return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (ev.key.keysym.mod & KMOD_ALT) != 0;
 }
 
-void on_end_signal(int) { g_end = 1; }
+void on_end_signal(int) {
+    g_end = 1;
+    g_outside = 1;
+}
+
+// A replay is shown: the viewer's own keys do nothing but Escape (and the
+// close button) end it; F11 and Alt+Enter still toggle fullscreen.
+void viewer_events() {
+    SDL_Event ev;
+    while (g_platform.poll_event(&ev)) {
+        if (is_window_key(ev)) {
+            if (g_platform.toggle_fullscreen) g_platform.toggle_fullscreen();
+            continue;
+        }
+        if (ev.type == SDL_QUIT || (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE)) {
+            g_end = 1;
+            g_outside = 1;
+            replay::viewer_stopped();
+        }
+    }
+}
+
+// A replay shown at its recorded speed: wait until as much time has gone by
+// since the first clock reading as went by in the recorded game.
+void pace_to(uint32_t recorded) {
+    static bool started = false;
+    static uint32_t offset = 0;  // recorded time minus real time
+    uint32_t now = g_platform.ticks();
+    if (!started) {
+        started = true;
+        offset = recorded - now;
+        return;
+    }
+    while (!g_end) {
+        uint32_t ahead = recorded - (g_platform.ticks() + offset);
+        if (static_cast<int32_t>(ahead) <= 0) return;
+        SDL_Delay(ahead < 10 ? ahead : 10);
+        viewer_events();
+    }
+}
 
 // The display is gone: nothing of the window can be freed any more (SDL's
 // clean-up would wait on the dead connection for ever), so leave at once.
@@ -85,6 +127,26 @@ Platform sdl_platform() {
                     sdl_toggle_fullscreen};
 }
 
+namespace {
+void no_wait(uint32_t) {}
+void no_frame_wait() {}
+int nothing_queued(SDL_Event *) { return 0; }
+void no_present(SDL_Surface *) {}
+}  // namespace
+
+Platform replay_platform(ReplayMode mode) {
+    Platform p = sdl_platform();
+    if (mode == ReplayMode::VERIFY) {
+        p.delay = no_wait;
+        p.poll_event = nothing_queued;
+        p.present = no_present;
+        p.toggle_fullscreen = nullptr;
+    }
+    if (mode == ReplayMode::TIMEDEMO) p.delay = no_wait;
+    p.frame_wait = no_frame_wait;
+    return p;
+}
+
 void set_platform(const Platform &p) { g_platform = p; }
 
 void set_modal_open_hook(void (*hook)(int, int)) { g_modal_open_hook = hook; }
@@ -92,28 +154,80 @@ void plat_modal_open(int screen, int kind) {
     if (g_modal_open_hook) g_modal_open_hook(screen, kind);
 }
 
-uint32_t plat_ticks() { return g_platform.ticks(); }
+uint32_t plat_ticks() {
+    uint32_t t;
+    if (replay::take_ticks(t)) {
+        if (replay::mode() == ReplayMode::PLAY) pace_to(t);
+        return t;
+    }
+    t = g_platform.ticks();
+    replay::note_ticks(t);
+    return t;
+}
 void plat_delay(uint32_t ms) { g_platform.delay(ms); }
 void plat_frame_wait() { g_platform.frame_wait(); }
 
-int plat_poll(SDL_Event *ev) {
-    while (g_platform.poll_event(ev)) {
-        if (is_window_key(*ev)) {
-            if (g_platform.toggle_fullscreen) g_platform.toggle_fullscreen();
-            continue;
-        }
-        if (ev->type == SDL_QUIT) g_end = 1;
-        return 1;
+GameEvent game_event_of(const SDL_Event &ev) {
+    GameEvent out;
+    if (ev.type == SDL_QUIT) {
+        out.type = GameEvent::CLOSE;
+        return out;
     }
-    return 0;
+    if (ev.type != SDL_KEYDOWN) return out;
+    out.type = GameEvent::KEY;
+    switch (ev.key.keysym.sym) {
+    case SDLK_UP: out.key = GameKey::UP; break;
+    case SDLK_DOWN: out.key = GameKey::DOWN; break;
+    case SDLK_LEFT: out.key = GameKey::LEFT; break;
+    case SDLK_RIGHT: out.key = GameKey::RIGHT; break;
+    case SDLK_ESCAPE: out.key = GameKey::ESCAPE; break;
+    case SDLK_RETURN: out.key = GameKey::RETURN; break;
+    case SDLK_n: out.key = GameKey::N; break;
+    case SDLK_y: out.key = GameKey::Y; break;
+    default: break;
+    }
+    return out;
+}
+
+int plat_poll(GameEvent *out) {
+    int got = 0;
+    if (replay::replaying()) {
+        viewer_events();
+        replay::take_event(got, *out);
+    } else {
+        SDL_Event ev;
+        while (!got && g_platform.poll_event(&ev)) {
+            if (is_window_key(ev)) {
+                if (g_platform.toggle_fullscreen) g_platform.toggle_fullscreen();
+                continue;
+            }
+            *out = game_event_of(ev);
+            got = 1;
+        }
+        replay::note_event(got, *out);
+    }
+    if (got && out->type == GameEvent::CLOSE) g_end = 1;
+    return got;
 }
 
 void plat_modal_idle() { g_platform.modal_idle(); }
 void plat_present(SDL_Surface *screen) { g_platform.present(screen); }
 
 void plat_request_end() { g_end = 1; }
-bool plat_end_requested() { return g_end != 0; }
-void plat_clear_end_request() { g_end = 0; }
+bool plat_end_requested() {
+    if (replay::replaying()) {
+        if (!g_end && replay::take_end()) g_end = 1;
+        return g_end != 0;
+    }
+    bool ended = g_end != 0;
+    replay::note_end_test(ended);
+    return ended;
+}
+bool plat_end_from_outside() { return g_outside != 0; }
+void plat_clear_end_request() {
+    g_end = 0;
+    g_outside = 0;
+}
 
 void prepare_presentation() {
     // SDL's GL renderer on a software rasteriser costs several milliseconds a

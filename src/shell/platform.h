@@ -12,11 +12,27 @@
 #include <SDL.h>
 #include <cstdint>
 
+// What the game takes from the event queue: a key pressed, a request to close
+// the window, or something else (a key let go, a mouse move) that the game
+// sees only as "the queue was not empty". Nothing else of SDL's events
+// reaches the game.
+enum class GameKey : uint8_t { OTHER, UP, DOWN, LEFT, RIGHT, ESCAPE, RETURN, N, Y };
+constexpr int GAME_KEY_COUNT = 9;
+
+struct GameEvent {
+    enum Type : uint8_t { KEY, CLOSE, OTHER } type = OTHER;
+    GameKey key = GameKey::OTHER;  // for KEY
+};
+constexpr int GAME_EVENT_TYPE_COUNT = 3;
+
+// The game's event for an SDL event (F11 and Alt+Enter are taken before this).
+GameEvent game_event_of(const SDL_Event &ev);
+
 struct Platform {
     uint32_t (*ticks)();              // milliseconds since start
     void (*delay)(uint32_t ms);       // a blocking wait (black screen, title poll, message window)
     void (*frame_wait)();             // the 20 ms wait of every pass
-    int (*poll_event)(SDL_Event *ev); // 1 and an event, or 0 when the queue is empty
+    int (*poll_event)(SDL_Event *ev); // 1 and an event, or 0 when the queue is empty (raw: F11 and all)
     void (*modal_idle)();             // a modal screen found the queue empty in one of its cycles
     void (*present)(SDL_Surface *screen);
     void (*toggle_fullscreen)() = nullptr;  // F11 or Alt+Enter
@@ -30,6 +46,12 @@ void prepare_picture_memory();
 
 // SDL's own calls.
 Platform sdl_platform();
+
+// The platform a replay runs on: verifying, no window, no waits and nothing
+// from outside; a timedemo, SDL's without its waits; a shown replay, SDL's
+// with the recorded clock pacing it instead of the pass's own wait.
+enum class ReplayMode;
+Platform replay_platform(ReplayMode mode);
 
 // Install a platform; the game starts with sdl_platform().
 void set_platform(const Platform &p);
@@ -48,7 +70,7 @@ void plat_frame_wait();
 // The next event for the game. F11 and Alt+Enter toggle fullscreen here and
 // never reach the game; a window-close request is noted (plat_end_requested)
 // and handed on.
-int plat_poll(SDL_Event *ev);
+int plat_poll(GameEvent *ev);
 void plat_modal_idle();
 void plat_present(SDL_Surface *screen);
 
@@ -57,6 +79,8 @@ void plat_present(SDL_Surface *screen);
 // at its next quit test. Safe to call from a signal handler.
 void plat_request_end();
 bool plat_end_requested();
+// The end came from a signal, or from the viewer of a replay.
+bool plat_end_from_outside();
 void plat_clear_end_request();  // a fresh game in the same process (tests)
 
 // Before SDL_Init: the presentation path without GL (software rendering

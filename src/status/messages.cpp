@@ -125,18 +125,18 @@ int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *
         // Every event queued in this cycle is taken; only key presses count.
         bool closing = false;
         bool any = false;
-        SDL_Event ev;
+        GameEvent ev;
         while (open && !plat_end_requested() && plat_poll(&ev)) {
             any = true;
-            if (ev.type != SDL_KEYDOWN) continue;
-            switch (ev.key.keysym.sym) {
-            case SDLK_n:
+            if (ev.type != GameEvent::KEY) continue;
+            switch (ev.key) {
+            case GameKey::N:
                 open = false;
                 break;
-            case SDLK_ESCAPE:
+            case GameKey::ESCAPE:
                 closing = true;  // closes once the rest of this cycle's keys are handled
                 break;
-            case SDLK_y:
+            case GameKey::Y:
                 if (offer && money >= price) {
                     if (pic && pic->stamp_x >= 0) copy_whole(picture, src, panel, pic->stamp_x, pic->stamp_y);
                     result = 1;

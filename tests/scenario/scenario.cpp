@@ -220,6 +220,7 @@ const CommandSpec kCommands[] = {
              ++r.pass_number;
              if (r.hooks.before_pass) r.hooks.before_pass(r.g);
              bool more = run_pass(r.g);
+             if (r.hooks.pass_result) r.hooks.pass_result(r.g, more);
              if (r.hooks.after_pass) r.hooks.after_pass(r.g);
              if (!more) {
                  r.exited = 1;
@@ -350,6 +351,15 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
         return 2;
     }
 
+    if (hooks.inputs_only) {
+        for (const Command &c : script) {
+            if (c.name == "set" || c.name == "city") {
+                printf("%s: %s is not a player's input (not allowed when recording)\n", where(c).c_str(), c.name.c_str());
+                return 2;
+            }
+        }
+    }
+
     unsigned seed = 1;
     if (!script.empty() && script[0].name == "seed") seed = static_cast<unsigned>(std::stoul(script[0].args[0]));
 
@@ -361,6 +371,7 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     if (hooks.game) *hooks.game = &g;
     Run run{g, hooks};
     if (hooks.before_startup) hooks.before_startup();
+    if (hooks.seed_chosen) hooks.seed_chosen(seed);
     int rc = game_startup(g, seed);
     if (hooks.after_startup) hooks.after_startup(g);
     if (rc != 0) {

@@ -11,6 +11,13 @@ struct ScenarioHooks {
     std::function<void(GameState &)> after_startup;
     std::function<void(GameState &)> before_pass;
     std::function<void(GameState &)> after_pass;
+    // The seed, before start-up; each pass's result, right after it (false:
+    // the loop has ended).
+    std::function<void(unsigned)> seed_chosen;
+    std::function<void(GameState &, bool)> pass_result;
+    // Only what a player can do (keys, close, passes, frame_ms, expect,
+    // screenshot): `set` and `city` are script errors, as when recording.
+    bool inputs_only = false;
     GameState **game = nullptr;   // receives the record the script runs on
     // In a real window with SDL's own clock, waits and events instead of the
     // headless platform: the title waits for a real key, `key` and `close`

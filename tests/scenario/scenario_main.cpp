@@ -1,20 +1,57 @@
 // kerbwick-scenario SCRIPT: runs the real start-up and main loop headless
 // with a fake clock, driven by a plain-text script. See the README.
+// With --record FILE it writes the game as a replay that `kerbwick --verify`
+// reads (the script may then use only a player's inputs).
 #include "scenario.h"
+
+#include "shell/replay.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 int main(int argc, char **argv) {
     ScenarioHooks hooks;
-    if (argc == 3 && std::strcmp(argv[1], "--window") == 0) {
-        hooks.window = true;
-        --argc;
-        ++argv;
+    const char *record = nullptr;
+    GameState *game = nullptr;
+    while (argc >= 3 && argv[1][0] == '-') {
+        if (std::strcmp(argv[1], "--window") == 0) {
+            hooks.window = true;
+            --argc;
+            ++argv;
+        } else if (std::strcmp(argv[1], "--record") == 0 && argc >= 4) {
+            record = argv[2];
+            argc -= 2;
+            argv += 2;
+        } else {
+            break;
+        }
     }
     if (argc != 2) {
-        printf("usage: kerbwick-scenario [--window] SCRIPT\n");
+        printf("usage: kerbwick-scenario [--window] [--record FILE] SCRIPT\n");
         return 2;
     }
-    return run_scenario_file(argv[1], hooks);
+    bool record_failed = false;
+    if (record) {
+        hooks.inputs_only = true;
+        hooks.game = &game;
+        hooks.seed_chosen = [&](unsigned seed) {
+            std::string err;
+            if (!replay::start_recording(record, seed, err)) {
+                printf("%s\n", err.c_str());
+                record_failed = true;
+            }
+        };
+        hooks.after_startup = [](GameState &g) { replay::startup_done(g); };
+        hooks.pass_result = [](GameState &g, bool more) {
+            if (more) replay::pass_done(g);
+        };
+    }
+    int rc = run_scenario_file(argv[1], hooks);
+    if (record && game && replay::recording()) {
+        std::string message;
+        replay::finish(*game, message);
+        printf("%s to %s\n", message.c_str(), record);
+    }
+    return record_failed ? 2 : rc;
 }

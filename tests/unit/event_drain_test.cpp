@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 TEST(EventDrain, ReleasingAKeyDoesNotStopTheWalk) {
@@ -32,8 +34,46 @@ TEST(EventDrain, TheWholeQueueIsTakenInOnePass) {
     event_drain_phase(g);
     EXPECT_EQ(g.speed_x, 0);
     EXPECT_EQ(g.anim_frame, 2);
-    SDL_Event ev;
+    GameEvent ev;
     EXPECT_EQ(plat_poll(&ev), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The platform layer's translation: what each SDL event becomes for the game.
+TEST(EventDrain, SdlEventsBecomeTheGamesOwn) {
+    struct Case {
+        Uint8 type;
+        SDLKey sym;
+        GameEvent::Type want_type;
+        GameKey want_key;
+    } cases[] = {
+        {SDL_KEYDOWN, SDLK_UP, GameEvent::KEY, GameKey::UP},
+        {SDL_KEYDOWN, SDLK_DOWN, GameEvent::KEY, GameKey::DOWN},
+        {SDL_KEYDOWN, SDLK_LEFT, GameEvent::KEY, GameKey::LEFT},
+        {SDL_KEYDOWN, SDLK_RIGHT, GameEvent::KEY, GameKey::RIGHT},
+        {SDL_KEYDOWN, SDLK_ESCAPE, GameEvent::KEY, GameKey::ESCAPE},
+        {SDL_KEYDOWN, SDLK_RETURN, GameEvent::KEY, GameKey::RETURN},
+        {SDL_KEYDOWN, SDLK_KP_ENTER, GameEvent::KEY, GameKey::OTHER},  // only the main Enter starts a game
+        {SDL_KEYDOWN, SDLK_n, GameEvent::KEY, GameKey::N},
+        {SDL_KEYDOWN, SDLK_y, GameEvent::KEY, GameKey::Y},
+        {SDL_KEYDOWN, SDLK_a, GameEvent::KEY, GameKey::OTHER},
+        {SDL_KEYUP, SDLK_y, GameEvent::OTHER, GameKey::OTHER},         // a key let go is no press
+        {SDL_QUIT, SDLK_UNKNOWN, GameEvent::CLOSE, GameKey::OTHER},
+        {SDL_MOUSEMOTION, SDLK_UNKNOWN, GameEvent::OTHER, GameKey::OTHER},
+    };
+    for (const Case &c : cases) {
+        SDL_Event ev;
+        memset(&ev, 0, sizeof ev);
+        ev.type = c.type;
+        ev.key.type = c.type;
+        ev.key.keysym.sym = c.sym;
+        GameEvent got = game_event_of(ev);
+        EXPECT_EQ(got.type, c.want_type) << "event type " << int(c.type) << " key " << int(c.sym);
+        EXPECT_EQ(got.key, c.want_key) << "event type " << int(c.type) << " key " << int(c.sym);
+    }
 }
 
 }  // namespace
