@@ -86,8 +86,8 @@ struct Place {
     Counter counter = {};
     Day day = {};
     Diploma needs = NO_DIPLOMA;      // held before he may work here (or invest)
-    HomeKind home = NO_HOME;         // the home rented here
-    CityIndex to_city = CITY_KONTULA;  // where a route-map box leads
+    HomeKind home = NO_HOME;         // the home rented here (a route-map box's
+                                     // destination is the door table's)
 };
 
 inline constexpr Place kPlaces[] = {
@@ -122,10 +122,10 @@ inline constexpr Place kPlaces[] = {
     {DOOR_EXECUTIVE_TOWERS, RULE_DAY, {}, {9, 18, 0, 5000, NO_DIPLOMA, 0}, COLLEGE_DIPLOMA},
     {DOOR_MUTUAL_FUNDS, RULE_MUTUAL_FUNDS, {ANY_HOUR, 10000, MONEY, GAIN_NONE, 2000}, {}, COLLEGE_DIPLOMA},
     {DOOR_PARK_BENCH, RULE_PARK_BENCH, {}, {}, NO_DIPLOMA},
-    {DOOR_TO_KONTULA, RULE_ROUTE_MAP, {}, {}, NO_DIPLOMA, NO_HOME, CITY_KONTULA},
-    {DOOR_TO_KORSO, RULE_ROUTE_MAP, {}, {}, NO_DIPLOMA, NO_HOME, CITY_KORSO},
-    {DOOR_TO_ESPOO, RULE_ROUTE_MAP, {}, {}, NO_DIPLOMA, NO_HOME, CITY_ESPOO},
-    {DOOR_TO_KULOSAARI, RULE_ROUTE_MAP, {}, {}, NO_DIPLOMA, NO_HOME, CITY_KULOSAARI},
+    {DOOR_TO_KONTULA, RULE_ROUTE_MAP},
+    {DOOR_TO_KORSO, RULE_ROUTE_MAP},
+    {DOOR_TO_ESPOO, RULE_ROUTE_MAP},
+    {DOOR_TO_KULOSAARI, RULE_ROUTE_MAP},
 };
 
 // The row of a door; -1 (nullptr) for the doors that lead nowhere: the jail,

@@ -24,7 +24,7 @@ void run_door(GameState &g, int door) {
     case RULE_RENTED_HOME: rented_home(g, *p); break;
     case RULE_PARK_BENCH: park_bench(g); break;
     case RULE_MUTUAL_FUNDS: mutual_funds(g, *p); break;
-    case RULE_ROUTE_MAP: route_map_box(g, p->to_city); break;
+    case RULE_ROUTE_MAP: route_map_box(g, route_map_city(p->door, g.city)); break;
     }
 }
 
