@@ -153,13 +153,13 @@ void run_expect(Run &r, const Command &c) {
 
 // Every command: its name, the check of its arguments (an error text, or
 // empty when they are good) and what it does.
-struct CommandSpec {
+struct CommandEntry {
     const char *name;
     std::string (*check)(const Command &c, GameState &probe, bool first);
     void (*run)(Run &r, const Command &c);
 };
 
-const CommandSpec kCommands[] = {
+const CommandEntry kCommands[] = {
     {"seed",
      [](const Command &c, GameState &, bool first) -> std::string {
          long whole;
@@ -250,17 +250,17 @@ const CommandSpec kCommands[] = {
      }},
 };
 
-const CommandSpec *command_named(const std::string &name) {
-    for (const CommandSpec &spec : kCommands)
-        if (name == spec.name) return &spec;
+const CommandEntry *command_named(const std::string &name) {
+    for (const CommandEntry &entry : kCommands)
+        if (name == entry.name) return &entry;
     return nullptr;
 }
 
 // Checks a command's shape; returns an error text or an empty string.
 std::string check(const Command &c, GameState &probe, bool first) {
-    const CommandSpec *spec = command_named(c.name);
-    if (!spec) return "unknown command " + c.name;
-    return spec->check(c, probe, first);
+    const CommandEntry *entry = command_named(c.name);
+    if (!entry) return "unknown command " + c.name;
+    return entry->check(c, probe, first);
 }
 
 // Directory part of a path, with its slash; empty for a bare file name.

@@ -63,13 +63,13 @@ Picto picto_of(const DoorEntry &d) {
 
 // Each place by its door's left end: the name on its plate and the x of the
 // sign texts that name it.
-struct PlaceSpec {
+struct PlaceLook {
     int lo;
     const char *plate;
     std::vector<int> signs;
 };
 
-const std::vector<PlaceSpec> kPlaceSpecs[4] = {
+const std::vector<PlaceLook> kPlaceLooks[4] = {
     {{7952, "CITY JAIL", {7939}}, {6996, "24 HOUR STORE", {7284}}, {6072, "SOUP KITCHEN", {5776}},
      {5432, "PAWN SHOP", {5268}}, {5072, "CITY HOTEL", {5024}}, {4777, "TICKET", {4772}},
      {3802, "TERMINAL LUNCH", {3730, 3981}}, {3166, "NATES WINES", {3102, 3390}}, {2511, "ROACH HOTEL", {2447}},
@@ -205,17 +205,17 @@ void Street::plan_places() {
             places_.push_back(p);
             continue;
         }
-        const PlaceSpec *spec = nullptr;
-        for (const PlaceSpec &ps : kPlaceSpecs[city_])
-            if (ps.lo == d.lo) spec = &ps;
-        if (!spec) {
+        const PlaceLook *look = nullptr;
+        for (const PlaceLook &ps : kPlaceLooks[city_])
+            if (ps.lo == d.lo) look = &ps;
+        if (!look) {
             std::fprintf(stderr, "no plate for %s\n", d.what);
             std::exit(1);
         }
-        p.name = spec->plate;
+        p.name = look->plate;
         p.accent = kAccents[next_accent++ % (sizeof kAccents / sizeof kAccents[0])];
         for (int k = 0; k < kSignCounts[city_]; ++k)
-            for (int x : spec->signs)
+            for (int x : look->signs)
                 if (kSignTables[city_][k].x == x) {
                     p.boards.push_back(k);
                     board_rims_[k] = p.accent;
