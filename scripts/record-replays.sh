@@ -4,7 +4,9 @@
 # scenario runner) becomes tests/replays/NAME.kwr, which `kerbwick --verify`
 # checks in the test suite. Run it only when play is meant to change (a new
 # price, a new rule): the replays then hold the new behaviour. Review the
-# scripts' expectations first; a script that fails is not recorded.
+# scripts' expectations first; a script that fails is not recorded. The won
+# game's script is written by build/kerbwick-win-route (see
+# tests/replays/win_route.cpp); write it again first if it no longer wins.
 #   scripts/record-replays.sh [build dir]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
