@@ -93,8 +93,10 @@ void pass() {
     if (g.player_busy && g.pending_message == WINDOW_BAR_MEETING) key("escape", SDLK_ESCAPE);
     if (g.player_busy && g.pending_message == WINDOW_TICKET_OFFER && want_week_ticket && g.money >= 40) {
         key("y", SDLK_y);
+        show("week ticket offer: Y");
     } else if (g.player_busy && g.pending_message != NO_WINDOW && g.pending_message != WINDOW_BAR_MEETING) {
         key("n", SDLK_n);
+        show(g.pending_message == WINDOW_BAG_OFFER ? "bag offer: N" : "an offer: N");
     }
     if (!run_pass(g)) give_up("the game ended");
     ++pending_passes;
