@@ -14,6 +14,8 @@
 // program says where it gave up (then try another seed). Run it again only
 // when play has changed so much that the script no longer wins:
 //   build/kerbwick-win-route 34 > tests/replays/win_with_credits.txt
+// With `bag` after the seed it plays only the first days and buys the big
+// bag (tests/replays/bag_offer.txt).
 //
 // The way up: the first day in Kontula (the empty bottle back at the store,
 // the soup kitchen at its opening, bones from the meat packing plant turned
@@ -87,6 +89,7 @@ void key_left() { key("left", SDLK_LEFT); }
 void key_right() { key("right", SDLK_RIGHT); }
 
 bool want_week_ticket = false;
+bool want_bag = false;
 
 // One pass; a window the pass is about to open gets its answer first.
 void pass() {
@@ -94,6 +97,9 @@ void pass() {
     if (g.player_busy && g.pending_message == WINDOW_TICKET_OFFER && want_week_ticket && g.money >= 40) {
         key("y", SDLK_y);
         show("week ticket offer: Y");
+    } else if (g.player_busy && g.pending_message == WINDOW_BAG_OFFER && want_bag && g.money >= 10) {
+        key("y", SDLK_y);
+        show("bag offer: Y");
     } else if (g.player_busy && g.pending_message != NO_WINDOW && g.pending_message != WINDOW_BAR_MEETING) {
         key("n", SDLK_n);
         show(g.pending_message == WINDOW_BAG_OFFER ? "bag offer: N" : "an offer: N");
@@ -575,6 +581,40 @@ void work_day() {
     home_for_the_night();
 }
 
+// kerbwick-win-route SEED bag: the first days, then Korso's day jobs until
+// there is $10 in money, and the big bag bought at Kontula's store.
+int bag_game(unsigned seed) {
+    first_days();
+    korso_shifts();
+    korso_night();
+    while (g.money < 12) {
+        if (g.days_to_shave == 0) shave();
+        korso_shifts();
+        korso_night();
+    }
+    buy_tickets(1);
+    travel(CITY_KONTULA);
+    if (g.bottles > 0) use_here(DOOR_STORE);  // the bottles back first: a bag is offered only then
+    want_bag = true;
+    use_here(DOOR_STORE);
+    want_bag = false;
+    if (g.bag_capacity != 40) give_up("no bag");
+    show("bag");
+    passes(50);
+    note("expect bag_capacity 40");
+    key("escape", SDLK_ESCAPE);
+    note("pass 1");
+    note("expect exited 0");
+    flush_passes();
+    printf("# The first days of a game, written by kerbwick-win-route %u bag\n", seed);
+    printf("# (tests/replays/win_route.cpp): Korso's day jobs until there is $10 in\n");
+    printf("# money, then at Kontula's store the bottles back and the ULTRAMEGA bag\n");
+    printf("# bought with Y. The clock advances 60 ms a pass while he walks.\n");
+    for (const std::string &line : script) printf("%s\n", line.c_str());
+    fprintf(stderr, "win-route: %ld passes\n", total_passes);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -585,6 +625,7 @@ int main(int argc, char **argv) {
     script.push_back("seed " + std::to_string(seed));
 
     show("start");
+    if (argc > 2 && std::string(argv[2]) == "bag") return bag_game(seed);
     first_days();
     korso_shifts();
     korso_night();
