@@ -46,7 +46,7 @@ fi
 start_game "$work/play.log" "$build/kerbwick" --play "$work/game.kwr"
 n=0
 last=""
-while kill -0 "$game" 2>/dev/null && [ "$(grep -s '^State' /proc/$game/status | awk '{print $2}')" != Z ]; do
+while game_running; do
   shot="$work/shot.png"
   # a black screen is the window going away, not a frame of the game
   if import -window root "$shot" 2>/dev/null && xdotool search --name "Kerbwick - Rizidaduri" >/dev/null 2>&1 &&

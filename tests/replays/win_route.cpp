@@ -30,6 +30,7 @@
 
 #include "city/city_tables.h"
 #include "city/doors.h"
+#include "places/rules.h"
 #include "shell/main_loop.h"
 #include "street/sprites.h"
 
@@ -251,13 +252,11 @@ int city_of(int door) {
 
 const int kRouteBox[CITY_COUNT] = {DOOR_TO_KONTULA, DOOR_TO_KORSO, DOOR_TO_ESPOO, DOOR_TO_KULOSAARI};
 
-bool can_pay_notes(int price) { return g.bucks >= price || g.money >= 10; }
-
 void travel(int to) {
     for (int tries = 0; g.city != to; ++tries) {
         if (tries > 6) give_up("cannot reach a city");
         if (g.metro_tickets == 0 && g.metro_ticket_days == 0) {
-            if (!can_pay_notes(2)) give_up("no money for a ticket");
+            if (!can_pay_small(g, 2)) give_up("no money for a ticket");
             use_here(DOOR_TICKET_BOOTH);
             continue;
         }
@@ -280,21 +279,21 @@ bool eat_here() {
     case CITY_KONTULA: {
         int lo, hi;
         door_stretch(g.city, DOOR_SOUP_KITCHEN, lo, hi);
-        if (g.hour >= 12 && g.hour <= 19 && std::abs(g.player_x - lo) < 2500) return use_here(DOOR_SOUP_KITCHEN);
-        if (can_pay_notes(2)) {
+        if (kitchen_hours(g.hour) && std::abs(g.player_x - lo) < 2500) return use_here(DOOR_SOUP_KITCHEN);
+        if (can_pay_small(g, 2)) {
             if (g.bottles) use_here(DOOR_STORE);  // the bottles go back first
             return use_here(DOOR_STORE);
         }
-        if (g.hour >= 12 && g.hour <= 19) return use_here(DOOR_SOUP_KITCHEN);
+        if (kitchen_hours(g.hour)) return use_here(DOOR_SOUP_KITCHEN);
         return false;
     }
     case CITY_KORSO:
     case CITY_ESPOO:
-        if (can_pay_notes(4) && g.energy <= 8) return use_here(DOOR_LUNCH);
-        if (can_pay_notes(1)) return use_here(DOOR_SNACK);
+        if (can_pay_small(g, 4) && g.energy <= 8) return use_here(DOOR_LUNCH);
+        if (can_pay_small(g, 1)) return use_here(DOOR_SNACK);
         return false;
     default:
-        if (can_pay_notes(4)) return use_here(DOOR_LUNCH);
+        if (can_pay_small(g, 4)) return use_here(DOOR_LUNCH);
         return false;
     }
 }
@@ -325,14 +324,12 @@ bool wait_at(int door, int hour, bool eat = true) {
     return true;
 }
 
-bool shaved_today() { return g.days_to_shave != 0; }
-
 // A dollar of bones at the meat packing plant is five bottles a bone at the
 // junkyard, and each five bottles are a dollar in coins at STANS MARKET.
 void bones_for_bottles(int hour_end) {
     while (g.hour >= 8 && g.hour < hour_end) {
         if (g.bones == 0) {
-            if (g.hour < 8 || g.hour > 19 || !can_pay_notes(1)) return;
+            if (!shop_hours(g.hour) || !can_pay_small(g, 1)) return;
             use_here(DOOR_MEAT_PACKING);
             if (g.bones == 0) return;
         }
@@ -344,10 +341,8 @@ void bones_for_bottles(int hour_end) {
     }
 }
 
-bool night() { return g.hour >= 21 || g.hour <= 5; }
-
 void sleep_at(int door) {
-    if (!night()) wait_at(door, 21);
+    if (!night_hours(g.hour)) wait_at(door, 21);
     use_here(door);
     show("slept");
 }
@@ -356,7 +351,7 @@ void sleep_at(int door) {
 // coins, elsewhere a walk along the street picking things up.
 void earn_a_little() {
     keep_fed();
-    if (g.city == CITY_KONTULA && (g.bones > 0 || (g.hour >= 8 && g.hour <= 19 && can_pay_notes(1)))) {
+    if (g.city == CITY_KONTULA && (g.bones > 0 || (shop_hours(g.hour) && can_pay_small(g, 1)))) {
         if (g.bones == 0) use_here(DOOR_MEAT_PACKING);
         if (g.bones == 0) return;
         use_here(DOOR_JUNKYARD);
@@ -386,13 +381,13 @@ void shave() {
         if (g.days_to_shave == 4) return;
         bool ride = g.city != CITY_KORSO && g.metro_tickets == 0 && g.metro_ticket_days == 0;
         int need = 4 + (ride ? 2 : 0);
-        if (g.bucks + g.money < need || !can_pay_notes(4)) {
+        if (g.bucks + g.money < need || !can_pay_small(g, 4)) {
             earn_a_little();
             continue;
         }
         travel(CITY_KORSO);
         keep_fed();
-        if (g.hour < 8 || g.hour > 19) wait_at(DOOR_BARBER, 8);
+        if (!shop_hours(g.hour)) wait_at(DOOR_BARBER, 8);
         visit(DOOR_BARBER);
         if (g.days_to_shave == 4) {
             show("shaved");
@@ -420,7 +415,7 @@ void soup_at_opening() {
 // Single tickets up to `want`; with money to spare, five of them and then
 // the week ticket the booth offers a shaved regular.
 void buy_tickets(int want) {
-    bool week = g.money >= 100 && g.metro_ticket_days <= 1 && shaved_today();
+    bool week = g.money >= 100 && g.metro_ticket_days <= 1 && shaved(g);
     if (week) want = 5;
     while (g.metro_tickets < want && g.metro_tickets < 5 && (g.bucks >= 2 || g.money >= 12)) {
         int before = g.metro_tickets;
@@ -497,7 +492,7 @@ void home_for_the_night();
 
 // A day at City High; a shave in the evening when it runs out tonight.
 void school_day() {
-    if (!shaved_today()) shave();
+    if (!shaved(g)) shave();
     if (wait_at(DOOR_HIGH_SCHOOL, 9)) {
         use_here(DOOR_HIGH_SCHOOL);
         show("school");
@@ -519,13 +514,13 @@ void home_for_the_night() {
     if (g.housing == 2) {
         travel(CITY_KORSO);
         sleep_at(DOOR_OK_ROOMS);
-    } else if (can_pay_notes(2)) {
+    } else if (can_pay_small(g, 2)) {
         if (g.city == CITY_KORSO) travel(CITY_KONTULA);
         sleep_at(DOOR_HOTEL);
     } else {
         keep_fed(10);
-        while (!night()) passes(100);
-        while (night()) {
+        while (!night_hours(g.hour)) passes(100);
+        while (night_hours(g.hour)) {
             keep_fed(3);
             passes(100);
         }
@@ -577,8 +572,21 @@ void work_day() {
     buy_tickets(3);
     // A shave that runs out tonight is renewed this evening, while the
     // barber is still open, so that the morning is free for work.
-    if (g.days_to_shave <= 1 && g.hour <= 18 && g.bucks + g.money >= 8 && can_pay_notes(4)) shave();
+    if (g.days_to_shave <= 1 && g.hour <= 18 && g.bucks + g.money >= 8 && can_pay_small(g, 4)) shave();
     home_for_the_night();
+}
+
+// The end of a script: what it checks, Escape and a clean exit; printed
+// after its description.
+int finish(const std::string &check, const std::string &header) {
+    note(check);
+    key("escape", SDLK_ESCAPE);
+    note("pass 1");
+    note("expect exited 0");
+    printf("%s", header.c_str());
+    for (const std::string &line : script) printf("%s\n", line.c_str());
+    fprintf(stderr, "win-route: %ld passes\n", total_passes);
+    return 0;
 }
 
 // kerbwick-win-route SEED bag: the first days, then Korso's day jobs until
@@ -601,18 +609,11 @@ int bag_game(unsigned seed) {
     if (g.bag_capacity != 40) give_up("no bag");
     show("bag");
     passes(50);
-    note("expect bag_capacity 40");
-    key("escape", SDLK_ESCAPE);
-    note("pass 1");
-    note("expect exited 0");
-    flush_passes();
-    printf("# The first days of a game, written by kerbwick-win-route %u bag\n", seed);
-    printf("# (tests/replays/win_route.cpp): Korso's day jobs until there is $10 in\n");
-    printf("# money, then at Kontula's store the bottles back and the ULTRAMEGA bag\n");
-    printf("# bought with Y. The clock advances 60 ms a pass while he walks.\n");
-    for (const std::string &line : script) printf("%s\n", line.c_str());
-    fprintf(stderr, "win-route: %ld passes\n", total_passes);
-    return 0;
+    return finish("expect bag_capacity 40",
+                  "# The first days of a game, written by kerbwick-win-route " + std::to_string(seed) + " bag\n"
+                  "# (tests/replays/win_route.cpp): Korso's day jobs until there is $10 in\n"
+                  "# money, then at Kontula's store the bottles back and the ULTRAMEGA bag\n"
+                  "# bought with Y. The clock advances 60 ms a pass while he walks.\n");
 }
 
 }  // namespace
@@ -649,16 +650,10 @@ int main(int argc, char **argv) {
     const long won_pass = total_passes;
     // The credits roll to their end; then he leaves the game.
     passes(2400);
-    note("expect win_state 2");
-    key("escape", SDLK_ESCAPE);
-    note("pass 1");
-    note("expect exited 0");
-    flush_passes();
-    printf("# A whole game, from the title to the end of the credits, written by\n");
-    printf("# kerbwick-win-route %u (tests/replays/win_route.cpp); see that file.\n", seed);
-    printf("# Won on day %d after %ld passes. The clock advances 60 ms a pass while\n", won_day, won_pass);
-    printf("# he walks (a busy machine) and 20 ms while he stands.\n");
-    for (const std::string &line : script) printf("%s\n", line.c_str());
-    fprintf(stderr, "win-route: %ld passes\n", total_passes);
-    return 0;
+    return finish("expect win_state 2",
+                  "# A whole game, from the title to the end of the credits, written by\n"
+                  "# kerbwick-win-route " + std::to_string(seed) + " (tests/replays/win_route.cpp); see that file.\n"
+                  "# Won on day " + std::to_string(won_day) + " after " + std::to_string(won_pass) +
+                  " passes. The clock advances 60 ms a pass while\n"
+                  "# he walks (a busy machine) and 20 ms while he stands.\n");
 }

@@ -85,6 +85,12 @@ press() {
   xdotool key --delay 50 "$@"
 }
 
+# game_running: the game has not ended (an ended game not yet waited for is
+# a zombie, which kill -0 still finds).
+game_running() {
+  kill -0 "$game" 2>/dev/null && [ "$(grep -s '^State' /proc/$game/status | awk '{print $2}')" != Z ]
+}
+
 # ended_within MS: waits for the game to end; sets rc and took (ms). False if
 # it is still running after MS milliseconds (then it is killed hard).
 # The sanitizer build (KERBWICK_E2E_SLOW=N) gets N times as long: its exit
@@ -92,7 +98,7 @@ press() {
 ended_within() {
   local start now limit=$(( $1 * ${KERBWICK_E2E_SLOW:-1} ))
   start=$(date +%s%N)
-  while kill -0 "$game" 2>/dev/null && [ "$(grep -s '^State' /proc/$game/status | awk '{print $2}')" != Z ]; do
+  while game_running; do
     now=$(date +%s%N)
     if (( (now - start) / 1000000 > limit )); then
       took=$(( (now - start) / 1000000 ))
