@@ -53,7 +53,7 @@ int replay_game(GameState &g, const char *path, ReplayMode mode) {
     if (err.empty()) err = replay::start_replaying(std::move(bytes), mode, seed);
     if (!err.empty()) {
         printf("%s: not a replay this game can read: %s\n", path, err.c_str());
-        return 2;
+        return replay::NOT_A_REPLAY;
     }
     if (mode == ReplayMode::VERIFY) setenv("SDL_VIDEODRIVER", "dummy", 1);  // no window
     set_platform(replay_platform(mode));

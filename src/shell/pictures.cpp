@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <unistd.h>
 #include <set>
 
 namespace {
@@ -159,10 +160,24 @@ std::string png_header(const std::string &file, int &w, int &h) {
 
 bool check_pictures(const std::string &data_dir) {
     g_refused.clear();
+    // The first line of a report names the folder the game read, once: a
+    // stray gfx/ and fonts/ in the working directory hide an installation.
+    std::string where;
+    {
+        char here[4096];
+        std::string folder = data_dir.empty() ? (getcwd(here, sizeof here) ? here : ".") : data_dir;
+        if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        where = " (the game's data folder is " + folder + ")";
+    }
+    auto first_line = [&]() {
+        std::string w;
+        w.swap(where);
+        return w;
+    };
     std::string gfx = data_dir + "gfx";
     DIR *dir = opendir(gfx.c_str());
     if (!dir) {
-        printf("Cannot run: %s/ cannot be read: %s\n", gfx.c_str(), strerror(errno));
+        printf("Cannot run: %s/ cannot be read: %s%s\n", gfx.c_str(), strerror(errno), first_line().c_str());
         fflush(stdout);
         return false;
     }
@@ -189,10 +204,10 @@ bool check_pictures(const std::string &data_dir) {
         if (fault.empty()) continue;
         g_refused.insert(relative);
         if (p.needed) {
-            printf("Cannot run: %s %s\n", relative.c_str(), fault.c_str());
+            printf("Cannot run: %s %s%s\n", relative.c_str(), fault.c_str(), first_line().c_str());
             runs = false;
         } else {
-            printf("%s %s; the game goes on without it\n", relative.c_str(), fault.c_str());
+            printf("%s %s; the game goes on without it%s\n", relative.c_str(), fault.c_str(), first_line().c_str());
         }
     }
     fflush(stdout);

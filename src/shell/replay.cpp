@@ -168,7 +168,8 @@ struct Item {
     std::vector<Change> changes;
 };
 
-// 1 an item, 0 the end of the bytes, -1 a bad or cut-off item (`err`).
+// 1 an item, 0 the end of the bytes, -1 a bad item, -2 an item cut off by
+// the end of the bytes (`err` either way).
 int read_item(Reader &r, const Header &h, Item &it, std::string &err) {
     it.at = r.pos;
     uint8_t tag;
@@ -180,7 +181,7 @@ int read_item(Reader &r, const Header &h, Item &it, std::string &err) {
     snprintf(where, sizeof where, " at byte %zu", it.at);
     auto cut = [&]() {
         err = bad ? std::string("corrupt ") + kind_name(it.kind) + where : std::string("truncated") + where;
-        return -1;
+        return bad ? -1 : -2;
     };
     switch (it.kind) {
     case TICK:
@@ -289,6 +290,8 @@ struct State {
 
     // recording
     FILE *out = nullptr;
+    std::string path;  // the name the recording is to have
+    std::string part;  // the name it has until the game has started ("" after)
     std::string buf;
     bool write_failed = false;
 
@@ -302,6 +305,7 @@ struct State {
     bool diverged = false;
     bool final_reached = false;
     bool viewer = false;
+    size_t dropped = 0;         // bytes after the last whole pass of a recording cut short
     std::string why;
     std::vector<int64_t> recorded;  // the field values as of the last checkpoint
 
@@ -424,21 +428,32 @@ std::string check_bytes(const std::vector<uint8_t> &bytes, Summary &out) {
     std::string err = read_header(r, out.header);
     if (!err.empty()) return err;
     Item it;
+    out.whole_bytes = r.pos;
     for (;;) {
         int got = read_item(r, out.header, it, err);
         if (got == 0) return "";
+        // A recording stopped by a full disk or a kill ends in the middle of
+        // an item: what came before it still plays.
+        if (got == -2 && !out.has_final) {
+            out.cut_inside_item = true;
+            return "";
+        }
         if (got < 0) return err;
         if (out.has_final) return "corrupt: " + std::string(kind_name(it.kind)) + " after the game's end at byte " + std::to_string(it.at);
         switch (it.kind) {
         case TICK: ++out.ticks; break;
         case EVENT: ++out.events; break;
-        case PASS: ++out.passes; break;
+        case PASS:
+            ++out.passes;
+            out.whole_bytes = r.pos;
+            break;
         case CHECK:
         case FINAL:
             if (it.value != out.passes)
                 return "corrupt checkpoint at byte " + std::to_string(it.at) + ": pass " + std::to_string(it.value) +
                        " after " + std::to_string(out.passes) + " passes";
             ++out.checkpoints;
+            out.whole_bytes = r.pos;
             if (it.kind == FINAL) out.has_final = true;
             break;
         default: break;
@@ -469,15 +484,23 @@ void stop() {
     if (s.out) {
         flush_out();
         fclose(s.out);
+        // A recording whose game never started leaves the old file as it was.
+        if (!s.part.empty()) remove(s.part.c_str());
     }
     s = State();
 }
 
 bool start_recording(const char *path, unsigned seed, std::string &err) {
     stop();
-    s.out = fopen(path, "wb");
+    // The new recording is written beside the old file and takes its name
+    // once the game has started: a game that cannot start (no display, no
+    // pictures) must not cost the player the replay he had.
+    s.part = std::string(path) + ".part";
+    s.path = path;
+    s.out = fopen(s.part.c_str(), "wb");
     if (!s.out) {
-        err = std::string("cannot write ") + path + ": " + strerror(errno);
+        err = std::string("cannot write ") + s.part + ": " + strerror(errno);
+        s = State();
         return false;
     }
     s.mode = ReplayMode::RECORD;
@@ -506,6 +529,12 @@ std::string start_replaying(std::vector<uint8_t> bytes, ReplayMode mode, unsigne
                "); record it again";
     s.mode = mode;
     s.bytes = std::move(bytes);
+    // Without its end, a recording plays up to its last whole pass: the
+    // clock readings and events of a pass it did not finish are dropped.
+    if (!sum.has_final) {
+        s.dropped = s.bytes.size() - sum.whole_bytes;
+        s.bytes.resize(sum.whole_bytes);
+    }
     s.header = sum.header;
     s.reader.p = s.bytes.data();
     s.reader.n = s.bytes.size();
@@ -605,7 +634,14 @@ void note_end_test(bool ended) {
 void viewer_stopped() { s.viewer = true; }
 
 void startup_done(GameState &) {
-    if (recording()) flush_out();
+    if (!recording()) return;
+    flush_out();
+    if (!s.part.empty()) {
+        if (rename(s.part.c_str(), s.path.c_str()) != 0)
+            printf("cannot name the replay %s (%s); it is recorded as %s\n", s.path.c_str(), strerror(errno),
+                   s.part.c_str());
+        s.part.clear();
+    }
 }
 
 void pass_done(GameState &g) {
@@ -628,11 +664,21 @@ void pass_done(GameState &g) {
     consume();
     it = peek();
     if (!it) return;
-    if (it->kind == CHECK || it->kind == FINAL) {
+    if (it->kind == CHECK) {
         Item item = *it;
         consume();
         compare_checkpoint(g, item);
-        if (item.kind == FINAL && !s.diverged) {
+        if (s.diverged) return;
+        // A game that ended right after a checkpoint's pass (a script's
+        // last pass a multiple of the interval) holds its end next.
+        it = peek();
+        if (!it) return;
+    }
+    if (it->kind == FINAL) {
+        Item item = *it;
+        consume();
+        compare_checkpoint(g, item);
+        if (!s.diverged) {
             s.final_reached = true;
             plat_request_end();
         }
@@ -660,19 +706,34 @@ int finish(GameState &g, std::string &message) {
                     std::to_string(it->at) + ")");
         }
     }
-    int result = 0;
+    int result = MATCH;
+    bool verifying = s.mode == ReplayMode::VERIFY;
     std::string head = "replay (game " + s.header.game_version + ", seed " + std::to_string(s.header.seed) + ")";
-    if (s.viewer) {
+    if (s.viewer && verifying) {
+        // Nobody watches a verification: only a signal stops it, and what
+        // was not played was not checked.
+        message = head + " interrupted at pass " + std::to_string(s.pass) + ": not verified past it";
+        result = INTERRUPTED;
+    } else if (s.viewer) {
         message = head + " stopped by the viewer at pass " + std::to_string(s.pass);
     } else if (s.diverged) {
         message = head + " differs at " + s.why;
-        result = 1;
+        result = DIFFERS;
     } else if (s.final_reached) {
         message = head + " matches: " + std::to_string(s.pass) + " passes, " + std::to_string(s.checkpoints) +
                   " checkpoints";
     } else {
-        message = head + " matches up to its end at pass " + std::to_string(s.pass) + ", " +
-                  std::to_string(s.checkpoints) + " checkpoints; the recording was cut short (no final checkpoint)";
+        std::string cut = s.dropped ? "; the recording was cut short inside a pass (" + std::to_string(s.dropped) +
+                                          " bytes after its last whole pass were left out)"
+                                    : "; the recording was cut short (no final checkpoint)";
+        if (s.pass == 0)
+            message = head + " holds no pass: nothing to verify" + cut;
+        else
+            message = head + " matches up to its end at pass " + std::to_string(s.pass) + ", " +
+                      std::to_string(s.checkpoints) + " checkpoints" + cut;
+        // Shown to its end, a cut recording has done what the viewer asked;
+        // a verification of it has not verified a whole game.
+        if (verifying) result = CUT_SHORT;
     }
     stop();
     return result;

@@ -57,6 +57,8 @@ struct Summary {
     uint64_t events = 0;
     uint64_t ticks = 0;
     bool has_final = false;
+    bool cut_inside_item = false;  // the bytes end in the middle of an item
+    size_t whole_bytes = 0;        // the bytes up to the end of the last whole pass
 };
 
 // Checks a replay's bytes from end to end without running the game.
@@ -67,8 +69,9 @@ std::string check_bytes(const std::vector<uint8_t> &bytes, Summary &out);
 // Reads a file (at most MAX_FILE_BYTES); an empty string or the reason.
 std::string read_file(const char *path, std::vector<uint8_t> &bytes);
 
-// Start recording to `path` (created or emptied); false and `err` when it
-// cannot be written.
+// Start recording for `path`: written as PATH.part until startup_done()
+// renames it, so an old PATH survives a game that does not start (stop()
+// removes the part). False and `err` when it cannot be written.
 bool start_recording(const char *path, unsigned seed, std::string &err);
 // Start replaying `bytes`, checked first; an empty string or the reason.
 std::string start_replaying(std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed);
@@ -96,10 +99,19 @@ void viewer_stopped();
 void startup_done(GameState &g);
 void pass_done(GameState &g);
 
+// What a replay's end says, and `kerbwick --verify`'s exit status.
+enum Result {
+    MATCH = 0,        // every checkpoint matched up to the game's end
+    DIFFERS = 1,      // play went another way
+    NOT_A_REPLAY = 2, // not a file this game reads
+    CUT_SHORT = 3,    // verified: it matched as far as it goes, but it holds no end (or no pass)
+    INTERRUPTED = 4,  // verified: stopped from outside (a signal) before its end
+};
+
 // The main loop has ended. Recording: writes the last checkpoint and closes
-// the file (returns 0). Replaying: the result, 0 when every checkpoint
-// matched (or the viewer stopped it), 1 when play went another way, with a
-// one-line `message` either way.
+// the file (returns 0). Replaying: a Result with a one-line `message`. A
+// replay shown in the window ends with MATCH when the viewer stops it or it
+// runs out; a verification says CUT_SHORT or INTERRUPTED instead.
 int finish(GameState &g, std::string &message);
 
 // Passes run and clock readings taken so far in this replay (timedemo).

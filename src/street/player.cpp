@@ -3,6 +3,8 @@
 #include "shell/assets.h"
 #include "street/view.h"
 
+#include <algorithm>
+
 namespace {
 
 // Frame choices by look (a FrameLook: plain, shaved, housed, both).
@@ -65,6 +67,11 @@ void player_step_phase(GameState &g) {
     // The step is cut toward zero after every pass: a step right loses up to a
     // pixel, a step left gains up to one.
     double x = g.player_x + g.speed_x * static_cast<double>(g.frame_dt);
+    // A pass of minutes (a stopped process, a suspended laptop) must not
+    // wrap the position: past either end of the street he goes no further
+    // than the street's own length, which the end tests below and the
+    // clipped blit bring back to the street as they do after any step.
+    x = std::clamp(x, -static_cast<double>(g.street_length), static_cast<double>(g.street_length));
     g.player_x = static_cast<int16_t>(static_cast<int32_t>(x));
     camera_step(g);
     if (g.player_x + PLAYER_FRAME_W > g.street_length) g.player_x = static_cast<int16_t>(g.street_length - PLAYER_FRAME_W);

@@ -11,10 +11,11 @@ chmod 755 "$work"
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
 failures=0
 
+# A game that stops at start-up fails its script with the runner's own
+# status 3, whatever the script expects.
 cat >"$work/stops.txt" <<'S'
 pass 3
-expect exited 1
-expect exit_code 1
+expect exited 0
 S
 cat >"$work/runs.txt" <<'S'
 pass 30
@@ -60,8 +61,10 @@ check() {  # stops|runs, name, expected text, command (run as given)...
   while [ "$(jobs -rp | wc -l)" -ge "$lanes" ]; do wait -n; done
   (
     out="$(cd "$run" && "$@" "$work/$outcome.txt" 2>"$run/stderr")"; rc=$?
-    lines="$(grep -v '^[0-9]* passed, [0-9]* failed$' <<<"$out")"
-    if [ $rc -ne 0 ]; then echo "FAIL $name: the game did not $outcome as expected: $out $(cat "$run/stderr")"
+    lines="$(grep -v -e '^[0-9]* passed, [0-9]* failed$' -e '^start-up: the game did not start (result 1)$' <<<"$out")"
+    local want_rc=0
+    [ "$outcome" = stops ] && want_rc=3
+    if [ $rc -ne $want_rc ]; then echo "FAIL $name: the game did not $outcome as expected (status $rc): $out $(cat "$run/stderr")"
     elif [ "$(grep -c . <<<"$lines")" -ne 1 ]; then echo "FAIL $name: not one line: $lines"
     elif ! grep -qF -- "$want" <<<"$lines"; then echo "FAIL $name: no '$want' in: $lines"
     else echo "ok   $name: $lines"; fi

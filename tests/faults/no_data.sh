@@ -30,5 +30,18 @@ out="$(cd "$work/here" && "$build/kerbwick-scenario" "$work/runs.txt" 2>&1)"; rc
 if [ $rc -eq 0 ]; then echo "ok   unrelated gfx passed over"
 else echo "FAIL unrelated gfx: rc $rc: $out"; failures=$((failures + 1)); fi
 
+# A working directory with a gfx/ and fonts/ of its own shadows the build's
+# data: the first line names the folder the game read, and only the first;
+# a scenario run there fails with the runner's own status (3), whatever the
+# script expects, instead of passing with nothing run.
+mkdir -p "$work/shadow/gfx" "$work/shadow/fonts"
+cp "$build"/fonts/*.ttf "$work/shadow/fonts/"
+out="$(cd "$work/shadow" && "$build/kerbwick-scenario" "$work/runs.txt" 2>&1)"; rc=$?
+named="$(grep -cF "(the game's data folder is $work/shadow)" <<<"$out")"
+if [ $rc -eq 3 ] && [ "$named" -eq 1 ] && head -1 <<<"$out" | grep -qF "data folder is $work/shadow)" &&
+   grep -qx 'start-up: the game did not start (result 1)' <<<"$out"; then
+  echo "ok   shadowing data folder named once; the script fails with status 3"
+else echo "FAIL shadowing data folder: rc $rc, named $named times: $(head -3 <<<"$out")"; failures=$((failures + 1)); fi
+
 echo "$failures failed"
 [ $failures -eq 0 ]

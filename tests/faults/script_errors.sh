@@ -41,7 +41,7 @@ done <<'T'
 pass 99999999999999999999|line 2: pass takes a whole number from 0 to 100000000
 pass 100000001|line 2: pass takes a whole number from 0 to 100000000
 pass -1|line 2: pass takes a whole number
-frame_ms 99999999999999999999|line 2: frame_ms takes a whole number from 0 to 60000
+frame_ms 99999999999999999999|line 2: frame_ms takes a whole number from 0 to 86400000
 city 4|line 2: city takes 0 to 3
 set money 1e300|line 2: out of range for money: 1e300
 set player_x 40000|line 2: out of range for player_x: 40000

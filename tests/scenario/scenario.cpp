@@ -172,8 +172,9 @@ const CommandEntry kCommands[] = {
     {"frame_ms",
      [](const Command &c, GameState &, bool) -> std::string {
          long whole;
-         if (c.args.size() != 1 || !parse_whole(c.args[0], whole, 0, 60000))
-             return "frame_ms takes a whole number from 0 to 60000";
+         // Up to a day: as long as a pass of a suspended laptop can be.
+         if (c.args.size() != 1 || !parse_whole(c.args[0], whole, 0, 86400000))
+             return "frame_ms takes a whole number from 0 to 86400000";
          return no_error();
      },
      [](Run &, const Command &c) { headless::set_frame_ms(static_cast<uint32_t>(std::stol(c.args[0]))); }},
@@ -326,16 +327,16 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     struct stat st;
     if (stat(path, &st) != 0) {
         printf("line 0: cannot read %s: %s\n", path, strerror(errno));
-        return 2;
+        return kScenarioScriptError;
     }
     if (!S_ISREG(st.st_mode)) {
         printf("line 0: %s is not a script file\n", path);
-        return 2;
+        return kScenarioScriptError;
     }
     std::ifstream in(path);
     if (!in) {
         printf("line 0: cannot read %s\n", path);
-        return 2;
+        return kScenarioScriptError;
     }
 
     std::vector<Command> script;
@@ -343,19 +344,19 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     std::string err = read_script(in, path, "", open_files, script);
     if (!err.empty()) {
         printf("%s\n", err.c_str());
-        return 2;
+        return kScenarioScriptError;
     }
 
     if (script.empty()) {
         printf("line 0: %s holds no command\n", path);
-        return 2;
+        return kScenarioScriptError;
     }
 
     if (hooks.inputs_only) {
         for (const Command &c : script) {
             if (c.name == "set" || c.name == "city") {
                 printf("%s: %s is not a player's input (not allowed when recording)\n", where(c).c_str(), c.name.c_str());
-                return 2;
+                return kScenarioScriptError;
             }
         }
     }
@@ -374,9 +375,12 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     if (hooks.seed_chosen) hooks.seed_chosen(seed);
     int rc = game_startup(g, seed);
     if (hooks.after_startup) hooks.after_startup(g);
+    // A game that did not start has nothing to play or check: the script
+    // fails with a status of its own, whatever it expected.
     if (rc != 0) {
-        run.exited = 1;
-        run.exit_code = rc;
+        printf("start-up: the game did not start (result %d)\n", rc);
+        printf("0 passed, 1 failed\n");
+        return kScenarioNoStart;
     }
     // A modal screen that waits for ever is closed as refused and the game
     // ended, so that it frees what it holds; the script fails where it waited.
@@ -385,7 +389,7 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
         game_shutdown(g);
         printf("start-up: %s\n", stuck);
         printf("0 passed, 1 failed\n");
-        return 1;
+        return kScenarioFailed;
     }
 
     for (const Command &c : script) {
@@ -402,5 +406,5 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
         }
     }
     printf("%d passed, %d failed\n", run.passed, run.failed);
-    return run.failed == 0 ? 0 : 1;
+    return run.failed == 0 ? kScenarioPassed : kScenarioFailed;
 }

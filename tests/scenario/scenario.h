@@ -26,6 +26,12 @@ struct ScenarioHooks {
     bool window = false;
 };
 
-// Runs the script; prints failures and "N passed, N failed". Returns 0 when
-// nothing failed, 1 when something did, 2 for a script error.
+// What a script's run ends with (the runner's exit status).
+constexpr int kScenarioPassed = 0;
+constexpr int kScenarioFailed = 1;       // an expectation failed, or a modal screen waited for ever
+constexpr int kScenarioScriptError = 2;  // before anything ran
+constexpr int kScenarioNoStart = 3;      // the game did not start (pictures, font, video)
+
+// Runs the script; prints failures and "N passed, N failed". Returns one of
+// the statuses above.
 int run_scenario_file(const char *path, const ScenarioHooks &hooks = ScenarioHooks());

@@ -48,7 +48,9 @@ int main(int argc, char **argv) {
         };
     }
     int rc = run_scenario_file(argv[1], hooks);
-    if (record && game && replay::recording()) {
+    if (rc == kScenarioNoStart) {
+        replay::stop();  // nothing was recorded: an old file stays as it was
+    } else if (record && game && replay::recording()) {
         std::string message;
         replay::finish(*game, message);
         printf("%s to %s\n", message.c_str(), record);
