@@ -88,9 +88,13 @@ void plat_clear_end_request();  // a fresh game in the same process (tests)
 void prepare_presentation();
 
 // After SDL_Init, before the video mode: the name of the video driver SDL
-// chose, and whether it is one that shows nothing (offscreen, dummy) without
-// having been asked for by SDL_VIDEODRIVER. `why` gets the line to print.
+// chose, and whether it is one that shows the player no window (see
+// driver_shows_a_window) without having been asked for by SDL_VIDEODRIVER.
+// `why` gets the line to print.
 bool video_driver_shows_nothing(char *why, size_t why_size);
+// Whether SDL's video driver of that name shows the game in a window or on a
+// screen (x11, wayland, kmsdrm, ...), not nowhere or as text on a terminal.
+bool driver_shows_a_window(const char *name);
 
 // After SDL_Init, before the video mode: the window opens at the largest
 // whole scale of 640x480 that fits the desktop with room to spare, nearest

@@ -294,6 +294,7 @@ struct State {
     std::string part;  // the name it has until the game has started ("" after)
     std::string buf;
     bool write_failed = false;
+    uint64_t written_pass = 0;  // the last pass whose items reached the file whole
 
     // replaying
     std::vector<uint8_t> bytes;
@@ -325,9 +326,10 @@ State s;
 void flush_out() {
     if (!s.out || s.buf.empty()) return;
     if (!s.write_failed && (fwrite(s.buf.data(), 1, s.buf.size(), s.out) != s.buf.size() || fflush(s.out) != 0)) {
-        printf("the replay could not be written; recording stops\n");
+        printf("the replay could not be written (%s); recording stops\n", strerror(errno));
         s.write_failed = true;
     }
+    if (!s.write_failed) s.written_pass = s.pass;
     s.buf.clear();
 }
 
@@ -689,9 +691,12 @@ int finish(GameState &g, std::string &message) {
     if (recording()) {
         emit_checkpoint(FINAL, g);
         flush_out();
-        message = "recorded " + std::to_string(s.pass) + " passes";
+        bool failed = s.write_failed;
+        message = failed ? "the recording is cut short: it could not be written after pass " + std::to_string(s.written_pass) +
+                               " of " + std::to_string(s.pass)
+                         : "recorded " + std::to_string(s.pass) + " passes";
         stop();
-        return 0;
+        return failed ? 1 : 0;
     }
     if (!replaying()) return 0;
     if (!stopped()) {
@@ -723,8 +728,8 @@ int finish(GameState &g, std::string &message) {
         message = head + " matches: " + std::to_string(s.pass) + " passes, " + std::to_string(s.checkpoints) +
                   " checkpoints";
     } else {
-        std::string cut = s.dropped ? "; the recording was cut short inside a pass (" + std::to_string(s.dropped) +
-                                          " bytes after its last whole pass were left out)"
+        std::string cut = s.dropped ? "; the recording was cut short (no final checkpoint; the " +
+                                          std::to_string(s.dropped) + " bytes after its last whole pass were left out)"
                                     : "; the recording was cut short (no final checkpoint)";
         if (s.pass == 0)
             message = head + " holds no pass: nothing to verify" + cut;

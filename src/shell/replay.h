@@ -109,7 +109,7 @@ enum Result {
 };
 
 // The main loop has ended. Recording: writes the last checkpoint and closes
-// the file (returns 0). Replaying: a Result with a one-line `message`. A
+// the file (returns 0, or 1 when the file could not be written whole). Replaying: a Result with a one-line `message`. A
 // replay shown in the window ends with MATCH when the viewer stops it or it
 // runs out; a verification says CUT_SHORT or INTERRUPTED instead.
 int finish(GameState &g, std::string &message);

@@ -35,9 +35,48 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 depends="$(field Depends)"
 names="$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")"   # one package name a line
-for dep in fonts-dejavu-core libsdl1.2debian libsdl-image1.2 libsdl-ttf2.0-0 libc6 libstdc++6; do
+for dep in fonts-dejavu-core libsdl1.2-compat-shim libsdl1.2debian libsdl-image1.2 libsdl-ttf2.0-0 libc6 libstdc++6; do
   grep -qxF -- "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
 done
+
+# What `apt-get install ./kerbwick_*.deb` pulls into a fresh Debian: apt
+# simulates the install against a system holding only the packages every
+# Debian has (priority required, or essential). The SDL 1.2 it brings must be
+# the compatibility layer the game is built and tested on, not the classic one.
+python3 - /var/lib/dpkg/status "$work/pristine-status" <<'P'
+import re, sys
+stanzas = [s for s in open(sys.argv[1], encoding='utf-8').read().split('\n\n')
+           if '\nStatus: install ok installed' in '\n' + s]
+def field(s, name):
+    m = re.search(r'^' + name + r': (.*(?:\n .*)*)', s, re.M)
+    return m.group(1).replace('\n', ' ') if m else ''
+by_name, provider = {}, {}
+for s in stanzas:
+    name = field(s, 'Package'); by_name[name] = s
+    for p in field(s, 'Provides').split(','):
+        if p.strip(): provider.setdefault(p.split('(')[0].strip(), name)
+# Debian's base: the required and essential packages and what they depend on.
+todo = [n for n, s in by_name.items() if field(s, 'Priority') == 'required' or field(s, 'Essential') == 'yes']
+base = set()
+while todo:
+    n = todo.pop()
+    if n in base: continue
+    base.add(n)
+    for dep in (field(by_name[n], 'Depends') + ',' + field(by_name[n], 'Pre-Depends')).split(','):
+        for alt in dep.split('|'):
+            a = alt.split('(')[0].strip().split(':')[0]
+            a = a if a in by_name else provider.get(a)
+            if a:
+                todo.append(a); break
+open(sys.argv[2], 'w', encoding='utf-8').write('\n\n'.join(by_name[n] for n in sorted(base)) + '\n\n')
+P
+apt-get -s -o Dir::State::status="$work/pristine-status" -o Debug::NoLocking=1 install "$deb" \
+  >"$work/pristine.log" 2>&1
+pulled="$(sed -n 's/^Inst \([^ ]*\) .*/\1/p' "$work/pristine.log" | sed 's/:.*//' | sort)"
+if ! grep -qx kerbwick <<<"$pulled"; then fail "a fresh Debian cannot install the package: $(tail -5 "$work/pristine.log")"
+elif grep -qx libsdl1.2debian <<<"$pulled"; then fail "a fresh Debian gets the classic SDL 1.2: $(echo $pulled)"
+elif ! grep -qx libsdl1.2-compat <<<"$pulled"; then fail "a fresh Debian gets no SDL 1.2 compatibility layer: $(echo $pulled)"
+else pass "a fresh Debian pulls in the compatibility layer ($(grep -c . <<<"$pulled") packages, $(grep -E '^libsdl' <<<"$pulled" | tr '\n' ' '))"; fi
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"

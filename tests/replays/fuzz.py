@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # Mutated replays: records a short game, then verifies copies of it that are
 # cut short, have bytes flipped, inserted or removed, or a header changed.
-# Every run must end by itself within its deadline with status 0, 1 or 2
-# (never a crash or a sanitizer report), a bad header or a cut item must be
-# refused with status 2 and one line, and the untouched file must match.
+# Every run must end by itself within its deadline with status 0, 1, 2 or 3
+# (never a crash or a sanitizer report), a bad header must be refused with
+# status 2 and one line, a cut file is no match (3), and the untouched file
+# must match.
 # Bounded: a fixed number of cases from a fixed seed, each with a deadline.
 import os, random, subprocess, sys, tempfile
 
@@ -54,6 +55,6 @@ for i in range(cases):
     else:             # a run removed
         at = rng.randrange(20, len(b))
         del b[at:at + rng.randint(1, 16)]
-    verify(f'case{i}', bytes(b), {0, 1, 2})
+    verify(f'case{i}', bytes(b), {0, 1, 2, 3} if how else {2, 3})
 print(f'{cases + 6} replays, {failures} failed')
 sys.exit(1 if failures else 0)

@@ -52,7 +52,7 @@ int main(int argc, char **argv) {
         replay::stop();  // nothing was recorded: an old file stays as it was
     } else if (record && game && replay::recording()) {
         std::string message;
-        replay::finish(*game, message);
+        if (replay::finish(*game, message) != 0) record_failed = true;
         printf("%s to %s\n", message.c_str(), record);
     }
     return record_failed ? 2 : rc;

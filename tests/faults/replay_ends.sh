@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# How a replay ends, and what `kerbwick --verify` then says: a recording with
+# its end matches (0); one that lost its end, or holds no pass, is no match
+# (3), also when a full disk cut it inside an item; a verification stopped by
+# a signal is no success (4); a recording whose game could not start leaves
+# the old file as it was; a script whose last pass falls on a checkpoint
+# verifies.
+set -uo pipefail
+build="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$build" || exit 1
+failures=0
+ok() { echo "ok   $1"; }
+fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+verify() {  # name, file, wanted status, wanted text
+  local out rc
+  out="$(./kerbwick --verify "$2" 2>&1)"; rc=$?
+  if [ $rc -eq "$3" ] && grep -qF -- "$4" <<<"$out"; then ok "$1: status $rc: $out"
+  else fail "$1: status $rc (wanted $3 and '$4'): $out"; fi
+}
+
+# A script whose last pass is a checkpoint's (800 = 16 x 50), and one that is not.
+for passes in 800 801; do
+  printf 'seed 1\npass %s\n' "$passes" >"$work/p$passes.txt"
+  ./kerbwick-scenario --record "$work/p$passes.kwr" "$work/p$passes.txt" >/dev/null
+  verify "last pass $passes" "$work/p$passes.kwr" 0 "matches: $passes passes"
+done
+
+# The same recording without its end (the final checkpoint), cut between
+# items and inside one: it matched as far as it goes, but it is not a match.
+sizes="$(python3 - "$work/p801.kwr" <<'P'
+import sys
+b = open(sys.argv[1], 'rb').read()
+final = b.rindex(bytes([6 << 5]))      # the game's end: the last item
+print(final, final + 3)                 # cut before it, and inside it
+P
+)"
+read -r before inside <<<"$sizes"
+head -c "$before" "$work/p801.kwr" >"$work/no_end.kwr"
+verify "lost its end" "$work/no_end.kwr" 3 "matches up to its end at pass 801"
+head -c "$inside" "$work/p801.kwr" >"$work/cut_item.kwr"
+verify "cut inside its end" "$work/cut_item.kwr" 3 "cut short"
+
+# A full disk (here a file size limit of 8 kB): the recording stops wherever
+# the limit falls, the recorder says so and fails, and what was written plays
+# up to its last whole pass.
+printf 'seed 2\nkey left\npass 900\nkey right\npass 900\nkey escape\npass 5\n' >"$work/long.txt"
+(trap '' XFSZ; ulimit -f 8; exec ./kerbwick-scenario --record "$work/full.kwr" "$work/long.txt") >"$work/full.log" 2>&1
+rc=$?
+if [ $rc -eq 2 ] && grep -q "could not be written" "$work/full.log" && grep -q "the recording is cut short" "$work/full.log" &&
+   [ "$(stat -c %s "$work/full.kwr")" -eq 8192 ]; then
+  ok "a full disk stops the recording at 8192 bytes and the recorder fails"
+  verify "full disk" "$work/full.kwr" 3 "cut short"
+else fail "full disk: status $rc, $(stat -c %s "$work/full.kwr" 2>&1) bytes: $(cat "$work/full.log")"; fi
+
+# The header alone holds no pass: nothing was verified.
+python3 - "$work/p800.kwr" "$work/header.kwr" <<'P'
+import sys
+b = open(sys.argv[1], 'rb').read()
+# magic, format, version text, then seed, field count, field hash, interval: five varints
+pos = 5 + 1 + b[5]
+for _ in range(4):
+    while b[pos] & 0x80: pos += 1
+    pos += 1
+open(sys.argv[2], 'wb').write(b[:pos])
+P
+verify "header only" "$work/header.kwr" 3 "holds no pass"
+
+# A verification stopped by a signal has not verified the game.
+for sig in TERM INT HUP; do
+  ./kerbwick --verify "$here/../replays/win_with_credits.kwr" >"$work/sig.log" 2>&1 &
+  pid=$!
+  sleep 1
+  kill -s $sig $pid
+  wait $pid; rc=$?
+  if [ $rc -eq 4 ] && grep -q "interrupted at pass" "$work/sig.log"; then ok "SIG$sig: status 4: $(cat "$work/sig.log")"
+  else fail "SIG$sig: status $rc: $(cat "$work/sig.log")"; fi
+done
+
+# A recording whose game cannot start (no display) leaves the old file alone.
+cp "$work/p800.kwr" "$work/keep.kwr"
+out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ./kerbwick --record "$work/keep.kwr" 2>&1)"; rc=$?
+if [ $rc -eq 1 ] && cmp -s "$work/p800.kwr" "$work/keep.kwr" && [ ! -e "$work/keep.kwr.part" ]; then
+  ok "no display: the old recording is kept"
+else fail "no display: status $rc, $(cmp "$work/p800.kwr" "$work/keep.kwr" 2>&1) $(ls "$work"): $out"; fi
+
+echo "$failures failed"
+[ $failures -eq 0 ]
