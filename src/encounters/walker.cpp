@@ -11,9 +11,9 @@
 #include "city/city_tables.h"
 #include "city/metro.h"
 #include "shell/assets.h"
+#include "shell/random.h"
 #include "street/player.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -167,13 +167,13 @@ void setoff_from_left(GameState &g, int r) {
         g.walker_edge_passes = 0;
     } else if (d > 639 || d <= -100) {
         if (g.walker_side_rolled == 0) {
-            g.walker_side = rand() % 10;
+            g.walker_side = game_rand() % 10;
             g.walker_side_rolled = 1;
         }
         g.walker_rect.x = static_cast<Sint16>(kWaitLeftX);
         g.walker_active = 0;
-        g.walker_kind = rand() % WALKER_KIND_COUNT;
-        g.walker_hostility = rand() % 10;
+        g.walker_kind = game_rand() % WALKER_KIND_COUNT;
+        g.walker_hostility = game_rand() % 10;
         g.walker_edge_passes = 0;
     } else if (d == 0 && g.walker_turned == 1) {
         g.walker_rect.x = static_cast<Sint16>(g.walker_rect.x - 1000);
@@ -197,10 +197,10 @@ void setoff_from_right(GameState &g, int r) {
     } else if (d <= -700 || d > 640) {
         g.walker_active = 0;
         g.walker_rect.x = static_cast<Sint16>(g.camera_x + 640 + (g.speed_x == WALK_RIGHT_SPEED ? 410 : 0));
-        g.walker_kind = rand() % WALKER_KIND_COUNT;
-        g.walker_hostility = rand() % 10;
+        g.walker_kind = game_rand() % WALKER_KIND_COUNT;
+        g.walker_hostility = game_rand() % 10;
         if (g.walker_side_rolled == 0) {
-            g.walker_side = rand() % 10;
+            g.walker_side = game_rand() % 10;
             g.walker_side_rolled = 1;
         }
         g.walker_edge_passes = 0;
@@ -209,7 +209,7 @@ void setoff_from_right(GameState &g, int r) {
         g.walker_rect.x = static_cast<Sint16>(g.camera_x + 1050);
         g.walker_turned = 0;
         g.walker_speed = kWalkSpeed;
-        g.walker_kind = rand() % WALKER_KIND_COUNT;
+        g.walker_kind = game_rand() % WALKER_KIND_COUNT;
         g.walker_edge_passes = 0;
     } else {
         // Out over the left edge. A long pass carries the walker past it; with
@@ -224,7 +224,7 @@ void setoff_from_right(GameState &g, int r) {
 }  // namespace
 
 void walker_setoff_phase(GameState &g) {
-    int r = rand() % 51;
+    int r = game_rand() % 51;
     if (enters_from_left(g)) {
         setoff_from_left(g, r);
     } else {

@@ -1,8 +1,7 @@
 #include "pickups/pickups.h"
 
 #include "shell/assets.h"
-
-#include <cstdlib>
+#include "shell/random.h"
 
 namespace {
 
@@ -28,11 +27,11 @@ void place_rects(SDL_Rect *rects, const int32_t *pos, int count, int32_t offset)
 }  // namespace
 
 int randomize_item(int range, int window_left, int window_width) {
-    int r = rand() % range - 100;
+    int r = game_rand() % range - 100;
     if (r > 80) return -r;
     // A short first draw: draw again until the distance falls in the window.
     do {
-        r = rand() % range - 100;
+        r = game_rand() % range - 100;
     } while (!(window_left <= r && r <= window_left + window_width && r > 80));
     return -r;
 }
@@ -71,7 +70,7 @@ void pickups_draw_phase(GameState &g) {
         // The banknote may land anywhere on the street, seen or not.
         int r;
         do {
-            r = rand() % g.street_length - 100;
+            r = game_rand() % g.street_length - 100;
         } while (r <= 80);
         g.buck_pos = -r;
         g.buck_placed = 1;

@@ -19,7 +19,7 @@ constexpr int SCREEN_H = 480;
 constexpr int COIN_COUNT = 6;
 constexpr int BOTTLE_COUNT = 6;
 
-// Kinds of street character, drawn by rand() % WALKER_KIND_COUNT.
+// Kinds of street character, drawn by game_rand() % WALKER_KIND_COUNT.
 enum WalkerKind {
     BRIEFCASE_MAN_1 = 0,
     ROBBER = 1,

@@ -9,6 +9,7 @@
 #include "shell/game_start.h"
 #include "shell/pictures.h"
 #include "shell/platform.h"
+#include "shell/random.h"
 #include "status/clock.h"
 #include "status/game_end.h"
 #include "status/messages.h"
@@ -45,7 +46,7 @@ void set_fixed_rects(GameState &g) {
 int game_startup(GameState &g, unsigned seed) {
     prepare_picture_memory();
     if (TTF_Init() == -1) printf("Unable to initialize SDL_ttf: %s \n", TTF_GetError());
-    srand(seed);
+    game_srand(seed);
     g = GameState();
     // A broken installation is said before a window opens for nothing.
     if (!game_data_found() || !check_pictures(asset_path(""))) return 1;
@@ -74,7 +75,7 @@ int game_startup(GameState &g, unsigned seed) {
     if (load_startup_assets(g) != 0) return 1;
     set_fixed_rects(g);
     set_colour_keys(g);
-    g.walker_side = rand() % 10;
+    g.walker_side = game_rand() % 10;
     my_rendertext(g.status_panel, g.full_rect, g.text_font, g.white, PANEL_HOUR.x, PANEL_HOUR.y, "7");
     game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE);
     // Closed or ended on the title: the first pass's quit test ends the program.

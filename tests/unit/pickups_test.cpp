@@ -1,9 +1,8 @@
 // Placing items on the street and the pick-up tests.
 #include "pickups/pickups.h"
+#include "shell/random.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -20,9 +19,9 @@ TEST(RandomizeItem, FirstLongDrawIsTakenElseTheWindowRules) {
     for (const Case &c : cases) {
         int taken_outside_window = 0, redrawn = 0;
         for (unsigned seed = 1; seed <= 400; ++seed) {
-            srand(seed);
-            int first = rand() % c.range - 100;
-            srand(seed);
+            game_srand(seed);
+            int first = game_rand() % c.range - 100;
+            game_srand(seed);
             int d = -randomize_item(c.range, c.window_left, c.window_width);
             SCOPED_TRACE(testing::Message() << "range " << c.range << " seed " << seed);
             EXPECT_GT(d, 80);

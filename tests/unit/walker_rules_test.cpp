@@ -4,10 +4,9 @@
 #include "encounters/walker.h"
 #include "headless.h"
 #include "shell/assets.h"
+#include "shell/random.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -16,9 +15,9 @@ constexpr int kCam = 1000;
 // Seed the generator so that the walker's roll of the next pass is 50 or not.
 void seed_roll(bool fifty) {
     for (unsigned s = 1;; ++s) {
-        srand(s);
-        if ((rand() % 51 == 50) == fifty) {
-            srand(s);
+        game_srand(s);
+        if ((game_rand() % 51 == 50) == fifty) {
+            game_srand(s);
             return;
         }
     }
@@ -142,7 +141,7 @@ TEST(WalkerSetOff, ANewSideIsDrawnOnlyAfterASetOff) {
             g.walker_side = 2;
             g.walker_side_rolled = rolled;
             g.walker_rect.x = static_cast<Sint16>(kCam + 640 + 641);  // replaced this pass
-            srand(100 + trial);
+            game_srand(100 + trial);
             walker_setoff_phase(g);
             EXPECT_EQ(g.walker_side_rolled, 1);
             if (rolled) { EXPECT_EQ(g.walker_side, 2); }
