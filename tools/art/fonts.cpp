@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include <SDL_ttf.h>
+#include "shell/game_fonts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,13 +13,12 @@ Fonts::Fonts(const std::string &ttf_path) {
         std::printf("TTF_Init: %s\n", TTF_GetError());
         std::exit(1);
     }
-    TTF_Font *t = TTF_OpenFont(ttf_path.c_str(), 16);
-    TTF_Font *s = TTF_OpenFont(ttf_path.c_str(), 18);
+    TTF_Font *t = open_text_font(ttf_path.c_str());
+    TTF_Font *s = open_sign_font(ttf_path.c_str());
     if (!t || !s) {
         std::printf("cannot open %s: %s\n", ttf_path.c_str(), TTF_GetError());
         std::exit(1);
     }
-    TTF_SetFontStyle(s, TTF_STYLE_BOLD);
     text_ = t;
     sign_ = s;
 }
