@@ -404,24 +404,87 @@ TEST(Cities, DoorsStandExactlyAtTheirStretches) {
         }
 }
 
+// A sign text as the game draws it onto a city picture: its letters and,
+// for a text hung so high that the picture's top edge cuts its letters, the
+// rows cut and the copy of the letters its board carries, that many rows lower
+// down to the foot of the game's letters.
+struct SignLetters {
+    const SignText &s;
+    Mask m;
+    Ink k;
+    int cut;
+    Rgb colour;
+    SignLetters(const SignText &sign, bool night)
+        : s(sign),
+          m(sign.font == SIGN_FONT ? fonts().sign_mask(sign.text) : fonts().text_mask(sign.text)),
+          k(sign.font == SIGN_FONT ? fonts().sign_ink(sign.text) : fonts().text_ink(sign.text)),
+          cut(std::max(0, -(sign.y + k.y0))) {
+        SignColour c = night ? SIGN_NIGHT_COLOUR : SIGN_DAY_COLOUR;
+        colour = Rgb{c.r, c.g, c.b};
+    }
+    bool game_ink(int x, int y) const { return m.at(x - s.x, y - s.y); }
+    bool board_copy(int x, int y) const {
+        int r = y - s.y - cut;
+        return cut > 0 && r >= k.y0 && r + cut < k.y1 && m.at(x - s.x, r);
+    }
+};
+
 TEST(Cities, EverySignTextLiesOnABoard) {
     for (int c = 0; c < CITY_COUNT; ++c)
         for (bool night : {false, true}) {
             const Image &im = pic(city_file(c, night));
             Rgb face = board_face(night);
+            std::vector<SignLetters> all;
+            for (int i = 0; i < kSignCounts[c]; ++i) all.emplace_back(kSignTables[c][i], night);
+            // the copies of the cut letters may reach into the box of the line under them
+            auto board_copy = [&](int x, int y) {
+                for (const SignLetters &l : all)
+                    if (l.board_copy(x, y)) return true;
+                return false;
+            };
             for (int i = 0; i < kSignCounts[c]; ++i) {
                 const SignText &s = kSignTables[c][i];
+                const SignLetters &letters = all[i];
                 TextSize t = s.font == SIGN_FONT ? fonts().sign(s.text) : fonts().text(s.text);
                 // the board ends, rim and all, above the panel's top row: a low
                 // text keeps its letters above it and its board stops there
-                Ink k = s.font == SIGN_FONT ? fonts().sign_ink(s.text) : fonts().text_ink(s.text);
-                EXPECT_LE(s.y + k.y1, PANEL_Y - 1) << city_file(c, night) << " \"" << s.text << "\"";
+                EXPECT_LE(s.y + letters.k.y1, PANEL_Y - 1) << city_file(c, night) << " \"" << s.text << "\"";
                 int off = 0;
                 for (int y = std::max(s.y, 0); y < std::min(s.y + t.h, PANEL_Y - 1); ++y)
-                    for (int x = s.x; x < s.x + t.w; ++x) off += im.get(x, y) != face;
+                    for (int x = s.x; x < s.x + t.w; ++x)
+                        off += im.get(x, y) != face && !(board_copy(x, y) && im.get(x, y) == letters.colour);
                 EXPECT_EQ(off, 0) << city_file(c, night) << " \"" << s.text << "\" at " << s.x << "," << s.y;
             }
         }
+}
+
+// The texts hung at the top of the street (y -5) would lose the top row of
+// their letters to the picture's edge. What the player sees, the picture with
+// the game's letters over it, holds every letter whole: each row of its
+// pixels, from its top on the picture's first row down to the foot of the
+// game's letters, in the sign's colour.
+TEST(Cities, LettersHungAtTheTopAreSeenWhole) {
+    int texts = 0;
+    for (int c = 0; c < CITY_COUNT; ++c)
+        for (bool night : {false, true}) {
+            const Image &im = pic(city_file(c, night));
+            for (int i = 0; i < kSignCounts[c]; ++i) {
+                SignLetters l(kSignTables[c][i], night);
+                if (l.cut == 0) continue;
+                ++texts;
+                int missing = 0;
+                for (int r = l.k.y0; r + l.cut < l.k.y1; ++r)
+                    for (int x = l.k.x0; x < l.k.x1; ++x) {
+                        if (!l.m.at(x, r)) continue;
+                        int px = l.s.x + x, py = l.s.y + r + l.cut;  // the row moved down by the cut
+                        bool seen = py >= 0 && (l.game_ink(px, py) || im.get(px, py) == l.colour);
+                        missing += !seen;
+                    }
+                EXPECT_EQ(missing, 0) << city_file(c, night) << " \"" << l.s.text << "\": " << missing
+                                      << " pixels of its letters are not seen";
+            }
+        }
+    EXPECT_GT(texts, 0);  // the texts at y -5 were found
 }
 
 // Under the panel the street is the panel's own dark frame, so that a
