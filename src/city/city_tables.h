@@ -74,6 +74,14 @@ constexpr int route_map_city(int door, int here) {
 
 enum SignFont { SIGN_FONT = 0, ROUTE_MAP_FONT = 1 };
 
+// The sign texts' colour: black on the day picture, blue on the night one,
+// whose boards are lit.
+struct SignColour {
+    unsigned char r, g, b;
+};
+constexpr SignColour SIGN_DAY_COLOUR{0, 0, 0};
+constexpr SignColour SIGN_NIGHT_COLOUR{57, 49, 165};
+
 struct SignText {
     int x;            // top-left corner of the text in the background image
     int y;            // may be negative: the top of the text is cut off

@@ -4,15 +4,12 @@
 
 namespace {
 
-constexpr int kNightsRest = 8;  // energy a night's sleep gives
-constexpr int kWakeHour = 7;
-
 // A night's sleep: rested, and up at 7:00 the next day.
 void sleep_till_morning(GameState &g) {
-    g.energy += kNightsRest;  // the panel cuts anything above 16 at its next repaint
+    g.energy += NIGHTS_REST;  // the panel cuts anything above 16 at its next repaint
     g.energy_dirty = 1;
     g.day_number += 1;
-    leave_at(g, kWakeHour);
+    leave_at(g, WAKE_HOUR);
 }
 
 }  // namespace

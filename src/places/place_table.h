@@ -39,6 +39,13 @@ constexpr int RENT_DAYS = 7;
 
 constexpr int TICKET_WALLET = 5;  // single tickets held at most
 
+constexpr int COINS_PER_BOTTLE = 2;  // what a store pays for an empty bottle
+
+// A night's sleep, at a hotel or at home: the rest it gives, and the hour the
+// clock shows when he is up again.
+constexpr int NIGHTS_REST = 8;
+constexpr int WAKE_HOUR = 7;
+
 // The offers made in a message window, paid out of the money.
 constexpr int BIG_BAG_PRICE = 10, BIG_BAG_CAPACITY = 40;      // at the store
 constexpr int WEEK_TICKET_PRICE = 40, WEEK_TICKET_DAYS = 7;   // at the ticket booth

@@ -49,9 +49,9 @@ void offer(GameState &g, MessageWindow window) {
 
 }  // namespace
 
-// The empties go back, two coins a bottle; the count box on the panel goes blank.
+// The empties go back, COINS_PER_BOTTLE coins a bottle; the count box on the panel goes blank.
 void bottle_return(GameState &g) {
-    g.coins += 2 * g.bottles;
+    g.coins += COINS_PER_BOTTLE * g.bottles;
     g.bottles = 0;
     g.coins_dirty = 1;
     g.bottles_dirty = 1;

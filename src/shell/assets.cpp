@@ -1,5 +1,6 @@
 #include "shell/assets.h"
 
+#include "shell/game_fonts.h"
 #include "shell/pictures.h"
 #include "shell/platform.h"
 
@@ -244,21 +245,20 @@ int load_startup_assets(GameState &g) {
     // that cannot be opened is reported and DejaVu is used after all.
     const GameData &data = game_data();
     std::string font = data.font;
-    g.text_font = TTF_OpenFont(font.c_str(), 16);
+    g.text_font = open_text_font(font.c_str());
     if (!g.text_font && font == asset_path("fonts/verdana.ttf")) {
         std::string dejavu = asset_path("fonts/DejaVuSans.ttf");
         if (!is_file(dejavu)) dejavu = kSystemFont;
         printf("fonts/verdana.ttf cannot be opened (%s); using %s\n", TTF_GetError(), dejavu.c_str());
         fflush(stdout);
         font = dejavu;
-        g.text_font = TTF_OpenFont(font.c_str(), 16);
+        g.text_font = open_text_font(font.c_str());
     }
     if (!g.text_font) {
         printf("Unable to open the font %s\n", font.c_str());
         return 1;
     }
-    g.sign_font = TTF_OpenFont(font.c_str(), 18);
-    if (g.sign_font) TTF_SetFontStyle(g.sign_font, TTF_STYLE_BOLD);
+    g.sign_font = open_sign_font(font.c_str());
 
     bool ok = true;
     g.bg_day = load_required("gfx/bg_city1.png", ok);

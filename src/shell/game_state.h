@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "city/city_tables.h"
 #include "status/panel_layout.h"
 #include "status/windows.h"
 #include "street/sprites.h"
@@ -55,7 +56,7 @@ struct GameState {
     TTF_Font *sign_font = nullptr;   // 18 points, bold
     SDL_Color white = {255, 255, 255, 0};
     SDL_Color black = {0, 0, 0, 0};
-    SDL_Color night_sign_blue = {57, 49, 165, 0};
+    SDL_Color night_sign_blue = {SIGN_NIGHT_COLOUR.r, SIGN_NIGHT_COLOUR.g, SIGN_NIGHT_COLOUR.b, 0};
     SDL_Color money_green = {25, 155, 25, 0};
     uint32_t key_colour = 0;
     SDL_Rect full_rect = {0, 0, 0, 0};

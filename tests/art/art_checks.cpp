@@ -71,6 +71,46 @@ bool drawn_rows(const Image &im, int x0, int x1, int &first, int &last) {
 
 double luminance(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
+// The contrast ratio of two colours as the web's accessibility guidelines
+// reckon it: (L1 + 0.05) / (L2 + 0.05) of their relative luminances, 1 to 21.
+double relative_luminance(Rgb c) {
+    auto lin = [](int v) {
+        double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double contrast(Rgb a, Rgb b) {
+    double la = relative_luminance(a), lb = relative_luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour that covers most of a picture.
+Rgb main_colour(const Image &im) {
+    std::map<std::tuple<int, int, int>, int> count;
+    for (int y = 0; y < im.h(); ++y)
+        for (int x = 0; x < im.w(); ++x) {
+            Rgb c = im.get(x, y);
+            ++count[{c.r, c.g, c.b}];
+        }
+    auto best = std::max_element(count.begin(), count.end(), [](auto &a, auto &b) { return a.second < b.second; });
+    return Rgb{static_cast<uint8_t>(std::get<0>(best->first)), static_cast<uint8_t>(std::get<1>(best->first)),
+               static_cast<uint8_t>(std::get<2>(best->first))};
+}
+
+// How far apart two colours lie on the colour wheel, in degrees, 0 to 180.
+double hue_distance(Rgb a, Rgb b) {
+    auto hue = [](Rgb c) {
+        double r = c.r, g = c.g, bl = c.b, hi = std::max({r, g, bl}), lo = std::min({r, g, bl}), d = hi - lo;
+        if (d == 0) return 0.0;
+        double h = hi == r ? std::fmod((g - bl) / d, 6.0) : hi == g ? (bl - r) / d + 2 : (r - g) / d + 4;
+        return std::fmod(h * 60 + 360, 360.0);
+    };
+    double d = std::fabs(hue(a) - hue(b));
+    return std::min(d, 360 - d);
+}
+
 std::string city_file(int city, bool night) {
     return std::string(night ? kCities[city].night_file : kCities[city].day_file).substr(4);
 }
@@ -364,24 +404,87 @@ TEST(Cities, DoorsStandExactlyAtTheirStretches) {
         }
 }
 
+// A sign text as the game draws it onto a city picture: its letters and,
+// for a text hung so high that the picture's top edge cuts its letters, the
+// rows cut and the copy of the letters its board carries, that many rows lower
+// down to the foot of the game's letters.
+struct SignLetters {
+    const SignText &s;
+    Mask m;
+    Ink k;
+    int cut;
+    Rgb colour;
+    SignLetters(const SignText &sign, bool night)
+        : s(sign),
+          m(sign.font == SIGN_FONT ? fonts().sign_mask(sign.text) : fonts().text_mask(sign.text)),
+          k(sign.font == SIGN_FONT ? fonts().sign_ink(sign.text) : fonts().text_ink(sign.text)),
+          cut(std::max(0, -(sign.y + k.y0))) {
+        SignColour c = night ? SIGN_NIGHT_COLOUR : SIGN_DAY_COLOUR;
+        colour = Rgb{c.r, c.g, c.b};
+    }
+    bool game_ink(int x, int y) const { return m.at(x - s.x, y - s.y); }
+    bool board_copy(int x, int y) const {
+        int r = y - s.y - cut;
+        return cut > 0 && r >= k.y0 && r + cut < k.y1 && m.at(x - s.x, r);
+    }
+};
+
 TEST(Cities, EverySignTextLiesOnABoard) {
     for (int c = 0; c < CITY_COUNT; ++c)
         for (bool night : {false, true}) {
             const Image &im = pic(city_file(c, night));
             Rgb face = board_face(night);
+            std::vector<SignLetters> all;
+            for (int i = 0; i < kSignCounts[c]; ++i) all.emplace_back(kSignTables[c][i], night);
+            // the copies of the cut letters may reach into the box of the line under them
+            auto board_copy = [&](int x, int y) {
+                for (const SignLetters &l : all)
+                    if (l.board_copy(x, y)) return true;
+                return false;
+            };
             for (int i = 0; i < kSignCounts[c]; ++i) {
                 const SignText &s = kSignTables[c][i];
+                const SignLetters &letters = all[i];
                 TextSize t = s.font == SIGN_FONT ? fonts().sign(s.text) : fonts().text(s.text);
                 // the board ends, rim and all, above the panel's top row: a low
                 // text keeps its letters above it and its board stops there
-                Ink k = s.font == SIGN_FONT ? fonts().sign_ink(s.text) : fonts().text_ink(s.text);
-                EXPECT_LE(s.y + k.y1, PANEL_Y - 1) << city_file(c, night) << " \"" << s.text << "\"";
+                EXPECT_LE(s.y + letters.k.y1, PANEL_Y - 1) << city_file(c, night) << " \"" << s.text << "\"";
                 int off = 0;
                 for (int y = std::max(s.y, 0); y < std::min(s.y + t.h, PANEL_Y - 1); ++y)
-                    for (int x = s.x; x < s.x + t.w; ++x) off += im.get(x, y) != face;
+                    for (int x = s.x; x < s.x + t.w; ++x)
+                        off += im.get(x, y) != face && !(board_copy(x, y) && im.get(x, y) == letters.colour);
                 EXPECT_EQ(off, 0) << city_file(c, night) << " \"" << s.text << "\" at " << s.x << "," << s.y;
             }
         }
+}
+
+// The texts hung at the top of the street (y -5) would lose the top row of
+// their letters to the picture's edge. What the player sees, the picture with
+// the game's letters over it, holds every letter whole: each row of its
+// pixels, from its top on the picture's first row down to the foot of the
+// game's letters, in the sign's colour.
+TEST(Cities, LettersHungAtTheTopAreSeenWhole) {
+    int texts = 0;
+    for (int c = 0; c < CITY_COUNT; ++c)
+        for (bool night : {false, true}) {
+            const Image &im = pic(city_file(c, night));
+            for (int i = 0; i < kSignCounts[c]; ++i) {
+                SignLetters l(kSignTables[c][i], night);
+                if (l.cut == 0) continue;
+                ++texts;
+                int missing = 0;
+                for (int r = l.k.y0; r + l.cut < l.k.y1; ++r)
+                    for (int x = l.k.x0; x < l.k.x1; ++x) {
+                        if (!l.m.at(x, r)) continue;
+                        int px = l.s.x + x, py = l.s.y + r + l.cut;  // the row moved down by the cut
+                        bool seen = py >= 0 && (l.game_ink(px, py) || im.get(px, py) == l.colour);
+                        missing += !seen;
+                    }
+                EXPECT_EQ(missing, 0) << city_file(c, night) << " \"" << l.s.text << "\": " << missing
+                                      << " pixels of its letters are not seen";
+            }
+        }
+    EXPECT_GT(texts, 0);  // the texts at y -5 were found
 }
 
 // Under the panel the street is the panel's own dark frame, so that a
@@ -726,9 +829,9 @@ TEST(Panel, BlackBoxesAndLightTextsLieOnBlack) {
 }
 
 // The black row labels read over the meters: every pixel under a label's
-// letters is light, on the empty track and on every meter cell that can lie
-// there.
-TEST(Panel, MeterRowsAreLightUnderTheBlackLabels) {
+// letters, on the empty bar and on every meter cell that can lie there, is
+// light enough for black letters (4.5:1, the contrast asked of body text).
+TEST(Panel, BlackLabelsReadOverTheMeters) {
     struct Case {
         PanelLabel label;
         int row_y;
@@ -741,20 +844,42 @@ TEST(Panel, MeterRowsAreLightUnderTheBlackLabels) {
     };
     const Image &panel = pic("stats_bg.png");
     const Box slot = box(PANEL_EDUCATION_SLOT);
+    const Rgb black{0, 0, 0};
     for (const Case &c : cases) {
         Box b = text_box(c.label);
         for (const char *f : c.under) {
             const Image &im = pic(f);
             for (int y = b.y0 - c.row_y; y < b.y1 - c.row_y; ++y)
                 for (int x = 0; x < im.w(); ++x)
-                    ASSERT_GE(luminance(im.get(x, y)), 180) << c.label.text << " over " << f << " at " << x << "," << y;
+                    ASSERT_GE(contrast(im.get(x, y), black), 4.5) << c.label.text << " over " << f << " at " << x << "," << y;
         }
         for (int y = b.y0; y < b.y1; ++y)
             for (int x = b.x0; x < b.x1; ++x) {
                 if (slot.contains({x, y, x + 1, y + 1})) continue;  // the slot between HIGH and COLLEGE
-                ASSERT_GE(luminance(panel.get(x, y)), 180) << c.label.text << " at " << x << "," << y;
+                ASSERT_GE(contrast(panel.get(x, y), black), 4.5) << c.label.text << " at " << x << "," << y;
             }
     }
+}
+
+// A meter reads at a glance: its cells stand out from the empty bar at least
+// 3:1 (the contrast asked of the parts of a graphic that carry meaning), each
+// meter in a colour of its own, and the HIGH and COLLEGE cells, which share a
+// bar, can be told apart.
+TEST(Panel, MeterCellsStandOutFromTheirBar) {
+    Rgb bar = main_colour(pic("clear4.png"));
+    struct Meter {
+        const char *file;
+        Rgb fill;
+    } meters[] = {{"energy.png", {}}, {"alcohol.png", {}}, {"high.png", {}}, {"college.png", {}}};
+    for (Meter &m : meters) {
+        m.fill = main_colour(pic(m.file));
+        EXPECT_GE(contrast(m.fill, bar), 3.0) << m.file;
+    }
+    for (const Meter &a : meters)
+        for (const Meter &b : meters)
+            if (&a < &b) {
+                EXPECT_GE(hue_distance(a.fill, b.fill), 40) << a.file << " and " << b.file;
+            }
 }
 
 // ---------------------------------------------------------------- windows

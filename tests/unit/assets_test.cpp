@@ -1,5 +1,6 @@
 // Frame tables and the drawing primitives.
 #include "shell/assets.h"
+#include "shell/game_fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ SDL_Rect ink(SDL_Surface *s, Uint32 background) {
 
 TEST(RenderText, TopLeftCornerLandsAtTheGivenPoint) {
     ASSERT_EQ(TTF_Init(), 0);
-    TTF_Font *font = TTF_OpenFont(asset_path("fonts/DejaVuSans.ttf").c_str(), 16);
+    TTF_Font *font = open_text_font(asset_path("fonts/DejaVuSans.ttf").c_str());
     ASSERT_NE(font, nullptr);
     SDL_Rect big = {0, 0, 2000, 2000};
     SDL_Color black = {0, 0, 0, 0};

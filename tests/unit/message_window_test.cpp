@@ -2,6 +2,7 @@
 // picture a purchase stamps onto the status panel.
 #include "pixels.h"
 #include "shell/assets.h"
+#include "shell/game_fonts.h"
 #include "shell/platform.h"
 #include "status/messages.h"
 
@@ -101,7 +102,7 @@ protected:
         ASSERT_EQ(TTF_Init(), 0);
         screen = SDL_SetVideoMode(640, 480, 32, 0);
         ASSERT_NE(screen, nullptr);
-        font = TTF_OpenFont(asset_path("fonts/DejaVuSans.ttf").c_str(), 16);
+        font = open_text_font(asset_path("fonts/DejaVuSans.ttf").c_str());
         ASSERT_NE(font, nullptr);
         panel = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
         SDL_FillRect(panel, nullptr, PANEL_FILL);

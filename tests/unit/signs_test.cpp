@@ -3,6 +3,7 @@
 #include "city/signs.h"
 #include "pixels.h"
 #include "shell/assets.h"
+#include "shell/game_fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,10 @@ protected:
     void SetUp() override {
         ASSERT_EQ(TTF_Init(), 0);
         std::string path = asset_path("fonts/DejaVuSans.ttf");
-        text_font = TTF_OpenFont(path.c_str(), 16);
-        sign_font = TTF_OpenFont(path.c_str(), 18);
+        text_font = open_text_font(path.c_str());
+        sign_font = open_sign_font(path.c_str());
         ASSERT_NE(text_font, nullptr);
         ASSERT_NE(sign_font, nullptr);
-        TTF_SetFontStyle(sign_font, TTF_STYLE_BOLD);
     }
     void TearDown() override {
         TTF_CloseFont(text_font);

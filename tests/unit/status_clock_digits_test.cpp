@@ -1,6 +1,7 @@
 // The hour, the day and the bottle count on the panel with the game's own
 // font: a new number, or a cleared count, leaves nothing of the old one behind.
 #include "shell/assets.h"
+#include "shell/game_fonts.h"
 #include "status/panel.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ struct ClockPanel {
     GameState g;
     ClockPanel() {
         TTF_Init();
-        g.text_font = TTF_OpenFont(asset_path("fonts/DejaVuSans.ttf").c_str(), 16);
+        g.text_font = open_text_font(asset_path("fonts/DejaVuSans.ttf").c_str());
         g.screen = pixels::plain(640, 480, 0);
         g.status_panel = pixels::plain(624, 177, 0);
         g.clear_img = pixels::plain(210, 20, 0);

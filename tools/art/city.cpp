@@ -146,6 +146,7 @@ private:
     void draw_door(const DoorEntry &d);
     void draw_route_map(const DoorEntry &d);
     void draw_boards();
+    void draw_cut_letters();
     void draw_furniture();
 };
 
@@ -846,6 +847,29 @@ void Street::draw_boards() {
     for (const Board &b : boards_) im_.rect(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, face);
 }
 
+// A text hung so high that the picture's top edge cuts the tops of its
+// letters (y -5): the game still draws it there, so its board carries the same
+// letters in the text's own colour, moved down by the rows the edge cuts and
+// stopping at the row where the game's letters end. The game's letters land
+// over them, and together every letter is whole inside the picture, its top
+// on the picture's first row, a row of ink taller than it would be in the
+// open.
+void Street::draw_cut_letters() {
+    SignColour c = night_ ? SIGN_NIGHT_COLOUR : SIGN_DAY_COLOUR;
+    Rgb colour{c.r, c.g, c.b};
+    for (int i = 0; i < kSignCounts[city_]; ++i) {
+        const SignText &s = kSignTables[city_][i];
+        bool sign = s.font == SIGN_FONT;
+        Ink k = sign ? fonts_.sign_ink(s.text) : fonts_.text_ink(s.text);
+        int cut = -(s.y + k.y0);
+        if (cut <= 0) continue;
+        Mask m = sign ? fonts_.sign_mask(s.text) : fonts_.text_mask(s.text);
+        for (int y = k.y0; y + cut < k.y1; ++y)
+            for (int x = k.x0; x < k.x1; ++x)
+                if (m.at(x, y)) im_.set(s.x + x, s.y + y + cut, colour);
+    }
+}
+
 void Street::draw_furniture() {
     Rng rng(city_ * 5 + 1);
     for (int x = 300; x < w_ - 100; x += rng.range(380, 700)) {
@@ -868,6 +892,7 @@ Image Street::draw() {
     for (int i = 0; i < kDoorCounts[city_]; ++i) draw_door(kDoorTables[city_][i]);
     for (const Place &p : places_) draw_plate(p);
     draw_boards();
+    draw_cut_letters();
     return std::move(im_);
 }
 

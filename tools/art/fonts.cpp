@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include <SDL_ttf.h>
+#include "shell/game_fonts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,13 +13,12 @@ Fonts::Fonts(const std::string &ttf_path) {
         std::printf("TTF_Init: %s\n", TTF_GetError());
         std::exit(1);
     }
-    TTF_Font *t = TTF_OpenFont(ttf_path.c_str(), 16);
-    TTF_Font *s = TTF_OpenFont(ttf_path.c_str(), 18);
+    TTF_Font *t = open_text_font(ttf_path.c_str());
+    TTF_Font *s = open_sign_font(ttf_path.c_str());
     if (!t || !s) {
         std::printf("cannot open %s: %s\n", ttf_path.c_str(), TTF_GetError());
         std::exit(1);
     }
-    TTF_SetFontStyle(s, TTF_STYLE_BOLD);
     text_ = t;
     sign_ = s;
 }
@@ -35,26 +34,36 @@ static TextSize measure(void *font, const char *s) {
     return {w, h};
 }
 
-static Ink ink(void *font, const char *s) {
+static Mask mask(void *font, const char *s) {
     SDL_Color white{255, 255, 255, 0};
+    Mask m;
     SDL_Surface *t = TTF_RenderText_Solid(static_cast<TTF_Font *>(font), s, white);
-    Ink box{1 << 20, 1 << 20, -1, -1};
-    if (t) {
-        // Solid rendering gives an 8-bit surface: 0 is the background.
-        SDL_LockSurface(t);
-        for (int y = 0; y < t->h; ++y) {
-            const Uint8 *row = static_cast<const Uint8 *>(t->pixels) + y * t->pitch;
-            for (int x = 0; x < t->w; ++x)
-                if (row[x] != 0) {
-                    box.x0 = std::min(box.x0, x);
-                    box.y0 = std::min(box.y0, y);
-                    box.x1 = std::max(box.x1, x + 1);
-                    box.y1 = std::max(box.y1, y + 1);
-                }
-        }
-        SDL_UnlockSurface(t);
-        SDL_FreeSurface(t);
+    if (!t) return m;
+    // Solid rendering gives an 8-bit surface: 0 is the background.
+    m.w = t->w;
+    m.h = t->h;
+    m.on.assign(static_cast<size_t>(m.w) * m.h, 0);
+    SDL_LockSurface(t);
+    for (int y = 0; y < t->h; ++y) {
+        const Uint8 *row = static_cast<const Uint8 *>(t->pixels) + y * t->pitch;
+        for (int x = 0; x < t->w; ++x) m.on[y * m.w + x] = row[x] != 0;
     }
+    SDL_UnlockSurface(t);
+    SDL_FreeSurface(t);
+    return m;
+}
+
+static Ink ink(void *font, const char *s) {
+    Mask m = mask(font, s);
+    Ink box{1 << 20, 1 << 20, -1, -1};
+    for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x)
+            if (m.at(x, y)) {
+                box.x0 = std::min(box.x0, x);
+                box.y0 = std::min(box.y0, y);
+                box.x1 = std::max(box.x1, x + 1);
+                box.y1 = std::max(box.y1, y + 1);
+            }
     if (box.x1 < 0) return {0, 0, 0, 0};
     return box;
 }
@@ -62,6 +71,8 @@ static Ink ink(void *font, const char *s) {
 TextSize Fonts::sign(const char *s) const { return measure(sign_, s); }
 Ink Fonts::sign_ink(const char *s) const { return ink(sign_, s); }
 Ink Fonts::text_ink(const char *s) const { return ink(text_, s); }
+Mask Fonts::sign_mask(const char *s) const { return mask(sign_, s); }
+Mask Fonts::text_mask(const char *s) const { return mask(text_, s); }
 TextSize Fonts::text(const char *s) const { return measure(text_, s); }
 
 }  // namespace art

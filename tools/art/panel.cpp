@@ -12,22 +12,24 @@ namespace art {
 namespace {
 
 const Rgb kBlack{0, 0, 0};
-const Rgb kMeterBack{196, 204, 188};  // light enough for the black labels
-const Rgb kFrame{70, 86, 120};
-const Rgb kFrameLight{120, 140, 180};
 
-const Rgb kTrackEdge{42, 52, 80};  // the dark line under each meter's track
+// The meters are light bars on the panel's black, each with a lit rim along
+// its top and a black gap under it. The bars are pale enough for the black
+// labels over them, and the meters' cells dark enough to stand out from them
+// at a glance, yet light enough that the labels still read over the cells.
+const Rgb kTrack{246, 247, 240};
+const Rgb kTrackRim{118, 136, 178};
 
 }  // namespace
 
-// The meter rows are light tracks, lit along the top and with a dark line
-// under each, so that the three rows, and the dark slot between HIGH and
-// COLLEGE, read as sunk into the panel.
+// The gap under each bar is the panel's own black, so that the black box
+// the game puts between HIGH and COLLEGE, as high as the bar's face, parts
+// the top bar in two: the HIGH bar and the COLLEGE bar.
 Image make_eraser(int w, int h, bool meter) {
-    Image im(w, h, meter ? kMeterBack : kBlack);
+    Image im(w, h, meter ? kTrack : kBlack);
     if (meter) {
-        im.hline(0, w, 0, Rgb{232, 238, 226});
-        im.hline(0, w, h - 1, kTrackEdge);
+        im.hline(0, w, 0, kTrackRim);
+        im.hline(0, w, h - 1, kBlack);
     }
     return im;
 }
@@ -60,6 +62,18 @@ void caption(Image &p, int x, int y, const char *text) { draw_letters(p, x, y, t
 
 void caption_centred(Image &p, int mid, int y, const char *text) {
     caption(p, mid - letters_width(text, 1) / 2, y, text);
+}
+
+// A number cell: the black box the game wipes a number with, sunk into the
+// panel by a frame round it (shade above and left, light below and right),
+// so that an empty one reads as a display waiting for its number.
+void number_cell(Image &p, const PanelBox &b) {
+    int x0 = b.x - 1, y0 = b.y - 1, x1 = b.x + b.w, y1 = b.y + b.h;
+    p.rect(b.x, b.y, b.w, b.h, kBlack);
+    p.hline(x0, x1 + 1, y0, kBevelDark);
+    p.vline(x0, y0, y1 + 1, kBevelDark);
+    p.hline(x0 + 1, x1 + 1, y1, kBevelLight);
+    p.vline(x1, y0 + 1, y1 + 1, kBevelLight);
 }
 
 // A round clock face beside the day and hour.
@@ -109,24 +123,20 @@ Image make_status_panel() {
     caption(p, PANEL_BONES.x, 4, "BONES");
     caption(p, PANEL_BOTTLES.x, 4, "BOTTLES");
     caption_centred(p, 574, 4, "TIME");
-    // a counter window in the header for the bottle count above five: black
-    // under both of its wipes, framed round them
-    const PanelBox &count = PANEL_BOTTLE_COUNT_BOX;
-    int cx0 = count.x, cx1 = count.x + count.w, cy0 = PANEL_BOTTLE_COUNT_TOP.y, cy1 = count.y + count.h;
-    p.rect(cx0, cy0, cx1 - cx0, cy1 - cy0, kBlack);
-    groove_v(p, cx0 - 2, cy0, cy1 + 2);
-    p.vline(cx1, cy0, cy1 + 2, kBevelLight);
-    p.vline(cx1 + 1, cy0, cy1 + 2, kBevelDark);
-    p.hline(cx0 - 2, cx1 + 2, cy1, kBevelLight);
-    p.hline(cx0 - 2, cx1 + 2, cy1 + 1, kBevelDark);
-    caption(p, cx0 - 18, 4, "X");
+    // the bottle count above five, in a number cell cut into the header
+    // after "X", as the panel's other numbers sit in theirs
+    const PanelBox &count = PANEL_BOTTLE_COUNT_BOX, &count_top = PANEL_BOTTLE_COUNT_TOP;
+    number_cell(p, {count.x, count_top.y, count.w, count.y + count.h - count_top.y});
+    caption(p, count.x - 14, 4, "X");
 
     // pockets and meters on the left, the countdowns under them
-    groove_h(p, 0, 259, 46);
+    p.hline(0, 259, 46, kBevelDark);  // over the meters: each bar brings its own lit rim
     Image track = make_eraser(CLEAR4_W, CLEAR4_H, true);
     for (const IconRow &meter : {PANEL_EDUCATION, PANEL_ENERGY, PANEL_ALCOHOL}) p.blit(track, meter.x, meter.y);
     const PanelBox &slot = PANEL_EDUCATION_SLOT;  // between HIGH and COLLEGE
     p.rect(slot.x, slot.y, slot.w, slot.h, kBlack);
+    for (const PanelCountdown *c : {&PANEL_SHAVE_COUNTDOWN, &PANEL_RENT_COUNTDOWN, &PANEL_TICKET_COUNTDOWN})
+        number_cell(p, c->box);
     groove_h(p, 0, 259, 96);
     groove_h(p, 0, 259, 162);
     groove_v(p, 259, 15, 164);
@@ -137,6 +147,7 @@ Image make_status_panel() {
     caption(p, PANEL_COINS.x, 37, "CASH");
     for (int x = 310; x < 490; x += 4) p.set(x, 40, kBevelDark);  // a dotted rule after the caption
     clock_face(p, 566, 30);
+    number_cell(p, {PANEL_DAY_TOP.x, PANEL_DAY_TOP.y, PANEL_DAY_BOX.w, PANEL_DAY_BOX.y + PANEL_DAY_BOX.h - PANEL_DAY_TOP.y});
 
     // slots for the week ticket and the big bag, side by side, framed
     const PanelBox &pass = PANEL_WEEK_TICKET_SLOT, &bag = PANEL_BAG_SLOT;
@@ -208,22 +219,28 @@ Image make_ticket_icon() {
     return im;
 }
 
-// Meter units are pale cells with a coloured foot, so that the black row
-// labels read over them; the track's dark line runs on under them.
+// A meter's unit is a cell in the meter's own colour: green for rest and
+// food, beer amber for alcohol, school blue for HIGH and gown purple for
+// COLLEGE, all four equally dark against the bar. Lit along the top and
+// shaded at the foot, where a notch of the bar's face parts it from the next
+// cell below the labels' letters; the rim and the gap of the bar run on over
+// it.
 Image make_meter_icon(int which) {
     int w = which == 2 ? HIGH_ICON_W : which == 3 ? COLLEGE_ICON_W : METER_ICON_W;
-    Image im(w, METER_ICON_H, kMeterBack);
-    Rgb fill, edge, foot;
+    Image im(w, METER_ICON_H, kTrack);
+    Rgb fill, lit, foot;
     switch (which) {
-    case 0: fill = {255, 226, 178}; edge = {236, 196, 146}; foot = {226, 140, 60}; break;   // rest and food
-    case 1: fill = {206, 236, 250}; edge = {170, 210, 232}; foot = {70, 150, 200}; break;   // alcohol
-    case 2: fill = {252, 242, 170}; edge = {228, 212, 120}; foot = {200, 170, 40}; break;   // high school
-    default: fill = {230, 216, 252}; edge = {196, 178, 236}; foot = {140, 100, 200}; break; // college
+    case 0: fill = {64, 153, 61}; lit = {116, 190, 110}; foot = {38, 104, 40}; break;    // rest and food
+    case 1: fill = {196, 116, 24}; lit = {234, 166, 66}; foot = {132, 74, 14}; break;    // alcohol
+    case 2: fill = {69, 137, 215}; lit = {128, 176, 234}; foot = {40, 84, 156}; break;   // high school
+    default: fill = {168, 107, 222}; lit = {200, 158, 240}; foot = {108, 62, 160}; break; // college
     }
-    im.rect(0, 0, w, METER_ICON_H - 1, edge);
-    im.rect(1, 1, w - 2, METER_ICON_H - 4, fill);
-    im.rect(1, METER_ICON_H - 3, w - 2, 2, foot);
-    im.hline(0, w, METER_ICON_H - 1, kTrackEdge);
+    im.hline(0, w, 0, kTrackRim);
+    im.rect(0, 1, w, METER_ICON_H - 2, fill);
+    im.hline(0, w, 1, lit);
+    im.rect(0, METER_ICON_H - 3, w, 2, foot);
+    im.rect(w - 1, METER_ICON_H - 3, 1, 2, kTrack);  // the notch
+    im.hline(0, w, METER_ICON_H - 1, kBlack);
     return im;
 }
 

@@ -4,6 +4,7 @@
 //   kerbwick-art-preview <gfx folder> <font.ttf> <out folder>
 #include "city/city_tables.h"
 #include "layout.h"
+#include "shell/game_fonts.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -32,8 +33,7 @@ int main(int argc, char **argv) {
     if (argc != 4) return 2;
     std::string gfx = argv[1], out = argv[3];
     TTF_Init();
-    TTF_Font *text = TTF_OpenFont(argv[2], 16), *sign = TTF_OpenFont(argv[2], 18);
-    TTF_SetFontStyle(sign, TTF_STYLE_BOLD);
+    TTF_Font *text = open_text_font(argv[2]), *sign = open_sign_font(argv[2]);
     SDL_Surface *player = load(gfx + "/kerbwick_lurgo_anim.png");
     SDL_Surface *robber = load(gfx + "/rosvo.png");
     for (int c = 0; c < CITY_COUNT; ++c)
