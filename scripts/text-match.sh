@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Is text drawn by SDL2_ttf (as the web and Windows builds draw it) the same,
+# pixel for pixel, as text drawn by the native SDL_ttf 2.0? Builds
+# tests/text_match/text_match.cpp on both (SDL2_ttf from
+# scripts/sdl2-libs.sh native-check, the native one from Debian's packages),
+# draws every string literal of the game's sources, the numbers the panel
+# shows and every pair of printable characters in both of the game's faces,
+# and compares. Exit status 1 when a pixel, or the size of a picture, differs.
+#   scripts/text-match.sh [--unpatched]   (--unpatched: SDL2_ttf as Debian ships it)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+[ -f "$font" ] || { echo "text-match: $font is missing (fonts-dejavu-core)" >&2; exit 2; }
+
+libs=$("$root/scripts/sdl2-libs.sh" native-check "$@" | tail -1)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+python3 - "$root/src" >"$work/strings.txt" <<'EOF'
+import pathlib, re, sys
+seen = []
+def add(s):
+    if s and s not in seen and all(32 <= ord(c) < 127 for c in s):
+        seen.append(s)
+# Every string literal of the game's sources (signs, panel, windows, title,
+# credits; file names and messages too, which costs nothing).
+for path in sorted(pathlib.Path(sys.argv[1]).rglob("*")):
+    if path.suffix in (".cpp", ".h"):
+        for m in re.finditer(r'"((?:[^"\\\n]|\\.)*)"', path.read_text()):
+            add(m.group(1).replace('\\"', '"').replace("\\\\", "\\"))
+# The panel's numbers: hours, days, meters, money.
+for n in list(range(0, 1000)) + [1234, 9999, 10000, 65535, 99999, 123456, 999999, 1000000, -1, -99]:
+    add(str(n))
+# Every pair of printable characters, and all of them in a row.
+chars = [chr(c) for c in range(33, 127)]
+for a in chars:
+    for b in chars + [" "]:
+        add(a + b)
+add("".join(chars))
+print("\n".join(seen))
+EOF
+
+g++ -std=c++17 -O1 -o "$work/native" "$root/tests/text_match/text_match.cpp" $(pkg-config --cflags --libs sdl SDL_ttf)
+g++ -std=c++17 -O1 -o "$work/sdl2" "$root/tests/text_match/text_match.cpp" -I"$libs/include/SDL2" \
+    -L"$libs/lib" -lSDL2_ttf $(PKG_CONFIG_PATH="$libs/lib/pkgconfig" pkg-config --static --cflags --libs freetype2 sdl2)
+
+echo "text-match: $(wc -l <"$work/strings.txt") strings in two faces; SDL2_ttf from ${libs}"
+SDL_VIDEODRIVER=dummy "$work/native" render "$font" "$work/strings.txt" "$work/native.shapes"
+SDL_VIDEODRIVER=dummy "$work/sdl2" render "$font" "$work/strings.txt" "$work/sdl2.shapes"
+"$work/native" compare "$work/native.shapes" "$work/sdl2.shapes"
