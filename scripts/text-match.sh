@@ -6,13 +6,18 @@
 # draws every string literal of the game's sources, the numbers the panel
 # shows and every pair of printable characters in both of the game's faces,
 # and compares. Exit status 1 when a pixel, or the size of a picture, differs.
-#   scripts/text-match.sh [--unpatched]   (--unpatched: SDL2_ttf as Debian ships it)
+#   scripts/text-match.sh [native-check|web] [--unpatched]
+#     native-check  SDL2_ttf built for this machine (the default)
+#     web           SDL2_ttf built with emscripten, the program run under node
+#     --unpatched   SDL2_ttf as Debian ships it
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 [ -f "$font" ] || { echo "text-match: $font is missing (fonts-dejavu-core)" >&2; exit 2; }
+target=native-check
+case "${1:-}" in native-check | web) target=$1; shift ;; esac
 
-libs=$("$root/scripts/sdl2-libs.sh" native-check "$@" | tail -1)
+libs=$("$root/scripts/sdl2-libs.sh" "$target" "$@" | tail -1)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -41,8 +46,19 @@ print("\n".join(seen))
 EOF
 
 g++ -std=c++17 -O1 -o "$work/native" "$root/tests/text_match/text_match.cpp" $(pkg-config --cflags --libs sdl SDL_ttf)
-g++ -std=c++17 -O1 -o "$work/sdl2" "$root/tests/text_match/text_match.cpp" -I"$libs/include/SDL2" \
-    -L"$libs/lib" -lSDL2_ttf $(PKG_CONFIG_PATH="$libs/lib/pkgconfig" pkg-config --static --cflags --libs freetype2 sdl2)
+if [ "$target" = web ]; then
+    export NODE_PATH=/usr/share/nodejs
+    # The real file system under node; the library files named whole, so
+    # that emscripten takes none of its own.
+    em++ -std=c++17 -O1 -o "$work/sdl2.js" "$root/tests/text_match/text_match.cpp" -I"$libs/include/SDL2" \
+        -I"$libs/include" "$libs/lib/libSDL2_ttf.a" "$libs/lib/libfreetype.a" "$libs/lib/libSDL2.a" \
+        -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+    printf '#!/bin/sh\nexec node --no-experimental-fetch "%s" "$@"\n' "$work/sdl2.js" >"$work/sdl2"
+    chmod +x "$work/sdl2"
+else
+    g++ -std=c++17 -O1 -o "$work/sdl2" "$root/tests/text_match/text_match.cpp" -I"$libs/include/SDL2" \
+        -L"$libs/lib" -lSDL2_ttf $(PKG_CONFIG_PATH="$libs/lib/pkgconfig" pkg-config --static --cflags --libs freetype2 sdl2)
+fi
 
 echo "text-match: $(wc -l <"$work/strings.txt") strings in two faces; SDL2_ttf from ${libs}"
 SDL_VIDEODRIVER=dummy "$work/native" render "$font" "$work/strings.txt" "$work/native.shapes"
