@@ -48,6 +48,14 @@ mkdir -p "$cache/libs/parts" "$cache/sources" "$cache/work"
 
 say() { echo "sdl2-libs: $*" >&2; }
 
+# One run at a time: another checkout's run may share the cache (the private
+# apt lists, the sources, the libraries).
+exec 9>"$cache/.lock"
+if ! flock -n 9; then
+    say "waiting for another run to finish"
+    flock 9
+fi
+
 # --- The toolchain -----------------------------------------------------------
 packages=(cmake make dpkg-dev xz-utils)
 case "$target" in
@@ -80,10 +88,19 @@ toolchain_id+="; $(cmake --version | head -1)"
 apt_dir="$cache/apt"
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d"
 # The machine's own Debian 12 archives (as its apt reaches them), for sources.
-apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | sort -u |
-    awk '$2 ~ /^bookworm(-updates|-security)?$/ {
-        print "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] " $1 " " $2 " main" }' \
-        >"$apt_dir/sources.list.new"
+# apt names only the archives whose lists it has read.
+archives() {
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE)' | sort -u |
+        awk '$2 ~ /^bookworm(-updates|-security)?$/ {
+            print "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] " $1 " " $2 " main" }'
+}
+archives >"$apt_dir/sources.list.new"
+if [ ! -s "$apt_dir/sources.list.new" ]; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -q >&2
+    archives >"$apt_dir/sources.list.new"
+fi
 if [ ! -s "$apt_dir/sources.list.new" ]; then
     say "the machine's apt knows no Debian 12 (bookworm) archive to take sources from"
     exit 1
@@ -200,10 +217,6 @@ build_part() {
     rm -rf "$work/src" "$work/build"
     say "built $lib in $(cat "$part/.build-seconds") s"
 }
-
-# One build at a time for a target: another developer's run may share the cache.
-exec 9>"$cache/libs/.lock-$target"
-flock 9
 
 for lib in "${libs[@]}"; do build_part "$lib"; done
 
