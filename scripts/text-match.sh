@@ -6,20 +6,30 @@
 # draws every string literal of the game's sources, the numbers the panel
 # shows and every pair of printable characters in both of the game's faces,
 # and compares. Exit status 1 when a pixel, or the size of a picture, differs.
-#   scripts/text-match.sh [native-check|web] [--unpatched]
+#   scripts/text-match.sh [native-check|web|windows] [--unpatched]
 #     native-check  SDL2_ttf built for this machine (the default)
 #     web           SDL2_ttf built with emscripten, the program run under node
+#     windows       SDL2_ttf built with mingw-w64, the program run under wine
+#                   (installed with apt when missing; a fresh prefix each run)
 #     --unpatched   SDL2_ttf as Debian ships it
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 [ -f "$font" ] || { echo "text-match: $font is missing (fonts-dejavu-core)" >&2; exit 2; }
 target=native-check
-case "${1:-}" in native-check | web) target=$1; shift ;; esac
+case "${1:-}" in native-check | web | windows) target=$1; shift ;; esac
+if [ "$target" = windows ] && ! command -v wine >/dev/null; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -q >&2
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+        -o DPkg::Lock::Timeout=900 wine wine64 >&2
+fi
 
 libs=$("$root/scripts/sdl2-libs.sh" "$target" "$@" | tail -1)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# wine's server for the prefix ends before the prefix goes.
+trap '[ ! -d "$work/wine" ] || WINEPREFIX="$work/wine" wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
 python3 - "$root/src" >"$work/strings.txt" <<'EOF'
 import pathlib, re, sys
@@ -54,6 +64,14 @@ if [ "$target" = web ]; then
         -I"$libs/include" "$libs/lib/libSDL2_ttf.a" "$libs/lib/libfreetype.a" "$libs/lib/libSDL2.a" \
         -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
     printf '#!/bin/sh\nexec node --no-experimental-fetch "%s" "$@"\n' "$work/sdl2.js" >"$work/sdl2"
+    chmod +x "$work/sdl2"
+elif [ "$target" = windows ]; then
+    # One static console program that needs only Windows' own DLLs.
+    x86_64-w64-mingw32-g++-posix -std=c++17 -O1 -static -mconsole -o "$work/sdl2.exe" \
+        "$root/tests/text_match/text_match.cpp" -I"$libs/include/SDL2" -L"$libs/lib" \
+        -lmingw32 -lSDL2main -lSDL2_ttf -lfreetype \
+        $(PKG_CONFIG_PATH="$libs/lib/pkgconfig" pkg-config --static --libs sdl2 | sed 's/-lmingw32\|-lSDL2main\|-mwindows//g')
+    printf '#!/bin/sh\nWINEPREFIX="%s" WINEDEBUG=-all exec wine "%s" "$@"\n' "$work/wine" "$work/sdl2.exe" >"$work/sdl2"
     chmod +x "$work/sdl2"
 else
     g++ -std=c++17 -O1 -o "$work/sdl2" "$root/tests/text_match/text_match.cpp" -I"$libs/include/SDL2" \
