@@ -182,8 +182,9 @@ build_part() {
     local -n flags="flags_$1"
     if [ "$lib" = sdl2_ttf ] && ((patched)); then patch_text=$(cat "$patch_file"); fi
     for dep in ${deps_of[$lib]}; do dep_dirs+=("${part_of[$dep]}"); done
+    # The parts' names hold their keys; the cache's place is no part of a key.
     key=$(printf '%s\n' "$target" "$lib" "${dsc[$src]}" "$toolchain_id" "${common[*]}" "${flags[*]}" \
-        "$patch_text" "${dep_dirs[@]}" | hash_of)
+        "$patch_text" "${dep_dirs[@]##*/}" | hash_of)
     part="$cache/libs/parts/$target-$lib-$key"
     part_of[$lib]=$part
     [ -f "$part/.complete" ] && return 0
@@ -221,7 +222,7 @@ build_part() {
 for lib in "${libs[@]}"; do build_part "$lib"; done
 
 # The target's folder: every part's files in one prefix.
-key=$(for lib in "${libs[@]}"; do echo "${part_of[$lib]}"; done | hash_of)
+key=$(for lib in "${libs[@]}"; do echo "${part_of[$lib]##*/}"; done | hash_of)
 out="$cache/libs/$target-$key"
 if [ ! -f "$out/.complete" ]; then
     rm -rf "$out.tmp"
