@@ -55,12 +55,12 @@ add("".join(chars))
 print("\n".join(seen))
 EOF
 
-g++ -std=c++17 -O1 -o "$work/native" "$root/tests/text_match/text_match.cpp" $(pkg-config --cflags --libs sdl SDL_ttf)
+g++ -std=c++17 -O1 -o "$work/native" "$root/tests/text_match/text_match.cpp" -I"$root/src" $(pkg-config --cflags --libs sdl SDL_ttf)
 if [ "$target" = web ]; then
     export NODE_PATH=/usr/share/nodejs
     # The real file system under node; the library files named whole, so
     # that emscripten takes none of its own.
-    em++ -std=c++17 -O1 -o "$work/sdl2.js" "$root/tests/text_match/text_match.cpp" -I"$libs/include/SDL2" \
+    em++ -std=c++17 -O1 -o "$work/sdl2.js" "$root/tests/text_match/text_match.cpp" -I"$root/src" -I"$libs/include/SDL2" \
         -I"$libs/include" "$libs/lib/libSDL2_ttf.a" "$libs/lib/libfreetype.a" "$libs/lib/libSDL2.a" \
         -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
     printf '#!/bin/sh\nexec node --no-experimental-fetch "%s" "$@"\n' "$work/sdl2.js" >"$work/sdl2"
@@ -68,13 +68,13 @@ if [ "$target" = web ]; then
 elif [ "$target" = windows ]; then
     # One static console program that needs only Windows' own DLLs.
     x86_64-w64-mingw32-g++-posix -std=c++17 -O1 -static -mconsole -o "$work/sdl2.exe" \
-        "$root/tests/text_match/text_match.cpp" -I"$libs/include/SDL2" -L"$libs/lib" \
+        "$root/tests/text_match/text_match.cpp" -I"$root/src" -I"$libs/include/SDL2" -L"$libs/lib" \
         -lmingw32 -lSDL2main -lSDL2_ttf -lfreetype \
         $(PKG_CONFIG_PATH="$libs/lib/pkgconfig" pkg-config --static --libs sdl2 | sed 's/-lmingw32\|-lSDL2main\|-mwindows//g')
     printf '#!/bin/sh\nWINEPREFIX="%s" WINEDEBUG=-all exec wine "%s" "$@"\n' "$work/wine" "$work/sdl2.exe" >"$work/sdl2"
     chmod +x "$work/sdl2"
 else
-    g++ -std=c++17 -O1 -o "$work/sdl2" "$root/tests/text_match/text_match.cpp" -I"$libs/include/SDL2" \
+    g++ -std=c++17 -O1 -o "$work/sdl2" "$root/tests/text_match/text_match.cpp" -I"$root/src" -I"$libs/include/SDL2" \
         -L"$libs/lib" -lSDL2_ttf $(PKG_CONFIG_PATH="$libs/lib/pkgconfig" pkg-config --static --cflags --libs freetype2 sdl2)
 fi
 

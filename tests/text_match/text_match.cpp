@@ -7,6 +7,8 @@
 // other.
 //   text-match render FONT STRINGS OUT   one string a line in STRINGS
 //   text-match compare NATIVE OTHER      status 1 when a pixel or a size differs
+#include "shell/game_fonts.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -20,14 +22,16 @@
 
 namespace {
 
+// Opened as the game opens them (hinting, kerning and style included).
 struct Face {
+    TTF_Font *(*open)(const char *path);
     int size;
     int style;
     const char *name;
 };
 const Face kFaces[] = {
-    {16, TTF_STYLE_NORMAL, "16 plain"},
-    {18, TTF_STYLE_BOLD, "18 bold"},
+    {open_text_font, TEXT_FONT_POINTS, TTF_STYLE_NORMAL, "16 plain"},
+    {open_sign_font, SIGN_FONT_POINTS, TTF_STYLE_BOLD, "18 bold"},
 };
 
 // One drawn string: its surface's size and which pixels are the text's.
@@ -56,12 +60,11 @@ int render(const char *font_path, const char *strings_path, const char *out_path
     put32(out, static_cast<int32_t>(strings.size() * (sizeof kFaces / sizeof kFaces[0])));
     SDL_Color white = {255, 255, 255, 0};
     for (const Face &face : kFaces) {
-        TTF_Font *font = TTF_OpenFont(font_path, face.size);
+        TTF_Font *font = face.open(font_path);
         if (!font) {
             fprintf(stderr, "cannot open %s: %s\n", font_path, TTF_GetError());
             return 2;
         }
-        TTF_SetFontStyle(font, face.style);
         for (const std::string &s : strings) {
             SDL_Surface *text = TTF_RenderText_Solid(font, s.c_str(), white);
             Shape shape;
@@ -144,7 +147,7 @@ int compare(const char *native_path, const char *other_path) {
     long pixels = 0, ink = 0, strings_differing = 0, sizes_differing = 0;
     const Face *faces_begin = kFaces, *faces_end = kFaces + sizeof kFaces / sizeof kFaces[0];
     for (const Face *face = faces_begin; face != faces_end; ++face) {
-        long face_pixels = 0, face_strings = 0, face_count = 0;
+        long face_pixels = 0, face_strings = 0, face_count = 0, face_sized = 0;
         for (size_t i = 0; i < native.size(); ++i) {
             const Entry &a = native[i], &b = other[i];
             if (a.size != face->size || a.style != face->style) continue;
@@ -157,6 +160,9 @@ int compare(const char *native_path, const char *other_path) {
             long d = differing_pixels(a.shape, b.shape);
             bool sized = a.shape.w != b.shape.w || a.shape.h != b.shape.h;
             sizes_differing += sized;
+            if (sized && !d && face_sized++ < 8)
+                printf("  %s \"%s\": %dx%d native, %dx%d other\n", face->name, a.text.c_str(), a.shape.w, a.shape.h,
+                       b.shape.w, b.shape.h);
             if (d) {
                 if (face_strings < 8)
                     printf("  %s \"%s\": %ld pixels differ (%dx%d native, %dx%d other)\n", face->name, a.text.c_str(), d,
