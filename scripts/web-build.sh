@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The game for the browser, as a static folder (default build-web/):
+#   index.html, kerbwick.js, kerbwick.wasm, kerbwick.data (the pictures and
+#   the font), icon.png and replays/ (the recorded games of tests/replays).
+# Installs what it needs with apt (emscripten through scripts/sdl2-libs.sh,
+# the native build's packages for the art program), builds the SDL2 libraries
+# once (cached, see scripts/sdl2-libs.sh), draws the artwork with a native
+# build of the art program (BUILD/art) and builds the game with emscripten
+# (BUILD/wasm).
+#   scripts/web-build.sh [BUILD]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$(mkdir -p "${1:-$root/build-web}" && cd "${1:-$root/build-web}" && pwd)"
+jobs=2
+say() { echo "web-build: $*" >&2; }
+
+# The art program's packages (it is built natively and run at build time).
+packages=(cmake g++ make pkg-config libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
+    fonts-dejavu-core libcairo2-dev libpng-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    say "installing ${missing[*]}"
+    "$root/scripts/apt-install.sh" --update "${missing[@]}"
+fi
+
+libs=$("$root/scripts/sdl2-libs.sh" web | tail -1)
+export NODE_PATH=/usr/share/nodejs
+
+say "drawing the artwork (native art program, $out/art)"
+cmake -S "$root" -B "$out/art" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$out/art" --target artwork -j"$jobs" >/dev/null
+
+say "building the game with emscripten ($out/wasm)"
+emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DKERBWICK_SDL2_PREFIX="$libs" \
+    -DKERBWICK_ART_DIR="$out/art" >/dev/null
+cmake --build "$out/wasm" -j"$jobs" >/dev/null
+
+# The static folder.
+cp "$root/src/platform/web/index.html" "$out/index.html"
+cp "$out/wasm/kerbwick.js" "$out/wasm/kerbwick.wasm" "$out/wasm/kerbwick.data" "$out/"
+cp "$out/art/gfx/icon_32.png" "$out/icon.png"
+rm -rf "$out/replays"
+mkdir -p "$out/replays"
+cp "$root"/tests/replays/*.kwr "$out/replays/"
+say "done: $out (serve it with: python3 -m http.server -b 127.0.0.1 -d $out)"
+echo "$out"
