@@ -115,7 +115,6 @@ int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *
         my_rendertext(window, src, font, colour, 120, 180, line4);
         if (offer) {
             my_rendertext(window, src, font, colour, 120, 200, "Y to purchase, N to quit...");
-            if (pic) copy_whole(picture, src, window, pic->x, pic->y);
             my_rendertext(window, src, font, colour, 340, 180, price_text);
         }
         if (pic) copy_whole(picture, src, window, pic->x, pic->y);
