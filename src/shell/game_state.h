@@ -9,12 +9,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/clip.h"
 #include "status/panel_layout.h"
 #include "status/windows.h"
 #include "street/sprites.h"
 
 constexpr int SCREEN_W = 640;
 constexpr int SCREEN_H = 480;
+// What the clipping rule cuts the street's pictures to.
+constexpr ClipRect WINDOW_AREA{0, 0, SCREEN_W, SCREEN_H};
 
 constexpr int COIN_COUNT = 6;
 constexpr int BOTTLE_COUNT = 6;
