@@ -126,7 +126,7 @@ void arrest(GameState &g) {
         load_city(g, CITY_KONTULA, JAIL_DOOR_X);  // one second of black comes with the city
     } else {
         g.player_x = static_cast<int16_t>(JAIL_DOOR_X);
-        make_it_blank(g.screen);
+        ask_black_second(g);
     }
 }
 

@@ -51,6 +51,10 @@ struct GameState {
     uint32_t prev_ticks = 0;
     float frame_dt = 0.0f;
     int32_t exit_code = 0;   // what main returns once the loop ends (1 when an image the street needs is gone)
+    // Seconds of black that rules asked for (going inside, a metro trip, an
+    // arrest, a new game); the main loop shows them as soon as the phase that
+    // asked is over, so none is left between phases.
+    int32_t black_seconds_asked = 0;
 
     // ---- assets ----
     SDL_Surface *screen = nullptr;
@@ -213,3 +217,6 @@ struct GameState {
     int32_t win_state = 0;
     float credits_offset = 0.0f;
 };
+
+// A rule's wish for one second of black; it changes nothing else.
+inline void ask_black_second(GameState &g) { g.black_seconds_asked += 1; }

@@ -237,7 +237,9 @@ const CommandEntry kCommands[] = {
          return no_error();
      },
      [](Run &r, const Command &c) {
-         if (!r.exited) load_city(r.g, std::stoi(c.args[0]), r.g.player_x);
+         if (r.exited) return;
+         load_city(r.g, std::stoi(c.args[0]), r.g.player_x);
+         show_black_seconds(r.g);
      }},
     {"screenshot",
      [](const Command &c, GameState &, bool) -> std::string {
