@@ -2,6 +2,17 @@
 // opens and keeps it until it returns; every phase of the loop reads and
 // writes its fields directly. A new game rewrites a fixed list of fields in
 // place; nothing else is ever reset.
+//
+// The record is made of three parts:
+// - Pictures: the pictures and fonts the game loaded and draws with, and the
+//   few values that only say how to draw (the whole-picture rectangle, the key
+//   colour, whether the background is drawn where the panel covers it).
+// - PanelCache: the status panel as painted so far, which the panel keeps
+//   and paints on in place, and what it keeps to paint the next row.
+// - PlayState: everything the game's rules read and write, the rows' redraw
+//   flags with which they tell the panel what changed among them. Replays
+//   check exactly these fields after every 50th pass (shell/fields.cpp lists
+//   them, and a test holds that list to this struct).
 #pragma once
 
 #include <SDL.h>
@@ -42,21 +53,7 @@ struct SpriteSheet {
     std::vector<SDL_Rect> frames;
 };
 
-struct GameState {
-    // ---- shell ----
-    int32_t quit_requested = 0;
-    // The background is drawn only where the status panel does not cover it
-    // (1); 0 draws it whole, for comparing the two.
-    int32_t clip_background = 1;
-    uint32_t prev_ticks = 0;
-    float frame_dt = 0.0f;
-    int32_t exit_code = 0;   // what main returns once the loop ends (1 when an image the street needs is gone)
-    // Seconds of black that rules asked for (going inside, a metro trip, an
-    // arrest, a new game); the main loop shows them as soon as the phase that
-    // asked is over, so none is left between phases.
-    int32_t black_seconds_asked = 0;
-
-    // ---- assets ----
+struct Pictures {
     SDL_Surface *screen = nullptr;
     TTF_Font *text_font = nullptr;   // 16 points
     TTF_Font *sign_font = nullptr;   // 18 points, bold
@@ -65,8 +62,12 @@ struct GameState {
     SDL_Color night_sign_blue = {57, 49, 165, 0};
     SDL_Color money_green = {25, 155, 25, 0};
     uint32_t key_colour = 0;
+    // Larger than any picture drawn whole: the day background's size.
     SDL_Rect full_rect = {0, 0, 0, 0};
     SDL_Rect screen_rect = {0, 0, SCREEN_W, SCREEN_H};
+    // The background is drawn only where the status panel does not cover it
+    // (1); 0 draws it whole, for comparing the two.
+    int32_t clip_background = 1;
 
     SpriteSheet player_sheet;      // gfx/kerbwick_lurgo_anim.png
     SpriteSheet robber_sheet;      // gfx/rosvo.png
@@ -96,6 +97,30 @@ struct GameState {
     SDL_Surface *briefcase_acc_img = nullptr;  // gfx/salkkupng.png
     SDL_Surface *glasses_img = nullptr;    // gfx/lasit.png
 
+    // The current city's backgrounds and skies.
+    SDL_Surface *bg_day = nullptr;
+    SDL_Surface *bg_night = nullptr;
+    SDL_Surface *sky_day = nullptr;
+    SDL_Surface *sky_night = nullptr;
+};
+
+struct PanelCache {
+    SDL_Surface *status_panel = nullptr;  // gfx/stats_bg.png, painted on in place
+    int16_t buck_icon_x = PANEL_BUCKS.x;  // where the next buck icon goes
+    int32_t labels_drawn = 0;             // 0: paint the labels and countdowns in the next status phase
+};
+
+struct PlayState {
+    // ---- shell ----
+    int32_t quit_requested = 0;
+    uint32_t prev_ticks = 0;
+    float frame_dt = 0.0f;
+    int32_t exit_code = 0;   // what main returns once the loop ends (1 when an image the street needs is gone)
+    // Seconds of black that rules asked for (going inside, a metro trip, an
+    // arrest, a new game); the main loop shows them as soon as the phase that
+    // asked is over, so none is left between phases.
+    int32_t black_seconds_asked = 0;
+
     // ---- game start ----
     int32_t restart_requested = 0;
 
@@ -110,8 +135,6 @@ struct GameState {
     int32_t face_timer = 0;
     float player_left = 0.0f;
     float player_right = 0.0f;
-    float player_top = 0.0f;
-    float player_bottom = 0.0f;
 
     // ---- street view ----
     int32_t street_length = 0;
@@ -119,10 +142,6 @@ struct GameState {
     int16_t sky_offset = 3328;
     uint16_t sky_w = 0;
     uint16_t sky_h = 0;
-    SDL_Surface *bg_day = nullptr;
-    SDL_Surface *bg_night = nullptr;
-    SDL_Surface *sky_day = nullptr;
-    SDL_Surface *sky_night = nullptr;
 
     // ---- city ----
     int32_t city = 0;
@@ -174,7 +193,7 @@ struct GameState {
     int32_t last_step_day = 0;
     int32_t alcohol_decay_count = 0;
     int32_t energy_decay_count = 1;
-    char hour_text[10] = {0};
+    char hour_text[10] = {0};   // the hour the clock shows, set at each hour step
 
     // ---- condition ----
     int32_t money = 0;
@@ -192,10 +211,7 @@ struct GameState {
     int32_t high_school = 0;
     int32_t college = 0;
 
-    // ---- status panel ----
-    SDL_Surface *status_panel = nullptr;
-    int16_t buck_icon_x = PANEL_BUCKS.x;
-    int32_t labels_drawn = 0;
+    // ---- the panel's rows: raised by whoever changes what a row shows ----
     int32_t clock_dirty = 1;
     int32_t energy_dirty = 1;
     int32_t alcohol_dirty = 1;
@@ -218,5 +234,7 @@ struct GameState {
     float credits_offset = 0.0f;
 };
 
+struct GameState : Pictures, PanelCache, PlayState {};
+
 // A rule's wish for one second of black; it changes nothing else.
-inline void ask_black_second(GameState &g) { g.black_seconds_asked += 1; }
+inline void ask_black_second(PlayState &p) { p.black_seconds_asked += 1; }

@@ -102,7 +102,7 @@ void status_phase(GameState &g) {
     if (g.bag_capacity == 5) panel_box(g, PANEL_BAG_SLOT);               // hides the big bag
 }
 
-BookkeepingNews bookkeeping_rules(GameState &g) {
+BookkeepingNews bookkeeping_rules(PlayState &g) {
     BookkeepingNews n;
     // 1. Rent ran out: the rented home is gone.
     if (g.rent_days_left <= 0) {

@@ -31,7 +31,7 @@ struct BookkeepingNews {
 // and tens, the bag's limit, the meters cut to their rows), then the panel
 // paints what they changed. The rules change values and flags only; the
 // painting changes nothing but the panel.
-BookkeepingNews bookkeeping_rules(GameState &g);
+BookkeepingNews bookkeeping_rules(PlayState &g);
 void paint_bookkeeping(GameState &g, const BookkeepingNews &news);
 void bookkeeping_phase(GameState &g);
 

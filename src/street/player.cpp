@@ -159,8 +159,6 @@ void player_anim_phase(GameState &g) {
 void player_box_phase(GameState &g) {
     g.player_left = static_cast<float>(g.player_x);
     g.player_right = static_cast<float>(g.player_x + g.player_w);
-    g.player_top = static_cast<float>(g.player_y);
-    g.player_bottom = static_cast<float>(g.player_y + g.player_h);
     // The street character's edges, for the encounters.
     g.walker_left = static_cast<float>(g.walker_rect.x);
     g.walker_right = static_cast<float>(g.walker_rect.x + g.walker_rect.w);
