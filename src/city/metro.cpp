@@ -25,7 +25,7 @@ bool load_city(GameState &g, int city_index, int player_x) {
     const CityInfo &info = kCities[city_index];
     free_image(g.bg_day);
     free_image(g.bg_night);
-    make_it_blank(g.screen);
+    ask_black_second(g);
     g.bg_day = load_needed_image(info.day_file);
     g.bg_night = load_needed_image(info.night_file);
     if (!g.bg_day) {

@@ -4,9 +4,9 @@
 
 #include "shell/game_state.h"
 
-// Free the current backgrounds, one second of black, load the city's pair
-// (and the second sky pair for Espoo), then place the player. Returns false
-// when an image the street needs could not be loaded.
+// Free the current backgrounds, ask for one second of black, load the city's
+// pair (and the second sky pair for Espoo), then place the player. Returns
+// false when an image the street needs could not be loaded.
 bool load_city(GameState &g, int city_index, int player_x);
 
 void route_map_box(GameState &g, int destination);

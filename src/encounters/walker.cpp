@@ -3,9 +3,10 @@
 //
 // The walker's x is a street x from phase 19 of one pass to phase 7 of the
 // next, and a screen x from phase 7 to phase 19 while it walks. Its entry and
-// exit at the left edge of the window rest on the blit writing the clipped
-// rectangle back into walker_rect: drawn with a negative screen x, its x
-// becomes 0 and its width the visible width.
+// exit at the left edge of the window rest on the clipping rule (shell/clip.h):
+// when it is drawn, walker_rect becomes what the rule leaves of its frame on
+// the window, so that with a negative screen x its x becomes 0 and its width
+// the visible width.
 #include "encounters/walker.h"
 
 #include "city/city_tables.h"
@@ -68,32 +69,6 @@ void set_kind_flags(GameState &g, int kind) {
     g.walker_is_taxman = kind == TAX_MAN ? 1 : 0;
 }
 
-// What the blit writes back into the destination when it cannot run (no
-// image, or no screen): the same clipping, so a walker whose picture is
-// missing still comes in and goes out over the edges like the others.
-void clip_like_blit(SDL_Rect &dst, int w, int h, int area_w, int area_h) {
-    int x = dst.x, y = dst.y;
-    if (x < 0) {
-        w += x;
-        x = 0;
-    }
-    if (x + w > area_w) w = area_w - x;
-    if (y < 0) {
-        h += y;
-        y = 0;
-    }
-    if (y + h > area_h) h = area_h - y;
-    dst.x = static_cast<Sint16>(x);
-    dst.y = static_cast<Sint16>(y);
-    if (w > 0 && h > 0) {
-        dst.w = static_cast<Uint16>(w);
-        dst.h = static_cast<Uint16>(h);
-    } else {
-        dst.w = 0;
-        dst.h = 0;
-    }
-}
-
 // A frame left by the previous walker may lie beyond this kind's sheet (a
 // robber running back uses 4 to 7): fold it onto the same direction of a
 // four-frame sheet.
@@ -111,16 +86,13 @@ void draw_walker(GameState &g) {
     int frame = frame_for_sheet(g.walker_frame, static_cast<int>(frames.size()));
     if (frame >= 0) g.walker_frame = frame;
     SDL_Surface *image = kind_image(g, kind);
-    if (image && g.screen && frame >= 0) {
-        SDL_Rect src = frames[frame];
-        draw_image(image, &src, g.screen, &g.walker_rect);
-    } else {
-        int w = frame >= 0 ? frames[frame].w : kind_frame_width(kind);
-        int h = frame >= 0 ? frames[frame].h : g.walker_rect.h;
-        int area_w = g.screen ? g.screen->clip_rect.w : SCREEN_W;
-        int area_h = g.screen ? g.screen->clip_rect.h : SCREEN_H;
-        clip_like_blit(g.walker_rect, w, h, area_w, area_h);
-    }
+    // Its frame, cut to its picture; a walker whose picture is missing still
+    // comes in and goes out over the edges like the others.
+    SDL_Rect part = frame >= 0 ? frames[frame]
+                               : SDL_Rect{0, 0, static_cast<Uint16>(kind_frame_width(kind)), g.walker_rect.h};
+    Clipped on_window = clip_on_window(frame >= 0 ? image : nullptr, &part, g.walker_rect.x, g.walker_rect.y);
+    if (image && frame >= 0) draw_image(image, &part, g.screen, g.walker_rect.x, g.walker_rect.y);
+    g.walker_rect = drawn_rect(on_window);
     set_kind_flags(g, kind);
 }
 
@@ -154,7 +126,7 @@ void arrest(GameState &g) {
         load_city(g, CITY_KONTULA, JAIL_DOOR_X);  // one second of black comes with the city
     } else {
         g.player_x = static_cast<int16_t>(JAIL_DOOR_X);
-        make_it_blank(g.screen);
+        ask_black_second(g);
     }
 }
 
@@ -243,7 +215,7 @@ void walker_move_phase(GameState &g) {
 void companion_phase(GameState &g) {
     if (g.day_number % 2 != 0 || g.city != CITY_KONTULA || g.hour > 6) return;
     g.companion_rect.x = static_cast<Sint16>(kCompanionStreetX - g.street_length + g.item_offset);
-    draw_image(g.harmakki_img, &g.full_rect, g.screen, &g.companion_rect);
+    draw_keeping_rect(g.harmakki_img, &g.full_rect, g.screen, g.companion_rect);
 }
 
 void walker_draw_phase(GameState &g) {

@@ -55,7 +55,7 @@ void pickups_draw_phase(GameState &g) {
         for (int i = 0; i < COIN_COUNT; ++i) g.coin_pos[i] = randomize_item(g.street_length, g.camera_x, SCREEN_W);
         g.coins_placed = 1;
     }
-    for (int i = 0; i < COIN_COUNT; ++i) draw_image(g.coin_img, &g.full_rect, g.screen, &g.coin_rect[i]);
+    for (int i = 0; i < COIN_COUNT; ++i) draw_keeping_rect(g.coin_img, &g.full_rect, g.screen, g.coin_rect[i]);
     place_rects(g.coin_rect, g.coin_pos, COIN_COUNT, g.item_offset);
 
     if (!g.bottles_placed) {
@@ -63,7 +63,7 @@ void pickups_draw_phase(GameState &g) {
             g.bottle_pos[i] = randomize_item(g.street_length, g.camera_x, SCREEN_W);
         g.bottles_placed = 1;
     }
-    for (int i = 0; i < BOTTLE_COUNT; ++i) draw_image(g.bottle_img, &g.full_rect, g.screen, &g.bottle_rect[i]);
+    for (int i = 0; i < BOTTLE_COUNT; ++i) draw_keeping_rect(g.bottle_img, &g.full_rect, g.screen, g.bottle_rect[i]);
     place_rects(g.bottle_rect, g.bottle_pos, BOTTLE_COUNT, g.item_offset);
 
     if (!g.buck_placed) {
@@ -76,7 +76,7 @@ void pickups_draw_phase(GameState &g) {
         g.buck_placed = 1;
     }
     g.buck_rect.x = static_cast<Sint16>(g.buck_pos + g.item_offset);
-    draw_image(g.buck_img, &g.full_rect, g.screen, &g.buck_rect);
+    draw_keeping_rect(g.buck_img, &g.full_rect, g.screen, g.buck_rect);
 }
 
 void pickups_test_phase(GameState &g) {

@@ -1,7 +1,5 @@
 #include "places/rules.h"
 
-#include "shell/assets.h"
-
 bool shop_hours(int hour) { return hour >= 8 && hour <= 19; }
 bool kitchen_hours(int hour) { return hour >= 12 && hour <= 19; }
 bool night_hours(int hour) { return (hour >= 21 && hour <= 23) || (hour >= 0 && hour <= 5); }
@@ -51,7 +49,7 @@ bool sober(const GameState &g) { return g.alcohol == 0; }
 void go_inside(GameState &g) {
     g.player_busy = 1;
     g.anim_frame = FRAME_STILL;
-    make_it_blank(g.screen);
+    ask_black_second(g);
 }
 
 void leave_at(GameState &g, int hour) {

@@ -23,7 +23,8 @@ void earn(GameState &g, int amount, Purse purse);
 bool shaved(const GameState &g);
 bool sober(const GameState &g);
 
-// Going inside for hours: input locked, the still frame, one second of black.
+// Going inside for hours: input locked, the still frame, one second of black
+// asked for.
 void go_inside(GameState &g);
 // Leaving: the clock shows `hour` at the step that ends the visit.
 void leave_at(GameState &g, int hour);

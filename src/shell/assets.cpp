@@ -174,8 +174,7 @@ void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color col
     if (!dst || !font || !text || !text[0]) return;
     SDL_Surface *rendered = TTF_RenderText_Solid(font, text, colour);
     if (!rendered) return;
-    SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(rendered, &src, dst, &at);
+    draw_image(rendered, &src, dst, x, y);
     SDL_FreeSurface(rendered);
 }
 
@@ -185,14 +184,43 @@ void make_it_blank(SDL_Surface *screen) {
     plat_delay(1000);
 }
 
-void draw_image(SDL_Surface *image, SDL_Rect *src, SDL_Surface *target, SDL_Rect *dst) {
-    if (!image || !target) return;
-    SDL_BlitSurface(image, src, target, dst);
+ClipRect clip_rect_of(const SDL_Rect &r) { return ClipRect{r.x, r.y, r.w, r.h}; }
+
+SDL_Rect drawn_rect(const Clipped &c) {
+    return SDL_Rect{static_cast<Sint16>(c.drawn.x), static_cast<Sint16>(c.drawn.y), static_cast<Uint16>(c.drawn.w),
+                    static_cast<Uint16>(c.drawn.h)};
 }
 
-void draw_image_at(SDL_Surface *image, SDL_Surface *target, int x, int y) {
-    SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    draw_image(image, nullptr, target, &at);
+namespace {
+
+Clipped clip_onto(SDL_Surface *image, const SDL_Rect *src, int x, int y, ClipRect area) {
+    ClipRect part = src ? clip_rect_of(*src) : ClipRect{0, 0, image ? image->w : 0, image ? image->h : 0};
+    if (!image) return clip_to_area(part, x, y, area);
+    return clip_copy(part, image->w, image->h, x, y, area);
+}
+
+}  // namespace
+
+Clipped clip_on_window(SDL_Surface *image, const SDL_Rect *src, int x, int y) {
+    return clip_onto(image, src, x, y, WINDOW_AREA);
+}
+
+void draw_image(SDL_Surface *image, const SDL_Rect *src, SDL_Surface *target, int x, int y) {
+    if (!image || !target) return;
+    Clipped c = clip_onto(image, src, x, y, clip_rect_of(target->clip_rect));
+    if (c.empty()) return;
+    SDL_Rect part = {static_cast<Sint16>(c.part.x), static_cast<Sint16>(c.part.y), static_cast<Uint16>(c.part.w),
+                     static_cast<Uint16>(c.part.h)};
+    SDL_Rect at = drawn_rect(c);
+    SDL_BlitSurface(image, &part, target, &at);
+}
+
+void draw_image_at(SDL_Surface *image, SDL_Surface *target, int x, int y) { draw_image(image, nullptr, target, x, y); }
+
+void draw_keeping_rect(SDL_Surface *image, const SDL_Rect *src, SDL_Surface *screen, SDL_Rect &rect) {
+    if (!image || !screen) return;
+    draw_image(image, src, screen, rect.x, rect.y);
+    rect = drawn_rect(clip_on_window(image, src, rect.x, rect.y));
 }
 
 void black_box(SDL_Surface *target, int x, int y, int w, int h) {

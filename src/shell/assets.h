@@ -1,6 +1,7 @@
 // Drawing primitives and the game's images, fonts and frame tables.
 #pragma once
 
+#include "shell/clip.h"
 #include "shell/game_state.h"
 
 #include <string>
@@ -50,12 +51,28 @@ void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color col
 // One second of black.
 void make_it_blank(SDL_Surface *screen);
 
-// Blit that skips a missing image or target. The blit writes the drawn
-// (clipped) rectangle back into `dst`.
-void draw_image(SDL_Surface *image, SDL_Rect *src, SDL_Surface *target, SDL_Rect *dst);
+// Copy the part `src` of an image (all of it when null) with its top-left
+// corner at (x, y), exactly as far as the clipping rule (shell/clip.h) lets
+// it reach on the target; nothing for a missing image or target. Nothing is
+// written back: whoever needs to know what a copy covers asks the rule.
+void draw_image(SDL_Surface *image, const SDL_Rect *src, SDL_Surface *target, int x, int y);
 
-// Copy an image whole to (x, y); the write-back is thrown away.
+// Copy an image whole to (x, y).
 void draw_image_at(SDL_Surface *image, SDL_Surface *target, int x, int y);
+
+// The clipping rule for a copy of the part `src` (all of `image` when null)
+// of `image` put at (x, y) on the window, in SDL's rectangles; a missing image
+// is not cut, only its place is.
+Clipped clip_on_window(SDL_Surface *image, const SDL_Rect *src, int x, int y);
+// The window rectangle a copy covers, in SDL's layout.
+SDL_Rect drawn_rect(const Clipped &c);
+ClipRect clip_rect_of(const SDL_Rect &r);
+
+// For the pictures whose rectangles the record keeps (the pickups, the
+// drinking companion): copy `src` of `image` to where `rect` says on the
+// screen, and keep in `rect` what the clipping rule leaves of it on the
+// window. Without the image or a screen nothing is drawn and `rect` stays.
+void draw_keeping_rect(SDL_Surface *image, const SDL_Rect *src, SDL_Surface *screen, SDL_Rect &rect);
 
 // Fill a rectangle of a surface with pixel value 0 (a black box).
 void black_box(SDL_Surface *target, int x, int y, int w, int h);

@@ -1,5 +1,6 @@
 #include "shell/fields.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@ FieldRef ref(uint32_t *p) { return FieldRef{FieldRef::U32, p}; }
 FieldRef ref(int16_t *p) { return FieldRef{FieldRef::I16, p}; }
 FieldRef ref(uint16_t *p) { return FieldRef{FieldRef::U16, p}; }
 FieldRef ref(float *p) { return FieldRef{FieldRef::F32, p}; }
+template <size_t N> FieldRef ref(char (&text)[N]) { return FieldRef{FieldRef::TEXT, text, N}; }
 
 FieldRef rect_member(SDL_Rect &r, const std::string &m) {
     if (m == "x") return ref(&r.x);
@@ -20,22 +22,27 @@ FieldRef rect_member(SDL_Rect &r, const std::string &m) {
     return FieldRef{};
 }
 
-#define KERBWICK_SCALAR_FIELDS(X)                                                                   \
-    X(quit_requested) X(prev_ticks) X(frame_dt) X(exit_code) X(key_colour) X(restart_requested)      \
-    X(player_x) X(player_y) X(player_w) X(player_h) X(speed_x) X(moving) X(anim_frame) X(face_timer) \
-    X(player_left) X(player_right) X(player_top) X(player_bottom) X(street_length) X(camera_x)       \
-    X(sky_offset) X(sky_w) X(sky_h) X(city) X(signs_dirty) X(housing) X(daily_income) X(buck_pos)    \
-    X(coins_placed) X(bottles_placed) X(buck_placed) X(item_offset) X(walker_side)                   \
-    X(walker_side_rolled) X(walker_kind) X(walker_hostility) X(walker_active) X(walker_speed)        \
-    X(walker_turned) X(walker_slide) X(walker_push) X(walker_frame) X(walker_is_robber)              \
-    X(walker_is_police) X(walker_is_taxman) X(walker_edge_passes) X(walker_left) X(walker_right)     \
-    X(tick) X(hour_units) X(units_per_hour) X(hour) X(day_number) X(hour_advance_requested)          \
-    X(last_step_day) X(alcohol_decay_count) X(energy_decay_count) X(money) X(bucks) X(coins)         \
-    X(bottles) X(bag_capacity) X(bones) X(metro_tickets) X(metro_ticket_days) X(rent_days_left)      \
-    X(days_to_shave) X(energy) X(alcohol) X(high_school) X(college) X(buck_icon_x) X(labels_drawn)   \
-    X(clock_dirty) X(energy_dirty) X(alcohol_dirty) X(money_dirty) X(bucks_dirty) X(coins_dirty)     \
-    X(bottles_dirty) X(bones_dirty) X(tickets_dirty) X(high_school_dirty) X(college_dirty)           \
-    X(education_clear_pending) X(player_busy) X(pending_message) X(win_state) X(credits_offset)
+// The play state's fields, in the order the replays check them.
+#define KERBWICK_PLAY_SCALARS(X)                                                                        \
+    X(quit_requested) X(prev_ticks) X(frame_dt) X(exit_code) X(restart_requested)                        \
+    X(player_x) X(player_y) X(player_w) X(player_h) X(speed_x) X(moving) X(anim_frame) X(face_timer)     \
+    X(player_left) X(player_right) X(street_length) X(camera_x)                                          \
+    X(sky_offset) X(sky_w) X(sky_h) X(city) X(signs_dirty) X(housing) X(daily_income) X(buck_pos)        \
+    X(coins_placed) X(bottles_placed) X(buck_placed) X(item_offset) X(walker_side)                       \
+    X(walker_side_rolled) X(walker_kind) X(walker_hostility) X(walker_active) X(walker_speed)            \
+    X(walker_turned) X(walker_slide) X(walker_push) X(walker_frame) X(walker_is_robber)                  \
+    X(walker_is_police) X(walker_is_taxman) X(walker_edge_passes) X(walker_left) X(walker_right)         \
+    X(tick) X(hour_units) X(units_per_hour) X(hour) X(day_number) X(hour_advance_requested)              \
+    X(last_step_day) X(alcohol_decay_count) X(energy_decay_count) X(money) X(bucks) X(coins)             \
+    X(bottles) X(bag_capacity) X(bones) X(metro_tickets) X(metro_ticket_days) X(rent_days_left)          \
+    X(days_to_shave) X(energy) X(alcohol) X(high_school) X(college)                                      \
+    X(clock_dirty) X(energy_dirty) X(alcohol_dirty) X(money_dirty) X(bucks_dirty) X(coins_dirty)         \
+    X(bottles_dirty) X(bones_dirty) X(tickets_dirty) X(high_school_dirty) X(college_dirty)               \
+    X(education_clear_pending) X(player_busy) X(pending_message) X(win_state) X(credits_offset)          \
+    X(black_seconds_asked)
+
+// Numbers of the pictures and of the panel's cache that scripts may read and set.
+#define KERBWICK_OTHER_SCALARS(X) X(key_colour) X(clip_background) X(buck_icon_x) X(labels_drawn)
 
 }  // namespace
 
@@ -46,6 +53,7 @@ double FieldRef::get() const {
     case I16: return *static_cast<int16_t *>(ptr);
     case U16: return *static_cast<uint16_t *>(ptr);
     case F32: return *static_cast<float *>(ptr);
+    case TEXT: return std::atof(static_cast<const char *>(ptr));
     default: return 0;
     }
 }
@@ -61,6 +69,12 @@ int64_t FieldRef::raw() const {
         std::memcpy(&bits, ptr, sizeof bits);
         return bits;
     }
+    case TEXT: {
+        uint64_t bytes = 0;
+        const char *text = static_cast<const char *>(ptr);
+        for (size_t i = 0; i < size && i < 8 && text[i]; ++i) bytes |= static_cast<uint64_t>(static_cast<uint8_t>(text[i])) << (8 * i);
+        return static_cast<int64_t>(bytes);
+    }
     default: return 0;
     }
 }
@@ -72,6 +86,7 @@ void FieldRef::set(double v) const {
     case I16: *static_cast<int16_t *>(ptr) = static_cast<int16_t>(v); break;
     case U16: *static_cast<uint16_t *>(ptr) = static_cast<uint16_t>(v); break;
     case F32: *static_cast<float *>(ptr) = static_cast<float>(v); break;
+    case TEXT: snprintf(static_cast<char *>(ptr), size, "%.0f", v); break;
     default: break;
     }
 }
@@ -109,19 +124,22 @@ FieldRef find_field(GameState &g, const char *name) {
         if (base == "full_rect") return rect_member(g.full_rect, member);
         return FieldRef{};
     }
+    if (base == "hour_text") return ref(g.hour_text);
 #define KERBWICK_MATCH(f) \
     if (base == #f) return ref(&g.f);
-    KERBWICK_SCALAR_FIELDS(KERBWICK_MATCH)
+    KERBWICK_PLAY_SCALARS(KERBWICK_MATCH)
+    KERBWICK_OTHER_SCALARS(KERBWICK_MATCH)
 #undef KERBWICK_MATCH
     return FieldRef{};
 }
 
-const std::vector<std::string> &all_field_names() {
+const std::vector<std::string> &play_field_names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
 #define KERBWICK_NAME(f) out.push_back(#f);
-        KERBWICK_SCALAR_FIELDS(KERBWICK_NAME)
+        KERBWICK_PLAY_SCALARS(KERBWICK_NAME)
 #undef KERBWICK_NAME
+        out.push_back("hour_text");
         const char *members[] = {"x", "y", "w", "h"};
         for (int i = 0; i < COIN_COUNT; ++i) out.push_back("coin_pos[" + std::to_string(i) + "]");
         for (int i = 0; i < BOTTLE_COUNT; ++i) out.push_back("bottle_pos[" + std::to_string(i) + "]");
@@ -129,8 +147,20 @@ const std::vector<std::string> &all_field_names() {
             for (const char *m : members) out.push_back("coin_rect[" + std::to_string(i) + "]." + m);
         for (int i = 0; i < BOTTLE_COUNT; ++i)
             for (const char *m : members) out.push_back("bottle_rect[" + std::to_string(i) + "]." + m);
-        for (const char *r : {"walker_rect", "buck_rect", "companion_rect", "full_rect"})
+        for (const char *r : {"walker_rect", "buck_rect", "companion_rect"})
             for (const char *m : members) out.push_back(std::string(r) + "." + m);
+        return out;
+    }();
+    return names;
+}
+
+const std::vector<std::string> &other_field_names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+#define KERBWICK_NAME(f) out.push_back(#f);
+        KERBWICK_OTHER_SCALARS(KERBWICK_NAME)
+#undef KERBWICK_NAME
+        for (const char *m : {"x", "y", "w", "h"}) out.push_back(std::string("full_rect.") + m);
         return out;
     }();
     return names;

@@ -1,5 +1,5 @@
-// Fields of the game record by name, for the scenario runner and the soak
-// test: "player_x", "coin_pos[2]", "walker_rect.x".
+// Fields of the game record by name, for the scenario runner, the soak test
+// and the replays: "player_x", "coin_pos[2]", "walker_rect.x".
 #pragma once
 
 #include "shell/game_state.h"
@@ -8,20 +8,31 @@
 #include <vector>
 
 struct FieldRef {
-    enum Type { NONE, I32, U32, I16, U16, F32 } type = NONE;
+    // TEXT: a short text that holds a number (the hour the clock shows).
+    enum Type { NONE, I32, U32, I16, U16, F32, TEXT } type = NONE;
     void *ptr = nullptr;
+    size_t size = 0;  // TEXT: the bytes it may fill, its end included
 
     double get() const;
     // The value's bits as a whole number: signed and unsigned integers as
-    // they are, a float by its bit pattern (so that -0 and NaN compare too).
+    // they are, a float by its bit pattern (so that -0 and NaN compare too),
+    // a text by its first eight bytes up to its end.
     int64_t raw() const;
     void set(double v) const;
     bool is_float() const { return type == F32; }
 };
 
-// The field called `name`, or a FieldRef of type NONE.
+// The field called `name` (a field of the play state, or one of the few
+// numbers of the pictures and the panel's cache that scripts may look at),
+// or a FieldRef of type NONE.
 FieldRef find_field(GameState &g, const char *name);
 
-// The name of every field find_field knows, in a fixed order: the scalars,
-// then the arrays and the rectangles member by member.
-const std::vector<std::string> &all_field_names();
+// The name of every field of the play state (PlayState), in a fixed order:
+// the scalars, then the arrays and the rectangles member by member. Replays
+// check exactly these.
+const std::vector<std::string> &play_field_names();
+
+// The other names find_field knows: numbers of the pictures (key_colour,
+// clip_background, full_rect) and of the panel's cache (buck_icon_x,
+// labels_drawn). No replay checks them.
+const std::vector<std::string> &other_field_names();

@@ -13,8 +13,7 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
         my_rendertext(screen, src, font, colour, 152, 180, "GAME OVER! PRESS N FOR NEW GAME!");
     } else {
         SDL_Surface *title = load_image("gfx/title2.png");
-        SDL_Rect at = {0, 0, 0, 0};
-        draw_image(title, &src, screen, &at);
+        draw_image(title, &src, screen, 0, 0);
         free_image(title);
         my_rendertext(screen, src, font, colour, 210, 240, "KERBWICK: RIZIDADURI");
         my_rendertext(screen, src, font, colour, 210, 280, "Press ENTER to Start the game");

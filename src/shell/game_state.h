@@ -2,6 +2,17 @@
 // opens and keeps it until it returns; every phase of the loop reads and
 // writes its fields directly. A new game rewrites a fixed list of fields in
 // place; nothing else is ever reset.
+//
+// The record is made of three parts:
+// - Pictures: the pictures and fonts the game loaded and draws with, and the
+//   few values that only say how to draw (the whole-picture rectangle, the key
+//   colour, whether the background is drawn where the panel covers it).
+// - PanelCache: the status panel as painted so far, which the panel keeps
+//   and paints on in place, and what it keeps to paint the next row.
+// - PlayState: everything the game's rules read and write, the rows' redraw
+//   flags with which they tell the panel what changed among them. Replays
+//   check exactly these fields after every 50th pass (shell/fields.cpp lists
+//   them, and a test holds that list to this struct).
 #pragma once
 
 #include <SDL.h>
@@ -10,12 +21,15 @@
 #include <vector>
 
 #include "city/city_tables.h"
+#include "shell/clip.h"
 #include "status/panel_layout.h"
 #include "status/windows.h"
 #include "street/sprites.h"
 
 constexpr int SCREEN_W = 640;
 constexpr int SCREEN_H = 480;
+// What the clipping rule cuts the street's pictures to.
+constexpr ClipRect WINDOW_AREA{0, 0, SCREEN_W, SCREEN_H};
 
 constexpr int COIN_COUNT = 6;
 constexpr int BOTTLE_COUNT = 6;
@@ -40,17 +54,7 @@ struct SpriteSheet {
     std::vector<SDL_Rect> frames;
 };
 
-struct GameState {
-    // ---- shell ----
-    int32_t quit_requested = 0;
-    // The background is drawn only where the status panel does not cover it
-    // (1); 0 draws it whole, for comparing the two.
-    int32_t clip_background = 1;
-    uint32_t prev_ticks = 0;
-    float frame_dt = 0.0f;
-    int32_t exit_code = 0;   // what main returns once the loop ends (1 when an image the street needs is gone)
-
-    // ---- assets ----
+struct Pictures {
     SDL_Surface *screen = nullptr;
     TTF_Font *text_font = nullptr;   // 16 points
     TTF_Font *sign_font = nullptr;   // 18 points, bold
@@ -59,8 +63,12 @@ struct GameState {
     SDL_Color night_sign_blue = {SIGN_NIGHT_COLOUR.r, SIGN_NIGHT_COLOUR.g, SIGN_NIGHT_COLOUR.b, 0};
     SDL_Color money_green = {25, 155, 25, 0};
     uint32_t key_colour = 0;
+    // Larger than any picture drawn whole: the day background's size.
     SDL_Rect full_rect = {0, 0, 0, 0};
     SDL_Rect screen_rect = {0, 0, SCREEN_W, SCREEN_H};
+    // The background is drawn only where the status panel does not cover it
+    // (1); 0 draws it whole, for comparing the two.
+    int32_t clip_background = 1;
 
     SpriteSheet player_sheet;      // gfx/kerbwick_lurgo_anim.png
     SpriteSheet robber_sheet;      // gfx/rosvo.png
@@ -90,6 +98,30 @@ struct GameState {
     SDL_Surface *briefcase_acc_img = nullptr;  // gfx/salkkupng.png
     SDL_Surface *glasses_img = nullptr;    // gfx/lasit.png
 
+    // The current city's backgrounds and skies.
+    SDL_Surface *bg_day = nullptr;
+    SDL_Surface *bg_night = nullptr;
+    SDL_Surface *sky_day = nullptr;
+    SDL_Surface *sky_night = nullptr;
+};
+
+struct PanelCache {
+    SDL_Surface *status_panel = nullptr;  // gfx/stats_bg.png, painted on in place
+    int16_t buck_icon_x = PANEL_BUCKS.x;  // where the next buck icon goes
+    int32_t labels_drawn = 0;             // 0: paint the labels and countdowns in the next status phase
+};
+
+struct PlayState {
+    // ---- shell ----
+    int32_t quit_requested = 0;
+    uint32_t prev_ticks = 0;
+    float frame_dt = 0.0f;
+    int32_t exit_code = 0;   // what main returns once the loop ends (1 when an image the street needs is gone)
+    // Seconds of black that rules asked for (going inside, a metro trip, an
+    // arrest, a new game); the main loop shows them as soon as the phase that
+    // asked is over, so none is left between phases.
+    int32_t black_seconds_asked = 0;
+
     // ---- game start ----
     int32_t restart_requested = 0;
 
@@ -104,8 +136,6 @@ struct GameState {
     int32_t face_timer = 0;
     float player_left = 0.0f;
     float player_right = 0.0f;
-    float player_top = 0.0f;
-    float player_bottom = 0.0f;
 
     // ---- street view ----
     int32_t street_length = 0;
@@ -113,10 +143,6 @@ struct GameState {
     int16_t sky_offset = 3328;
     uint16_t sky_w = 0;
     uint16_t sky_h = 0;
-    SDL_Surface *bg_day = nullptr;
-    SDL_Surface *bg_night = nullptr;
-    SDL_Surface *sky_day = nullptr;
-    SDL_Surface *sky_night = nullptr;
 
     // ---- city ----
     int32_t city = 0;
@@ -168,7 +194,7 @@ struct GameState {
     int32_t last_step_day = 0;
     int32_t alcohol_decay_count = 0;
     int32_t energy_decay_count = 1;
-    char hour_text[10] = {0};
+    char hour_text[10] = {0};   // the hour the clock shows, set at each hour step
 
     // ---- condition ----
     int32_t money = 0;
@@ -186,10 +212,7 @@ struct GameState {
     int32_t high_school = 0;
     int32_t college = 0;
 
-    // ---- status panel ----
-    SDL_Surface *status_panel = nullptr;
-    int16_t buck_icon_x = PANEL_BUCKS.x;
-    int32_t labels_drawn = 0;
+    // ---- the panel's rows: raised by whoever changes what a row shows ----
     int32_t clock_dirty = 1;
     int32_t energy_dirty = 1;
     int32_t alcohol_dirty = 1;
@@ -211,3 +234,8 @@ struct GameState {
     int32_t win_state = 0;
     float credits_offset = 0.0f;
 };
+
+struct GameState : Pictures, PanelCache, PlayState {};
+
+// A rule's wish for one second of black; it changes nothing else.
+inline void ask_black_second(PlayState &p) { p.black_seconds_asked += 1; }

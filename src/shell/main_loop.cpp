@@ -87,6 +87,10 @@ int game_startup(GameState &g, unsigned seed) {
     return 0;
 }
 
+void show_black_seconds(GameState &g) {
+    for (; g.black_seconds_asked > 0; --g.black_seconds_asked) make_it_blank(g.screen);
+}
+
 void frame_time_phase(GameState &g) {
     uint32_t now = plat_ticks();
     g.frame_dt = static_cast<float>(now - g.prev_ticks) / 1000.0f;
@@ -120,6 +124,7 @@ bool run_pass(GameState &g) {
     if (plat_end_requested()) g.quit_requested = 1;  // a close on a modal screen, a signal
     if (g.quit_requested) return false;          //  1 quit test
     new_game_phase(g);                           //  2 game over and new game
+    show_black_seconds(g);                       //    (a new game outside Kontula: its city's black second)
     if (plat_end_requested()) {                  //    the game-over screen was closed:
         g.quit_requested = 1;                    //    no street of a lost game is drawn
         return false;
@@ -147,9 +152,12 @@ bool run_pass(GameState &g) {
     bookkeeping_phase(g);                        // 22 panel bookkeeping
     player_box_phase(g);                         // 23 player box
     door_phase(g);                               // 24 doors
+    show_black_seconds(g);                       //    (going inside, a metro trip)
     walker_meet_phase(g);                        // 25 encounters
+    show_black_seconds(g);                       //    (an arrest)
     pickups_test_phase(g);                       // 26 pick-up tests
     win_phase(g);                                // 27 game won
+    show_black_seconds(g);                       //    (the walk back to Kontula)
     event_drain_phase(g);                        // 28 event drain
     return true;
 }

@@ -15,6 +15,11 @@ bool run_pass(GameState &g);
 // Free the player's sheet; the program's result.
 int game_shutdown(GameState &g);
 
+// The seconds of black that rules asked for, one after the other; the main
+// loop calls it after each phase that may ask (and so must anyone who runs
+// such a rule outside the loop, such as a test that loads a city).
+void show_black_seconds(GameState &g);
+
 // Phase 4 and phase 28.
 void frame_time_phase(GameState &g);
 void event_drain_phase(GameState &g);

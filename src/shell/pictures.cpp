@@ -215,4 +215,3 @@ bool check_pictures(const std::string &data_dir) {
 }
 
 bool picture_refused(const std::string &relative) { return g_refused.count(relative) != 0; }
-void clear_refused_pictures() { g_refused.clear(); }

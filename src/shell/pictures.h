@@ -29,4 +29,3 @@ bool check_pictures(const std::string &data_dir);
 // True when the start-up check found `relative` ("gfx/coin.png") wrong and
 // already said so: the loader then leaves it out quietly.
 bool picture_refused(const std::string &relative);
-void clear_refused_pictures();

@@ -23,7 +23,6 @@ struct GameEvent {
     enum Type : uint8_t { KEY, CLOSE, OTHER } type = OTHER;
     GameKey key = GameKey::OTHER;  // for KEY
 };
-constexpr int GAME_EVENT_TYPE_COUNT = 3;
 
 // The game's event for an SDL event (F11 and Alt+Enter are taken before this).
 GameEvent game_event_of(const SDL_Event &ev);

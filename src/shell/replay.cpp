@@ -42,15 +42,16 @@ const char *kind_name(uint8_t k) {
 struct FieldSlot {
     FieldRef::Type type;
     std::ptrdiff_t offset;
+    size_t size;
 };
 
 const std::vector<FieldSlot> &field_slots() {
     static const std::vector<FieldSlot> slots = [] {
         static GameState probe;
         std::vector<FieldSlot> out;
-        for (const std::string &name : all_field_names()) {
+        for (const std::string &name : play_field_names()) {
             FieldRef f = find_field(probe, name.c_str());
-            out.push_back({f.type, static_cast<char *>(f.ptr) - reinterpret_cast<char *>(&probe)});
+            out.push_back({f.type, static_cast<char *>(f.ptr) - reinterpret_cast<char *>(&probe), f.size});
         }
         return out;
     }();
@@ -58,7 +59,7 @@ const std::vector<FieldSlot> &field_slots() {
 }
 
 FieldRef slot_ref(GameState &g, const FieldSlot &s) {
-    return FieldRef{s.type, reinterpret_cast<char *>(&g) + s.offset};
+    return FieldRef{s.type, reinterpret_cast<char *>(&g) + s.offset, s.size};
 }
 
 std::vector<int64_t> values_of(GameState &g) {
@@ -88,7 +89,7 @@ uint32_t hash_values(const std::vector<int64_t> &values) {
 
 uint32_t field_list_hash() {
     uint32_t h = 2166136261u;
-    for (const std::string &name : all_field_names()) h = fnv(fnv(h, name.data(), name.size()), "\n", 1);
+    for (const std::string &name : play_field_names()) h = fnv(fnv(h, name.data(), name.size()), "\n", 1);
     return h;
 }
 
@@ -99,6 +100,10 @@ std::string show_value(const FieldSlot &s, int64_t v) {
         float f;
         std::memcpy(&f, &bits, sizeof f);
         snprintf(text, sizeof text, "%.6g", f);
+    } else if (s.type == FieldRef::TEXT) {
+        char bytes[9] = {0};
+        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(static_cast<uint64_t>(v) >> (8 * i));
+        snprintf(text, sizeof text, "\"%s\"", bytes);
     } else {
         snprintf(text, sizeof text, "%" PRId64, v);
     }
@@ -401,7 +406,7 @@ void compare_checkpoint(GameState &g, const Item &it) {
     std::vector<int64_t> now = values_of(g);
     std::string diff;
     int shown = 0, differing = 0;
-    const std::vector<std::string> &names = all_field_names();
+    const std::vector<std::string> &names = play_field_names();
     for (size_t i = 0; i < now.size(); ++i) {
         if (now[i] == s.recorded[i]) continue;
         ++differing;
@@ -513,10 +518,10 @@ bool start_recording(const char *path, unsigned seed, std::string &err) {
     put_varint(s.buf, version.size());
     s.buf += version;
     put_varint(s.buf, seed);
-    put_varint(s.buf, all_field_names().size());
+    put_varint(s.buf, play_field_names().size());
     put_varint(s.buf, field_list_hash());
     put_varint(s.buf, CHECK_EVERY);
-    s.last_values.assign(all_field_names().size(), 0);
+    s.last_values.assign(play_field_names().size(), 0);
     flush_out();
     return true;
 }
@@ -526,7 +531,7 @@ std::string start_replaying(std::vector<uint8_t> bytes, ReplayMode mode, unsigne
     Summary sum;
     std::string err = check_bytes(bytes, sum);
     if (!err.empty()) return err;
-    if (sum.header.field_count != all_field_names().size() || sum.header.field_hash != field_list_hash())
+    if (sum.header.field_count != play_field_names().size() || sum.header.field_hash != field_list_hash())
         return "recorded by a game with other fields in its record (game " + sum.header.game_version +
                "); record it again";
     s.mode = mode;

@@ -57,8 +57,7 @@ void begin_the_walk(GameState &g) {
 }
 
 // Paint the accessories the walk has reached onto the current frame of the
-// player's own sheet. The destination is a copy of the frame's rectangle, so
-// the blit's write-back never narrows the frame table.
+// player's own sheet, at the frame's top-left corner.
 void stamp_accessories(GameState &g) {
     SpriteSheet &sheet = g.player_sheet;
     if (g.anim_frame < 0 || g.anim_frame >= static_cast<int>(sheet.frames.size())) return;
@@ -66,8 +65,8 @@ void stamp_accessories(GameState &g) {
                     static_cast<Uint16>(g.hat_img ? g.hat_img->h : 0)};
     for (const Accessory &a : kAccessories) {
         if (g.player_x > a.threshold) continue;
-        SDL_Rect dst = sheet.frames[g.anim_frame];
-        draw_image(g.*a.image, &src, sheet.image, &dst);
+        const SDL_Rect &frame = sheet.frames[g.anim_frame];
+        draw_image(g.*a.image, &src, sheet.image, frame.x, frame.y);
     }
 }
 

@@ -28,10 +28,9 @@ const WindowPicture *picture_of(int kind) {
     return nullptr;
 }
 
-// A whole-image copy; the blit's write-back lands in a throwaway rectangle.
+// A whole-image copy (`src` is larger than any picture of the window).
 void copy_whole(SDL_Surface *image, SDL_Rect src, SDL_Surface *target, int x, int y) {
-    SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    draw_image(image, &src, target, &at);
+    draw_image(image, &src, target, x, y);
 }
 
 struct WindowText {
@@ -115,7 +114,6 @@ int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *
         my_rendertext(window, src, font, colour, 120, 180, line4);
         if (offer) {
             my_rendertext(window, src, font, colour, 120, 200, "Y to purchase, N to quit...");
-            if (pic) copy_whole(picture, src, window, pic->x, pic->y);
             my_rendertext(window, src, font, colour, 340, 180, price_text);
         }
         if (pic) copy_whole(picture, src, window, pic->x, pic->y);

@@ -102,7 +102,8 @@ void status_phase(GameState &g) {
     if (g.bag_capacity == 5) panel_box(g, PANEL_BAG_SLOT);               // hides the big bag
 }
 
-void bookkeeping_phase(GameState &g) {
+BookkeepingNews bookkeeping_rules(PlayState &g) {
+    BookkeepingNews n;
     // 1. Rent ran out: the rented home is gone.
     if (g.rent_days_left <= 0) {
         g.rent_days_left = 0;
@@ -117,28 +118,84 @@ void bookkeeping_phase(GameState &g) {
     }
     // 3. The bag holds what it holds.
     if (g.bottles >= g.bag_capacity) g.bottles = g.bag_capacity;
-    // 4. Bottles: icons up to five, a number above; the number is kept fresh.
-    if (g.bottles_dirty) {
+    // 4. Bottles: shown as icons up to five, as a number above; the number
+    //    is kept fresh, so the row's flag stays up while there are more.
+    n.bottles = g.bottles_dirty != 0;
+    if (n.bottles && g.bottles <= 5) g.bottles_dirty = 0;
+    // 5. Bones.
+    n.bones = g.bones_dirty != 0;
+    g.bones_dirty = 0;
+    // 6. Ten coins make a buck, unless the notes are full already.
+    if (g.coins > 9) {
+        g.coins -= 10;
+        n.coins_changed = true;
+        if (g.bucks <= 9) {
+            g.bucks += 1;
+            n.buck_from_coins = true;
+        }
+    }
+    // 7. The coins row waits until the coins fit in it.
+    n.coins = g.coins_dirty != 0 && g.coins <= 9;
+    if (n.coins) g.coins_dirty = 0;
+    // 8. Ten bucks make ten dollars.
+    if (g.bucks > 9) {
+        g.bucks -= 10;
+        g.money += 10;
+        g.money_dirty = 1;
+        n.bucks_changed = true;
+    }
+    // 9. The bucks row is wiped while the notes do not fit, and shown once they do.
+    n.bucks = g.bucks_dirty != 0;
+    if (n.bucks && g.bucks <= 9) g.bucks_dirty = 0;
+    // 10. Money.
+    n.money = g.money_dirty != 0;
+    g.money_dirty = 0;
+    // 11. REST & FOOD is cut to the meter when its row is repainted.
+    n.energy = g.energy_dirty != 0;
+    if (n.energy) {
+        if (g.energy > METER_MAX) g.energy = METER_MAX;
+        if (g.energy < 0) g.energy = 0;
+        g.energy_dirty = 0;
+    }
+    // 12. Alcohol never stays below empty.
+    if (g.alcohol <= 0) g.alcohol = 0;
+    // 13. ALCOHOL, cut the same way.
+    n.alcohol = g.alcohol_dirty != 0;
+    if (n.alcohol) {
+        if (g.alcohol > METER_MAX) g.alcohol = METER_MAX;
+        g.alcohol_dirty = 0;
+    }
+    // 14. A fresh education area.
+    n.education_cleared = g.education_clear_pending != 0;
+    g.education_clear_pending = 0;
+    // 15. HIGH.
+    n.high_school = g.high_school_dirty != 0;
+    g.high_school_dirty = 0;
+    // 16. COLLEGE shows only with the high-school diploma; until then its flag stays up.
+    n.college = g.college_dirty != 0 && g.high_school == 3;
+    if (n.college) g.college_dirty = 0;
+    // 17. Single metro tickets.
+    n.tickets = g.tickets_dirty != 0;
+    g.tickets_dirty = 0;
+    return n;
+}
+
+void paint_bookkeeping(GameState &g, const BookkeepingNews &n) {
+    if (n.bottles) {
         if (g.bottles <= 5) {
             panel_image(g, g.clear2_img, PANEL_BOTTLES_ERASER);
             icon_row(g, g.bottle_stats_img, g.bottles, PANEL_BOTTLES);
-            g.bottles_dirty = 0;
         } else {
             clear_bottle_count(g);
             panel_number(g, g.white, PANEL_BOTTLE_COUNT, g.bottles);
         }
     }
-    // 5. Bones.
-    if (g.bones_dirty) {
+    if (n.bones) {
         panel_box(g, PANEL_BONES_BOX);
         icon_row(g, g.bone_stats_img, g.bones, PANEL_BONES);
-        g.bones_dirty = 0;
     }
-    // 6. Ten coins make a buck, unless the notes are full already.
-    if (g.coins > 9) {
-        g.coins -= 10;
-        if (g.bucks <= 9) {
-            g.bucks += 1;
+    if (n.coins_changed) {
+        if (n.buck_from_coins) {
             add_buck_icon(g);
         } else {
             panel_image(g, g.clear2_img, PANEL_BUCKS_ERASER);
@@ -146,77 +203,52 @@ void bookkeeping_phase(GameState &g) {
         }
         panel_image(g, g.clear_img, PANEL_COINS_ERASER);
     }
-    // 7. Coins row, once the coins fit in it.
-    if (g.coins_dirty && g.coins <= 9) {
+    if (n.coins) {
         panel_image(g, g.clear_img, PANEL_COINS_ERASER);
         icon_row(g, g.coin_stats_img, g.coins, PANEL_COINS);
-        g.coins_dirty = 0;
     }
-    // 8. Ten bucks make ten dollars.
-    if (g.bucks > 9) {
+    if (n.bucks_changed) {
         panel_image(g, g.clear2_img, PANEL_BUCKS_ERASER);
         g.buck_icon_x = PANEL_BUCKS.x;
-        g.bucks -= 10;
-        g.money += 10;
-        g.money_dirty = 1;
     }
-    // 9. Bucks row; the next buck icon goes after the last one painted.
-    if (g.bucks_dirty) {
+    // The next buck icon goes after the last one painted.
+    if (n.bucks) {
         g.buck_icon_x = PANEL_BUCKS.x;
         panel_image(g, g.clear2_img, PANEL_BUCKS_ERASER);
-        if (g.bucks <= 9) {
-            int x = icon_row(g, g.buck_stats_img, g.bucks, PANEL_BUCKS);
-            g.buck_icon_x = static_cast<int16_t>(x);
-            g.bucks_dirty = 0;
-        }
+        if (g.bucks <= 9) g.buck_icon_x = static_cast<int16_t>(icon_row(g, g.buck_stats_img, g.bucks, PANEL_BUCKS));
     }
-    // 10. Money.
-    if (g.money_dirty) {
+    if (n.money) {
         panel_image(g, g.clear_img, PANEL_MONEY_ERASER);
-        g.money_dirty = 0;
         panel_number(g, g.money_green, PANEL_MONEY, g.money);
     }
-    // 11. REST & FOOD; the repaint covers its label, so the labels come again.
-    if (g.energy_dirty) {
+    // A meter's row covers its label, so the labels come again.
+    if (n.energy) {
         panel_image(g, g.clear4_img, {PANEL_ENERGY.x, PANEL_ENERGY.y});
-        if (g.energy > METER_MAX) g.energy = METER_MAX;
-        if (g.energy < 0) g.energy = 0;
         icon_row(g, g.energy_img, g.energy, PANEL_ENERGY);
-        g.energy_dirty = 0;
         g.labels_drawn = 0;
     }
-    // 12. Alcohol never stays below empty.
-    if (g.alcohol <= 0) g.alcohol = 0;
-    // 13. ALCOHOL.
-    if (g.alcohol_dirty) {
+    if (n.alcohol) {
         panel_image(g, g.clear4_img, {PANEL_ALCOHOL.x, PANEL_ALCOHOL.y});
-        if (g.alcohol > METER_MAX) g.alcohol = METER_MAX;
         icon_row(g, g.alcohol_img, g.alcohol, PANEL_ALCOHOL);
-        g.alcohol_dirty = 0;
         g.labels_drawn = 0;
     }
-    // 14. A fresh education area.
-    if (g.education_clear_pending) {
+    if (n.education_cleared) {
         panel_image(g, g.clear4_img, {PANEL_EDUCATION.x, PANEL_EDUCATION.y});
         panel_box(g, PANEL_EDUCATION_SLOT);
-        g.education_clear_pending = 0;
     }
-    // 15. HIGH: icons are only ever added over the old ones.
-    if (g.high_school_dirty) {
+    // HIGH and COLLEGE icons are only ever added over the old ones.
+    if (n.high_school) {
         icon_row(g, g.high_img, g.high_school, PANEL_EDUCATION);
-        g.high_school_dirty = 0;
         g.labels_drawn = 0;
     }
-    // 16. COLLEGE shows only with the high-school diploma.
-    if (g.college_dirty && g.high_school == 3) {
+    if (n.college) {
         icon_row(g, g.college_img, g.college, PANEL_COLLEGE);
-        g.college_dirty = 0;
         g.labels_drawn = 0;
     }
-    // 17. Single metro tickets.
-    if (g.tickets_dirty) {
+    if (n.tickets) {
         panel_image(g, g.clear_img, PANEL_TICKETS_ERASER);
         icon_row(g, g.metro_ticket_img, g.metro_tickets, PANEL_TICKETS);
-        g.tickets_dirty = 0;
     }
 }
+
+void bookkeeping_phase(GameState &g) { paint_bookkeeping(g, bookkeeping_rules(g)); }

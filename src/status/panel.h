@@ -3,8 +3,38 @@
 
 #include "shell/game_state.h"
 
+// Phase 13: the panel onto the screen, its labels and its clock painted.
 void status_phase(GameState &g);
+
+// What the bookkeeping's rules changed that the panel must paint, in the
+// order it paints it. The rules take the rows' redraw flags (a flag stays up
+// while its row cannot show the value yet) and say here which rows to paint
+// and which exchanges to show.
+struct BookkeepingNews {
+    bool bottles = false;
+    bool bones = false;
+    bool coins_changed = false;    // ten coins went into a buck...
+    bool buck_from_coins = false;  // ...and it fitted among the notes: one buck icon more
+    bool coins = false;
+    bool bucks_changed = false;    // ten bucks went into the money
+    bool bucks = false;
+    bool money = false;
+    bool energy = false;
+    bool alcohol = false;
+    bool education_cleared = false;
+    bool high_school = false;
+    bool college = false;
+    bool tickets = false;
+};
+
+// Phase 22: the bookkeeping's rules (the rent, the exchanges of coins, bucks
+// and tens, the bag's limit, the meters cut to their rows), then the panel
+// paints what they changed. The rules change values and flags only; the
+// painting changes nothing but the panel.
+BookkeepingNews bookkeeping_rules(PlayState &g);
+void paint_bookkeeping(GameState &g, const BookkeepingNews &news);
 void bookkeeping_phase(GameState &g);
+
 void erase_hour_digits(GameState &g);
 void add_buck_icon(GameState &g);
 void clear_bottle_count(GameState &g);

@@ -79,17 +79,16 @@ void player_step_phase(GameState &g) {
 }
 
 void draw_player_phase(GameState &g) {
-    SDL_Rect at = {g.player_x, g.player_y, g.player_w, g.player_h};
-    if (g.anim_frame >= 0 && g.anim_frame < static_cast<int>(g.player_sheet.frames.size()) && g.player_sheet.image) {
-        SDL_Rect src = g.player_sheet.frames[g.anim_frame];
-        draw_image(g.player_sheet.image, &src, g.screen, &at);
-    } else if (at.x < 0) {
-        // Nothing to draw, but the window's left edge still holds him.
-        at.w = static_cast<Uint16>(at.w > -at.x ? at.w + at.x : 0);
-        at.x = 0;
-    }
-    // The blit gives back what it drew: cut at the window's left edge, the
-    // player stands at x 0, which is the street's left end.
+    const bool has_frame = g.anim_frame >= 0 && g.anim_frame < static_cast<int>(g.player_sheet.frames.size()) &&
+                           g.player_sheet.image;
+    // He is where the clipping rule leaves his frame on the window: cut at
+    // its left edge, he stands at x 0, which is the street's left end. With no
+    // frame to draw his last size still has its place, and the edge holds him
+    // the same way.
+    SDL_Rect part = has_frame ? g.player_sheet.frames[g.anim_frame] : SDL_Rect{0, 0, g.player_w, g.player_h};
+    Clipped on_window = clip_on_window(has_frame ? g.player_sheet.image : nullptr, &part, g.player_x, g.player_y);
+    if (has_frame) draw_image(g.player_sheet.image, &part, g.screen, g.player_x, g.player_y);
+    SDL_Rect at = drawn_rect(on_window);
     g.player_x = at.x;
     g.player_y = at.y;
     g.player_w = at.w;
@@ -160,8 +159,6 @@ void player_anim_phase(GameState &g) {
 void player_box_phase(GameState &g) {
     g.player_left = static_cast<float>(g.player_x);
     g.player_right = static_cast<float>(g.player_x + g.player_w);
-    g.player_top = static_cast<float>(g.player_y);
-    g.player_bottom = static_cast<float>(g.player_y + g.player_h);
     // The street character's edges, for the encounters.
     g.walker_left = static_cast<float>(g.walker_rect.x);
     g.walker_right = static_cast<float>(g.walker_rect.x + g.walker_rect.w);

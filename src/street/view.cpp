@@ -50,8 +50,7 @@ void draw_background_phase(GameState &g) {
 
     // The sky from sky_offset on, clipped to the image and the window.
     SDL_Rect sky_src = {g.sky_offset, 0, g.sky_w, g.sky_h};
-    SDL_Rect at = {0, 0, 0, 0};
-    draw_image(sky, &sky_src, g.screen, &at);
+    draw_image(sky, &sky_src, g.screen, 0, 0);
 
     // The houses in front; their key colour lets the sky through. The panel
     // is copied over the bottom right of the window later in the pass, so
@@ -63,14 +62,11 @@ void draw_background_phase(GameState &g) {
                    PANEL_Y + panel->h >= SCREEN_H;
     if (!covered) {
         SDL_Rect bg_src = {g.camera_x, 0, SCREEN_W, SCREEN_H};
-        at = SDL_Rect{0, 0, 0, 0};
-        draw_image(bg, &bg_src, g.screen, &at);
+        draw_image(bg, &bg_src, g.screen, 0, 0);
         return;
     }
     SDL_Rect above = {g.camera_x, 0, SCREEN_W, PANEL_Y};
-    at = SDL_Rect{0, 0, 0, 0};
-    draw_image(bg, &above, g.screen, &at);
+    draw_image(bg, &above, g.screen, 0, 0);
     SDL_Rect left = {g.camera_x, PANEL_Y, PANEL_X, SCREEN_H - PANEL_Y};
-    at = SDL_Rect{0, PANEL_Y, 0, 0};
-    draw_image(bg, &left, g.screen, &at);
+    draw_image(bg, &left, g.screen, 0, PANEL_Y);
 }

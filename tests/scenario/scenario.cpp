@@ -49,6 +49,7 @@ bool fits(const FieldRef &f, double v) {
     case FieldRef::I16: return v >= -32768 && v <= 32767;
     case FieldRef::U16: return v >= 0 && v <= 65535;
     case FieldRef::F32: return std::fabs(v) <= 3.4e38;
+    case FieldRef::TEXT: return v == std::floor(v) && std::fabs(v) < 1e8;  // written as its digits
     default: return false;
     }
 }
@@ -237,7 +238,9 @@ const CommandEntry kCommands[] = {
          return no_error();
      },
      [](Run &r, const Command &c) {
-         if (!r.exited) load_city(r.g, std::stoi(c.args[0]), r.g.player_x);
+         if (r.exited) return;
+         load_city(r.g, std::stoi(c.args[0]), r.g.player_x);
+         show_black_seconds(r.g);
      }},
     {"screenshot",
      [](const Command &c, GameState &, bool) -> std::string {

@@ -134,6 +134,7 @@ void check(const GameState &g, Checker &c, int street_before) {
     c.expect(g.player_busy == 0 || g.player_busy == 1, "player_busy 0 or 1", g.player_busy);
     c.expect(g.win_state == 0 || g.win_state == 2, "win_state 0 or 2", g.win_state);
     c.expect(g.buck_icon_x >= 280 && (!g.status_panel || g.buck_icon_x < g.status_panel->w), "buck_icon_x on the panel", g.buck_icon_x);
+    c.expect(g.black_seconds_asked == 0, "every black second asked for is shown within its pass", g.black_seconds_asked);
     c.expect(g.speed_x == 0 || g.speed_x == 130 || g.speed_x == -80 || g.speed_x == -50, "speed_x a walking speed", g.speed_x);
 }
 
@@ -240,7 +241,9 @@ void face_door(GameState &g, const DoorEntry &d) {
 }
 
 void go_to_city(GameState &g, int city) {
-    if (g.city != city) load_city(g, city, 0);
+    if (g.city == city) return;
+    load_city(g, city, 0);
+    show_black_seconds(g);
 }
 
 enum Errand { E_DOOR, E_BAG, E_TICKET, E_BAR, E_BENCH, E_TRIP, E_LOSS, E_CLOSE, E_ESCAPE, E_NIGHT, E_WIN, E_COUNT };
@@ -376,6 +379,7 @@ struct Soak {
         if (c.pass % 300 == 0) errand();
         if (roll(1500) == 0 && g.win_state == 0 && g.player_busy == 0) {  // the police's way to Kontula, or a ride
             load_city(g, roll(CITY_COUNT), 0);
+            show_black_seconds(g);
             g.player_x = static_cast<int16_t>(roll(g.street_length - PLAYER_FRAME_W));
         }
         if (c.pass == end_credits_at && g.win_state == 2) {

@@ -5,6 +5,7 @@
 #include "headless.h"
 #include "pixels.h"
 #include "shell/assets.h"
+#include "shell/main_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,8 @@ TEST(LoadCity, SecondSkyComesWithEspooAndStays) {
         uint32_t before = headless::now_ms();
         g.signs_dirty = 0;
         ASSERT_TRUE(load_city(g, s.city, s.x));
+        EXPECT_EQ(g.black_seconds_asked, 1) << "one second of black asked for";
+        show_black_seconds(g);
         EXPECT_EQ(headless::now_ms() - before, 1000u) << "one second of black";
         EXPECT_EQ(g.city, s.city);
         EXPECT_EQ(g.player_x, s.x);

@@ -2,6 +2,8 @@
 // values; icons and erasers here are plain coloured blocks of known sizes.
 #include "status/panel.h"
 
+#include "shell/fields.h"
+
 #include <gtest/gtest.h>
 
 #include "pixels.h"
@@ -197,6 +199,66 @@ TEST(Panel, EraseHourDigitsAndBottleCount) {
     EXPECT_EQ(p.at(498, 4), 0u);
     EXPECT_EQ(p.at(519, 18), 0u);
     EXPECT_EQ(p.at(520, 18), PANEL);
+}
+
+}  // namespace
+
+namespace {
+
+// The bookkeeping's rules change values only and its painting the panel
+// only, whatever the rules found to do.
+TEST(Panel, BookkeepingRulesPaintNothingAndItsPaintingChangesNoValue) {
+    struct Case {
+        const char *what;
+        int coins, bucks, money, bottles, bag, energy, alcohol, high, college;
+        bool all_dirty;
+    } cases[] = {
+        {"nothing to do", 1, 2, 0, 1, 5, 2, 2, 0, 0, false},
+        {"every row", 1, 2, 0, 1, 5, 2, 2, 0, 0, true},
+        {"the tenth coin", 10, 3, 0, 1, 5, 2, 2, 0, 0, true},
+        {"coins and bucks both over nine", 12, 10, 5, 1, 5, 2, 2, 0, 0, true},
+        {"notes owed", 1, -4, 10, 1, 5, 2, 2, 0, 0, true},
+        {"meters past their ends", 1, 2, 0, 1, 5, 17, -1, 0, 0, true},
+        {"seven bottles in the big bag", 1, 2, 0, 7, 40, 2, 2, 0, 0, true},
+        {"a full small bag", 1, 2, 0, 9, 5, 2, 2, 0, 0, false},
+        {"college with the diploma", 1, 2, 0, 1, 5, 2, 2, 3, 2, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Panel p;
+        GameState &g = p.g;
+        g.coins = c.coins;
+        g.bucks = c.bucks;
+        g.money = c.money;
+        g.bottles = c.bottles;
+        g.bag_capacity = c.bag;
+        g.energy = c.energy;
+        g.alcohol = c.alcohol;
+        g.high_school = c.high;
+        g.college = c.college;
+        g.rent_days_left = 0;
+        g.housing = 2;
+        int dirty = c.all_dirty ? 1 : 0;
+        g.coins_dirty = g.bucks_dirty = g.money_dirty = g.bottles_dirty = g.bones_dirty = g.tickets_dirty = dirty;
+        g.energy_dirty = g.alcohol_dirty = g.high_school_dirty = g.college_dirty = g.education_clear_pending = dirty;
+        g.labels_drawn = 1;
+
+        SDL_Surface *before = pixels::plain(g.status_panel->w, g.status_panel->h, 0);
+        SDL_BlitSurface(g.status_panel, nullptr, before, nullptr);
+        int16_t icon_x = g.buck_icon_x;
+        BookkeepingNews news = bookkeeping_rules(g);
+        SDL_Rect all = {0, 0, static_cast<Uint16>(before->w), static_cast<Uint16>(before->h)};
+        EXPECT_EQ(pixels::differing(g.status_panel, all, before, 0, 0), 0) << "the rules painted";
+        EXPECT_EQ(g.buck_icon_x, icon_x);
+        EXPECT_EQ(g.labels_drawn, 1);
+
+        std::vector<int64_t> values;
+        for (const std::string &name : play_field_names()) values.push_back(find_field(g, name.c_str()).raw());
+        paint_bookkeeping(g, news);
+        for (size_t i = 0; i < values.size(); ++i)
+            EXPECT_EQ(find_field(g, play_field_names()[i].c_str()).raw(), values[i]) << play_field_names()[i];
+        SDL_FreeSurface(before);
+    }
 }
 
 }  // namespace

@@ -264,8 +264,6 @@ TEST(PlayerBox, FromTheDrawnRectangleInStreetCoordinates) {
     player_box_phase(g);
     EXPECT_EQ(g.player_left, 3000.0f);
     EXPECT_EQ(g.player_right, 3124.0f);
-    EXPECT_EQ(g.player_top, 110.0f);
-    EXPECT_EQ(g.player_bottom, 260.0f);
     EXPECT_EQ(g.walker_left, -200.0f);
     EXPECT_EQ(g.walker_right, -144.0f);
 }

@@ -1,0 +1,103 @@
+// kerbwick-pass-digest NAMES SCRIPT: runs a scenario script (a replay's
+// script from tests/replays) headless and prints, after the start-up and after
+// every pass, one line: the pass, a hash of the named fields' values (NAMES: a
+// file with one field name a line, as scenario scripts name them), a hash of
+// the screen's pixels and a hash of the status panel's pixels.
+//
+// Two builds that print the same lines for the same script played the same
+// game and showed the same pictures, pass by pass; run it with the old and the
+// new build and compare the outputs before recording the replays again for a
+// change that must not alter play (a new field list, say).
+#include "scenario.h"
+
+#include "shell/fields.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A 64-bit multiply-and-rotate hash, eight bytes at a time: fast enough for
+// a whole screen after each of 150,000 passes.
+struct Hash {
+    uint64_t h = 0x9E3779B97F4A7C15ull;
+    void add(const void *data, size_t n) {
+        const unsigned char *p = static_cast<const unsigned char *>(data);
+        while (n >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            mix(w);
+            p += 8;
+            n -= 8;
+        }
+        uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        mix(w ^ (static_cast<uint64_t>(n) << 56));
+    }
+    void mix(uint64_t w) {
+        h ^= w;
+        h *= 0xFF51AFD7ED558CCDull;
+        h = (h << 29) | (h >> 35);
+    }
+};
+
+uint64_t surface_hash(SDL_Surface *s) {
+    Hash h;
+    if (!s) return 0;
+    int dims[2] = {s->w, s->h};
+    h.add(dims, sizeof dims);
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const size_t row = static_cast<size_t>(s->w) * s->format->BytesPerPixel;
+    for (int y = 0; y < s->h; ++y) h.add(static_cast<const char *>(s->pixels) + static_cast<size_t>(y) * s->pitch, row);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return h.h;
+}
+
+std::vector<std::string> g_names;
+long g_pass = 0;
+
+void print_digest(GameState &g) {
+    Hash fields;
+    for (const std::string &name : g_names) {
+        FieldRef f = find_field(g, name.c_str());
+        int64_t v = f.raw();
+        fields.add(&v, sizeof v);
+    }
+    printf("%ld %016" PRIx64 " %016" PRIx64 " %016" PRIx64 "\n", g_pass, fields.h, surface_hash(g.screen),
+           surface_hash(g.status_panel));
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 3) {
+        printf("usage: kerbwick-pass-digest NAMES SCRIPT\n");
+        return 2;
+    }
+    static GameState probe;
+    std::ifstream in(argv[1]);
+    for (std::string name; std::getline(in, name);) {
+        if (name.empty()) continue;
+        if (find_field(probe, name.c_str()).type == FieldRef::NONE) {
+            printf("unknown field %s\n", name.c_str());
+            return 2;
+        }
+        g_names.push_back(name);
+    }
+    if (g_names.empty()) {
+        printf("%s names no field\n", argv[1]);
+        return 2;
+    }
+    ScenarioHooks hooks;
+    hooks.after_startup = [](GameState &g) { print_digest(g); };
+    hooks.after_pass = [](GameState &g) {
+        ++g_pass;
+        print_digest(g);
+    };
+    // The script's own expectations are reported on the same output.
+    return run_scenario_file(argv[2], hooks);
+}
