@@ -29,6 +29,12 @@ EM_JS(void, kw_page_game_end, (int status, const char *mode, const char *line), 
     if (Module['onGameEnd']) Module['onGameEnd'](status, UTF8ToString(mode), UTF8ToString(line));
 });
 
+// After every pass of a replay: how many have run (the page may take the
+// canvas's picture; the tests compare it with the native game's).
+EM_JS(void, kw_page_pass, (double passes), {
+    if (Module['onPass']) Module['onPass'](passes);
+});
+
 int play_game(GameState &g) {
     unsigned seed = static_cast<unsigned>(time(nullptr));
     std::string err;
@@ -69,6 +75,7 @@ int replay_game(GameState &g, const char *path, ReplayMode mode, std::string &li
     uint64_t since_yield = 0;
     while (run_pass(g)) {
         replay::pass_done(g);
+        kw_page_pass(static_cast<double>(replay::passes_done()));
         // A verification lets the page breathe now and then.
         if (mode == ReplayMode::VERIFY && ++since_yield == 2000) {
             since_yield = 0;
