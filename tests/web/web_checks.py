@@ -9,9 +9,10 @@
 #   faults   a file that is no replay says "verify: bad file", and a replay
 #            altered so that play goes another way says "verify: differs at
 #            pass N" with the pass the native --verify names
-#   keys     keys sent to the page play a game: Enter leaves the title, Right
+#   keys     keys sent to the page play a game: Enter leaves the title, Left
 #            walks, Escape ends it; the page's recording of that game
-#            verifies natively, and the walk moved the street under him
+#            verifies natively, and the same recording without its Left key
+#            does not: the native game then finds the player elsewhere
 #
 #   web_checks.py NATIVE_BUILD WEB_BUILD [CHECK...]
 # KERBWICK_WEB_KEEP=1 keeps the pictures compared (the folder is named).
@@ -218,19 +219,53 @@ def check_faults():
 
 
 # --- keys -------------------------------------------------------------------
+# A replay's items (src/shell/replay.h): a tag byte each, the kind in its top
+# three bits and a small value in the low five, some followed by varints.
+TICK, EMPTY, EVENT, PASS, CHECK, END, FINAL = range(7)
+KEY_LEFT, EVENT_OTHER = 3, 17
+
+
+def replay_items(data):
+    """(offset, kind, small) of every item of a replay's bytes."""
+    pos = 4  # the magic
+    def varint():
+        nonlocal pos
+        v, shift = 0, 0
+        while True:
+            b = data[pos]
+            pos += 1
+            v |= (b & 0x7F) << shift
+            shift += 7
+            if b < 0x80:
+                return v
+    varint()  # format
+    pos += varint()  # the game's version
+    varint()  # seed
+    fields = varint()
+    varint(), varint()  # field hash, checkpoint interval
+    items = []
+    while pos < len(data):
+        at, tag = pos, data[pos]
+        pos += 1
+        kind, small = tag >> 5, tag & 31
+        items.append((at, kind, small))
+        if kind == TICK and small == 31 or kind == END:
+            varint()
+        elif kind in (CHECK, FINAL):
+            varint(), varint()
+            for _ in range(varint()):
+                varint(), varint()
+    return items
+
+
 def check_keys():
     page = Page(chromium, base + "?bare=1")
     try:
         page.wait_for("document.body.dataset.firstFrameMs", 120)
         page.key("Enter")
         time.sleep(2.0)  # the second of black, then the street
-        shots = {}
-        for name, key in (("standing", None), ("still", None), ("walked", "ArrowRight")):
-            if key:
-                page.key(key)
-            time.sleep(1.5)
-            shots[name] = os.path.join(work, f"keys_{name}.png")
-            open(shots[name], "wb").write(page.canvas_png())
+        page.key("ArrowLeft")
+        time.sleep(1.5)
         page.key("Escape")
         page.wait_for("document.body.dataset.ended !== undefined", 30)
         recording = page.eval("btoa(String.fromCharCode.apply(null, Module.FS.readFile('/kerbwick.kwr')))")
@@ -239,20 +274,23 @@ def check_keys():
         return
     finally:
         page.close()
+    data = base64.b64decode(recording)
     path = os.path.join(work, "keys.kwr")
-    open(path, "wb").write(base64.b64decode(recording))
+    open(path, "wb").write(data)
     status, line = native_verify(path)
-    report(status == 0, f"keys: the page's recording verifies natively: {line}")
-    # The houses: a band of the street above the people's heads. Standing,
-    # only the sky between the houses moves; the walk moves the houses.
-    band = {}
-    for name, shot in shots.items():
-        band[name] = shot[:-4] + "_band.png"
-        subprocess.run(["convert", shot, "-crop", "640x60+0+40", "+repage", band[name]], check=True)
-    still = differing_pixels(band["standing"], band["still"])
-    walked = differing_pixels(band["still"], band["walked"])
-    report(walked > 1000 and walked > 4 * still,
-           f"keys: walking right moved the houses: {walked} pixels changed (standing as long: {still})")
+    report(status == 0, f"keys: the page's recording of the game verifies natively: {line}")
+    # The same game without the Left key (an event of no kind in its place):
+    # the native game must find the player elsewhere.
+    lefts = [at for at, kind, small in replay_items(data) if kind == EVENT and small == KEY_LEFT]
+    altered = bytearray(data)
+    for at in lefts:
+        altered[at] = EVENT << 5 | EVENT_OTHER
+    path = os.path.join(work, "keys_without_left.kwr")
+    open(path, "wb").write(altered)
+    status, line = native_verify(path)
+    moved = status == 1 and re.search(r"\b(player_x|speed_x|moving)\b", line)
+    report(len(lefts) == 1 and bool(moved),
+           f"keys: Left reached the game ({len(lefts)} in the recording) and walked him: without it, {line[:200]}")
 
 
 checks = {"title": check_title, "frames": check_frames, "verify": check_verify, "faults": check_faults,
