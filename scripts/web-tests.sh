@@ -5,7 +5,7 @@
 # (scripts/web-build.sh, quick when nothing changed) and expects a native
 # build with its tests built (./run-tests.sh or scripts/setup.sh makes one).
 #   scripts/web-tests.sh [NATIVE_BUILD] [WEB_BUILD] [CHECK...]
-#     checks: title frames verify faults keys (all by default)
+#     checks: title window frames verify faults keys (all by default)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 native="${1:-$root/build}"

@@ -2,6 +2,8 @@
 # The browser build against the native game, in headless Chromium:
 #   title    the title screen, screenshot of the page (?bare=1), pixel for
 #            pixel the native game's title in a real window under Xvfb
+#   window   a game recorded natively in a real window (Xvfb, random keys)
+#            verifies on the page
 #   frames   recorded games run on the page (timedemo): the canvas after
 #            chosen passes, pixel for pixel the native game's screen after
 #            the same passes of the same script (kerbwick-scenario)
@@ -24,7 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from page import Page, PageError  # noqa: E402
 
 native, web = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-wanted = sys.argv[3:] or ["title", "frames", "verify", "faults", "keys"]
+wanted = sys.argv[3:] or ["title", "window", "frames", "verify", "faults", "keys"]
 root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 replays = os.path.join(root, "tests", "replays")
 chromium = shutil.which("chromium") or sys.exit("web_checks: chromium is not installed")
@@ -82,46 +84,92 @@ def native_verify(path):
 
 
 # --- title ------------------------------------------------------------------
+class Xvfb:
+    """A 640x480 virtual display, 24 bits; env holds its DISPLAY."""
+    def __enter__(self):
+        n = 300 + os.getpid() % 300
+        while os.path.exists(f"/tmp/.X{n}-lock"):
+            n += 1
+        display = f":{n}"
+        self.proc = subprocess.Popen(["Xvfb", display, "-screen", "0", "640x480x24", "-nolisten", "tcp"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=display)
+        for _ in range(100):
+            if subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0:
+                break
+            time.sleep(0.1)
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait()
+
+
 def check_title():
     web_png = os.path.join(work, "title_web.png")
     subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
                     "--window-size=640,480", "--virtual-time-budget=20000", f"--screenshot={web_png}",
                     base + "?bare=1"], capture_output=True, timeout=300)
     native_png = os.path.join(work, "title_native.png")
-    display = f":{150 + os.getpid() % 400}"
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "640x480x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    game = None
-    try:
-        env = dict(os.environ, DISPLAY=display)
-        for _ in range(100):
-            if subprocess.run(["xdotool", "getdisplaygeometry"], env=env, capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
-        game = subprocess.Popen([os.path.join(native, "kerbwick")], cwd=work, env=env,
+    with Xvfb() as x:
+        game = subprocess.Popen([os.path.join(native, "kerbwick")], cwd=work, env=x.env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # The title is still: wait until two pictures a moment apart agree
-        # and show more than black.
-        last = None
-        for _ in range(100):
-            time.sleep(0.3)
-            shot = os.path.join(work, "root.png")
-            subprocess.run(["import", "-window", "root", shot], env=env, capture_output=True)
-            subprocess.run(["convert", shot, "-crop", "640x480+0+0", "+repage", native_png], capture_output=True)
-            colours = subprocess.run(["convert", native_png, "-format", "%k", "info:"], capture_output=True,
-                                     text=True).stdout.strip()
-            if colours.isdigit() and int(colours) > 8 and last and differing_pixels(last, native_png) == 0:
-                break
-            last = os.path.join(work, "title_last.png")
-            shutil.copy(native_png, last)
-    finally:
-        if game:
+        try:
+            # The title is still: wait until two pictures a moment apart
+            # agree and show more than black.
+            last = None
+            for _ in range(100):
+                time.sleep(0.3)
+                shot = os.path.join(work, "root.png")
+                subprocess.run(["import", "-window", "root", shot], env=x.env, capture_output=True)
+                subprocess.run(["convert", shot, "-crop", "640x480+0+0", "+repage", native_png], capture_output=True)
+                colours = subprocess.run(["convert", native_png, "-format", "%k", "info:"], capture_output=True,
+                                         text=True).stdout.strip()
+                if colours.isdigit() and int(colours) > 8 and last and differing_pixels(last, native_png) == 0:
+                    break
+                last = os.path.join(work, "title_last.png")
+                shutil.copy(native_png, last)
+        finally:
             game.kill()
             game.wait()
-        xvfb.terminate()
-        xvfb.wait()
     n = differing_pixels(native_png, web_png)
     report(n == 0, f"title: the page's screenshot against the native window: {n} pixels differ")
+
+
+# --- window -----------------------------------------------------------------
+def check_window():
+    """A game recorded natively in a real window verifies on the page."""
+    path = os.path.join(work, "window.kwr")
+    rng = __import__("random").Random(23)
+    with Xvfb() as x:
+        game = subprocess.Popen([os.path.join(native, "kerbwick"), "--record", path], cwd=work, env=x.env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            win = ""
+            for _ in range(200):
+                win = subprocess.run(["xdotool", "search", "--name", "Kerbwick - Rizidaduri"], env=x.env,
+                                     capture_output=True, text=True).stdout.split()
+                if win:
+                    break
+                time.sleep(0.1)
+            time.sleep(1.0)
+            keys = ["Return"] + [rng.choice(["Left", "Left", "Right", "Down", "Up", "n", "y"]) for _ in range(25)]
+            for k in keys:
+                subprocess.run(["xdotool", "key", "--window", win[0], k] if win else ["true"], env=x.env, capture_output=True)
+                time.sleep(rng.uniform(0.1, 0.6))
+            subprocess.run(["xdotool", "key", "--window", win[0], "Escape"] if win else ["true"], env=x.env, capture_output=True)
+            time.sleep(0.5)
+            subprocess.run(["xdotool", "key", "--window", win[0], "Escape"] if win else ["true"], env=x.env, capture_output=True)
+            game.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            pass
+        finally:
+            game.kill()
+            game.wait()
+    status, line = native_verify(path)
+    title = dump_title(f"{base}?replay=/work/window.kwr&mode=verify", 600000)
+    report(status == 0 and title == "verify: match",
+           f"window: a game recorded natively in a window: on the page {title}; natively: {line}")
 
 
 # --- frames -----------------------------------------------------------------
@@ -293,7 +341,7 @@ def check_keys():
            f"keys: Left reached the game ({len(lefts)} in the recording) and walked him: without it, {line[:200]}")
 
 
-checks = {"title": check_title, "frames": check_frames, "verify": check_verify, "faults": check_faults,
+checks = {"title": check_title, "window": check_window, "frames": check_frames, "verify": check_verify, "faults": check_faults,
           "keys": check_keys}
 for name in wanted:
     if name not in checks:
