@@ -26,7 +26,8 @@ class PageError(Exception):
 
 
 class Page:
-    def __init__(self, chromium, url, width=640, height=480):
+    def __init__(self, chromium, url, width=640, height=480, before=None):
+        """`before`: a script run in the page before its own."""
         self.profile = tempfile.mkdtemp(prefix="kerbwick-chromium-")
         to_chrome_r, self._to_chrome = os.pipe()
         self._from_chrome, from_chrome_w = os.pipe()
@@ -51,6 +52,8 @@ class Page:
         self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
+        if before:
+            self.call("Page.addScriptToEvaluateOnNewDocument", {"source": before})
         self.call("Page.navigate", {"url": url})
 
     def _read_message(self, deadline):
@@ -86,14 +89,19 @@ class Page:
         return r["result"].get("value")
 
     def wait_for(self, expression, seconds):
-        """Polls until the expression is truthy; returns its value."""
+        """Polls until the expression is truthy; returns its value. An
+        exception (the page not there yet) counts as not yet."""
         deadline = time.time() + seconds
+        last = ""
         while time.time() < deadline:
-            value = self.eval(expression)
-            if value:
-                return value
+            try:
+                value = self.eval(expression)
+                if value:
+                    return value
+            except PageError as e:
+                last = f" (last: {e})"
             time.sleep(0.05)
-        raise PageError(f"waited {seconds} s for {expression}")
+        raise PageError(f"waited {seconds} s for {expression}{last}")
 
     def key(self, name, hold=0.05):
         code, vk, text = KEYS[name]

@@ -26,7 +26,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from page import Page, PageError  # noqa: E402
 
 native, web = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-wanted = sys.argv[3:] or ["title", "window", "frames", "verify", "faults", "keys"]
 root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 replays = os.path.join(root, "tests", "replays")
 chromium = shutil.which("chromium") or sys.exit("web_checks: chromium is not installed")
@@ -273,8 +272,9 @@ TICK, EMPTY, EVENT, PASS, CHECK, END, FINAL = range(7)
 KEY_LEFT, EVENT_OTHER = 3, 17
 
 
-def replay_items(data):
-    """(offset, kind, small) of every item of a replay's bytes."""
+def replay_items(data, values=False):
+    """(offset, kind, small) of every item of a replay's bytes; with values,
+    (offset, kind, small, value), the value a TICK's clock difference."""
     pos = 4  # the magic
     def varint():
         nonlocal pos
@@ -296,13 +296,16 @@ def replay_items(data):
         at, tag = pos, data[pos]
         pos += 1
         kind, small = tag >> 5, tag & 31
-        items.append((at, kind, small))
-        if kind == TICK and small == 31 or kind == END:
+        value = small if kind == TICK else 0
+        if kind == TICK and small == 31:
+            value = 31 + varint()
+        elif kind == END:
             varint()
         elif kind in (CHECK, FINAL):
             varint(), varint()
             for _ in range(varint()):
                 varint(), varint()
+        items.append((at, kind, small, value) if values else (at, kind, small))
     return items
 
 
@@ -341,16 +344,18 @@ def check_keys():
            f"keys: Left reached the game ({len(lefts)} in the recording) and walked him: without it, {line[:200]}")
 
 
-checks = {"title": check_title, "window": check_window, "frames": check_frames, "verify": check_verify, "faults": check_faults,
-          "keys": check_keys}
-for name in wanted:
-    if name not in checks:
-        sys.exit(f"web_checks: no check {name}; the checks: {' '.join(checks)}")
-    checks[name]()
-server.shutdown()
-if os.environ.get("KERBWICK_WEB_KEEP"):
-    print(f"web checks: the pictures are kept in {work}")
-else:
-    shutil.rmtree(work, ignore_errors=True)
-print(f"web checks: {failures} failed", flush=True)
-sys.exit(1 if failures else 0)
+if __name__ == "__main__":
+    wanted = sys.argv[3:] or ["title", "window", "frames", "verify", "faults", "keys"]
+    checks = {"title": check_title, "window": check_window, "frames": check_frames, "verify": check_verify,
+              "faults": check_faults, "keys": check_keys}
+    for name in wanted:
+        if name not in checks:
+            sys.exit(f"web_checks: no check {name}; the checks: {' '.join(checks)}")
+        checks[name]()
+    server.shutdown()
+    if os.environ.get("KERBWICK_WEB_KEEP"):
+        print(f"web checks: the pictures are kept in {work}")
+    else:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"web checks: {failures} failed", flush=True)
+    sys.exit(1 if failures else 0)
