@@ -70,6 +70,7 @@ int game_startup(GameState &g, unsigned seed) {
         printf("Unable to set video mode: %s\n", SDL_GetError());
         return 1;
     }
+    open_presentation(g.screen);
     install_end_handlers();
     if (load_startup_assets(g) != 0) return 1;
     set_fixed_rects(g);

@@ -1,5 +1,6 @@
 #include "shell/platform.h"
 
+#include "shell/present.h"
 #include "shell/replay.h"
 
 #include <csignal>
@@ -29,19 +30,22 @@ void sdl_delay(uint32_t ms) {
         if (gone >= ms) return;
         SDL_Delay(ms - gone < 10 ? ms - gone : 10);
         SDL_PumpEvents();
+        present::refresh();  // the window was uncovered or changed size while the screen waits
     }
 }
 void sdl_frame_wait() { SDL_Delay(20); }
 int sdl_poll(SDL_Event *ev) { return SDL_PollEvent(ev); }
 void sdl_modal_idle() {}
-void sdl_present(SDL_Surface *screen) {
-    if (screen) SDL_Flip(screen);
-}
+void sdl_present(SDL_Surface *screen) { present::frame(screen); }
 void sdl_toggle_fullscreen() {
     // The window changes size: show the last picture again at once, since a
     // modal screen may not present anything for a second or more.
     SDL_Surface *screen = SDL_GetVideoSurface();
-    if (screen && SDL_WM_ToggleFullScreen(screen)) SDL_Flip(screen);
+    if (!screen || !SDL_WM_ToggleFullScreen(screen)) return;
+    if (present::active())
+        present::refresh();
+    else
+        SDL_Flip(screen);
 }
 
 Platform g_platform = sdl_platform();
@@ -234,6 +238,24 @@ void prepare_presentation() {
     // frame and a hundred megabytes; the plain framebuffer shows the same picture.
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    // Read by SDL_Init: where the compatibility layer scales the picture
+    // itself, whole pixels, never smoothed.
+    setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
+}
+
+void open_presentation(SDL_Surface *screen) {
+    if (present::open(screen)) return;
+    // The layer presents: let it scale by whole factors only, so that
+    // fullscreen shows the largest whole multiple, centred, with black borders.
+    auto get_window = reinterpret_cast<void *(*)()>(dlsym(RTLD_DEFAULT, "SDL12COMPAT_GetWindow"));
+    void *sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!get_window || !sdl2) return;
+    auto renderer_of = reinterpret_cast<void *(*)(void *)>(dlsym(sdl2, "SDL_GetRenderer"));
+    auto whole_steps = reinterpret_cast<int (*)(void *, int)>(dlsym(sdl2, "SDL_RenderSetIntegerScale"));
+    void *window = get_window();
+    if (renderer_of && whole_steps && window)
+        if (void *renderer = renderer_of(window)) whole_steps(renderer, 1);
+    dlclose(sdl2);
 }
 
 bool video_driver_shows_nothing(char *why, size_t why_size) {
@@ -262,7 +284,6 @@ int choose_window_scale() {
     char name[64] = "";
     if (!SDL_VideoDriverName(name, sizeof name) || strcmp(name, "offscreen") == 0 || strcmp(name, "dummy") == 0)
         return 1;
-    if (!getenv("SDL12COMPAT_SCALE_METHOD")) setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 1);
     if (const char *own = getenv("SDL12COMPAT_WINDOW_SCALING")) {
         int s = atoi(own);
         return s > 0 ? s : 1;

@@ -83,18 +83,25 @@ bool plat_end_requested();
 bool plat_end_from_outside();
 void plat_clear_end_request();  // a fresh game in the same process (tests)
 
-// Before SDL_Init: the presentation path without GL (software rendering
-// straight to the window's framebuffer) unless the user chose otherwise.
+// Before SDL_Init: the SDL variables that SDL_Init reads. The presentation
+// path without GL (software rendering straight to the window's framebuffer)
+// and nearest-neighbour scaling, unless the user chose otherwise.
 void prepare_presentation();
+
+// After the video mode: the game presents its picture itself, enlarged by
+// whole factors (shell/present.h), where the window allows; elsewhere the
+// compatibility layer does, by whole factors too.
+void open_presentation(SDL_Surface *screen);
 
 // After SDL_Init, before the video mode: the name of the video driver SDL
 // chose, and whether it is one that shows nothing (offscreen, dummy) without
 // having been asked for by SDL_VIDEODRIVER. `why` gets the line to print.
 bool video_driver_shows_nothing(char *why, size_t why_size);
 
-// After SDL_Init, before the video mode: the window opens at the largest
-// whole scale of 640x480 that fits the desktop with room to spare, nearest
-// neighbour, unless the user set the compatibility layer's own variables.
+// After SDL_Init (which finds the desktop's size), before the video mode
+// (which reads the choice): the window opens at the largest whole scale of
+// 640x480 that fits the desktop with room to spare, unless the user set the
+// compatibility layer's own variable.
 // Returns the scale chosen (1 when none could be worked out).
 int choose_window_scale();
 
