@@ -49,6 +49,18 @@ struct GameState {
     float frame_dt = 0.0f;
     int32_t exit_code = 0;   // what main returns once the loop ends (1 when an image the street needs is gone)
 
+    // ---- pause and help ----
+    // A paused game holds still: its passes run none of the game's phases
+    // (shell/pause.h). None of these is among the fields a replay checks;
+    // what a pause leaves behind (the clock it keeps out of the next frame
+    // time) is.
+    int32_t paused = 0;
+    int32_t help_shown = 0;       // the help card covers the picture
+    int32_t help_then_play = 0;   // the card was opened in play: closing it plays on
+    int32_t pause_drawn = 0;      // the plate or the card is on the screen
+    uint32_t pause_since = 0;     // the clock when the pause began
+    std::vector<uint8_t> under_pause;  // the picture the plate and the card cover
+
     // ---- assets ----
     SDL_Surface *screen = nullptr;
     TTF_Font *text_font = nullptr;   // 16 points
@@ -88,6 +100,8 @@ struct GameState {
     SDL_Surface *hat_img = nullptr;        // gfx/vikapaa.png
     SDL_Surface *briefcase_acc_img = nullptr;  // gfx/salkkupng.png
     SDL_Surface *glasses_img = nullptr;    // gfx/lasit.png
+    SDL_Surface *paused_img = nullptr;     // gfx/paused.png, the plate over a paused street
+    SDL_Surface *help_img = nullptr;       // gfx/help.png, the help card
 
     // ---- game start ----
     int32_t restart_requested = 0;

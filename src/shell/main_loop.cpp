@@ -7,6 +7,7 @@
 #include "places/places.h"
 #include "shell/assets.h"
 #include "shell/game_start.h"
+#include "shell/pause.h"
 #include "shell/pictures.h"
 #include "shell/platform.h"
 #include "status/clock.h"
@@ -95,7 +96,8 @@ void frame_time_phase(GameState &g) {
 
 void event_drain_phase(GameState &g) {
     GameEvent ev;
-    while (plat_poll(&ev)) {
+    // Once paused, the rest of the queue is the paused passes' to take.
+    while (!g.paused && plat_poll(&ev)) {
         if (ev.type == GameEvent::CLOSE) {
             g.quit_requested = 1;
             continue;
@@ -105,6 +107,7 @@ void event_drain_phase(GameState &g) {
             g.quit_requested = 1;
             continue;
         }
+        if (pause_on(g, ev)) continue;  // P, F1, the window's focus lost
         if (g.player_busy != 0 || g.win_state != 0) continue;  // arrows are dropped, not kept
         switch (ev.key) {
         case GameKey::UP: player_key_up(g); break;
@@ -119,6 +122,10 @@ void event_drain_phase(GameState &g) {
 bool run_pass(GameState &g) {
     if (plat_end_requested()) g.quit_requested = 1;  // a close on a modal screen, a signal
     if (g.quit_requested) return false;          //  1 quit test
+    if (g.paused) {                              //    a paused game holds still
+        paused_pass(g);
+        return true;
+    }
     new_game_phase(g);                           //  2 game over and new game
     if (plat_end_requested()) {                  //    the game-over screen was closed:
         g.quit_requested = 1;                    //    no street of a lost game is drawn

@@ -177,6 +177,12 @@ GameEvent game_event_of(const SDL_Event &ev) {
         out.type = GameEvent::CLOSE;
         return out;
     }
+    if (ev.type == SDL_ACTIVEEVENT && ev.active.gain == 0 &&
+        (ev.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0) {
+        out.type = GameEvent::KEY;
+        out.key = GameKey::FOCUS_LOST;
+        return out;
+    }
     if (ev.type != SDL_KEYDOWN) return out;
     out.type = GameEvent::KEY;
     switch (ev.key.keysym.sym) {
@@ -188,6 +194,8 @@ GameEvent game_event_of(const SDL_Event &ev) {
     case SDLK_RETURN: out.key = GameKey::RETURN; break;
     case SDLK_n: out.key = GameKey::N; break;
     case SDLK_y: out.key = GameKey::Y; break;
+    case SDLK_p: out.key = GameKey::PAUSE; break;
+    case SDLK_F1: out.key = GameKey::HELP; break;
     default: break;
     }
     return out;

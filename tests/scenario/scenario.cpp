@@ -74,6 +74,8 @@ bool key_by_name(const std::string &name, SDLKey &key, SDLMod &mod) {
         {"escape", SDLK_ESCAPE, KMOD_NONE}, {"return", SDLK_RETURN, KMOD_NONE},
         {"n", SDLK_n, KMOD_NONE},           {"y", SDLK_y, KMOD_NONE},
         {"f11", SDLK_F11, KMOD_NONE},       {"alt+return", SDLK_RETURN, KMOD_LALT},
+        {"p", SDLK_p, KMOD_NONE},           {"f1", SDLK_F1, KMOD_NONE},
+        {"space", SDLK_SPACE, KMOD_NONE},
     };
     for (const auto &k : keys) {
         if (name == k.name) {
@@ -94,11 +96,16 @@ void push_window_event(Uint8 type, SDLKey key, SDLMod mod) {
         ev.key.keysym.sym = key;
         ev.key.keysym.mod = mod;
     }
+    if (type == SDL_ACTIVEEVENT) {  // the window lost the keyboard
+        ev.active.gain = 0;
+        ev.active.state = SDL_APPINPUTFOCUS;
+    }
     SDL_PushEvent(&ev);
 }
 
 bool is_pseudo_field(const std::string &name) {
-    return name == "exited" || name == "exit_code" || name == "fullscreen_toggles";
+    return name == "exited" || name == "exit_code" || name == "fullscreen_toggles" || name == "paused" ||
+           name == "help_shown";
 }
 
 // One run of a script: the game, and what the commands have seen so far.
@@ -133,6 +140,10 @@ void run_expect(Run &r, const Command &c) {
         got = r.exit_code;
     } else if (c.args[0] == "fullscreen_toggles") {
         got = headless::fullscreen_toggles();
+    } else if (c.args[0] == "paused") {
+        got = r.g.paused;
+    } else if (c.args[0] == "help_shown") {
+        got = r.g.help_shown;
     } else {
         FieldRef f = find_field(r.g, c.args[0].c_str());
         got = f.get();
@@ -206,6 +217,16 @@ const CommandEntry kCommands[] = {
              push_window_event(SDL_QUIT, SDLK_UNKNOWN, KMOD_NONE);
          else
              headless::queue_close();
+     }},
+    {"focus_lost",
+     [](const Command &c, GameState &, bool) -> std::string {
+         return c.args.empty() ? no_error() : "focus_lost takes no argument";
+     },
+     [](Run &r, const Command &) {
+         if (r.hooks.window)
+             push_window_event(SDL_ACTIVEEVENT, SDLK_UNKNOWN, KMOD_NONE);
+         else
+             headless::queue_focus_lost();
      }},
     {"pass",
      [](const Command &c, GameState &, bool) -> std::string {
