@@ -3,9 +3,10 @@
 // picture checks read them here.
 #pragma once
 
-// "PAUSED", over the middle of the street (the street is the top 300 rows).
+// "PAUSED", high over the street (the top 300 rows), clear of the man, who
+// walks in the middle of the picture.
 constexpr int PAUSED_PLATE_W = 264, PAUSED_PLATE_H = 72;
-constexpr int PAUSED_PLATE_X = (640 - PAUSED_PLATE_W) / 2, PAUSED_PLATE_Y = 104;
+constexpr int PAUSED_PLATE_X = (640 - PAUSED_PLATE_W) / 2, PAUSED_PLATE_Y = 16;
 
 // The help card, over nearly the whole picture.
 constexpr int HELP_CARD_W = 608, HELP_CARD_H = 448;

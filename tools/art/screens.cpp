@@ -124,7 +124,7 @@ Image make_help_card() {
         const char *key, *what;
     };
     const double size = 12, heading = 12;
-    const int step = 16;
+    const int step = 15;
     auto section = [&](int x, int &y, int key_w, const char *title, std::initializer_list<Line> lines) {
         print(im, x, y, title, heading, true, kHeading);
         im.rect(x, y + 3, text_width(title, heading, true), 1, kHeading);
@@ -159,7 +159,8 @@ Image make_help_card() {
             {{"REST & FOOD", "eat and sleep to fill it"},
              {"ALCOHOL", "drink to fill it"},
              {"HIGH, COLLEGE", "your schooling"},
-             {"TICKETS", "metro rides; PASS: a week"},
+             {"TICKETS", "a metro ride each"},
+             {"PASS", "a week of free rides"},
              {"BONES", "5 bottles each, junkyard"},
              {"Days left", "to the next shave, of the"},
              {"", "rent, of the metro pass"}});
