@@ -1,5 +1,6 @@
 #include "shell/platform.h"
 
+#include "shell/gamepad.h"
 #include "shell/present.h"
 #include "shell/replay.h"
 
@@ -34,7 +35,11 @@ void sdl_delay(uint32_t ms) {
     }
 }
 void sdl_frame_wait() { SDL_Delay(20); }
-int sdl_poll(SDL_Event *ev) { return SDL_PollEvent(ev); }
+pad::State g_pads;  // what the controllers' events told so far
+int sdl_poll(SDL_Event *ev) {
+    pad::keep_open(g_pads);
+    return SDL_PollEvent(ev);
+}
 void sdl_modal_idle() {}
 void sdl_present(SDL_Surface *screen) { present::frame(screen); }
 void sdl_toggle_fullscreen() {
@@ -213,7 +218,13 @@ int plat_poll(GameEvent *out) {
                 if (g_platform.toggle_fullscreen) g_platform.toggle_fullscreen();
                 continue;
             }
-            *out = game_event_of(ev);
+            if (pad::is_pad_event(ev)) {
+                // A controller's press is a key; its releases and a stick
+                // resting reach nobody.
+                if (!pad::event_of(ev, g_pads, *out)) continue;
+            } else {
+                *out = game_event_of(ev);
+            }
             got = 1;
         }
         replay::note_event(got, *out);
@@ -239,6 +250,7 @@ bool plat_end_from_outside() { return g_outside != 0; }
 void plat_clear_end_request() {
     g_end = 0;
     g_outside = 0;
+    g_pads = pad::State();
 }
 
 void prepare_presentation() {
@@ -249,6 +261,8 @@ void prepare_presentation() {
     // Read by SDL_Init: where the compatibility layer scales the picture
     // itself, whole pixels, never smoothed.
     setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
+    // Every make of game controller in one layout (shell/gamepad.h).
+    setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
 }
 
 void open_presentation(SDL_Surface *screen) {

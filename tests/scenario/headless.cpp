@@ -105,6 +105,8 @@ void queue_focus_lost() {
     g_queue.push_back(ev);
 }
 
+void queue_event(const SDL_Event &ev) { g_queue.push_back(ev); }
+
 void clear_queue() { g_queue.clear(); }
 bool modal_stuck() { return g_stuck; }
 void set_modal_idle_handler(std::function<void()> handler) { g_idle_handler = std::move(handler); }

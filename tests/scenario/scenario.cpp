@@ -6,6 +6,7 @@
 
 #include "city/metro.h"
 #include "shell/fields.h"
+#include "shell/gamepad.h"
 #include "shell/main_loop.h"
 
 #include <cerrno>
@@ -101,6 +102,58 @@ void push_window_event(Uint8 type, SDLKey key, SDLMod mod) {
         ev.active.state = SDL_APPINPUTFOCUS;
     }
     SDL_PushEvent(&ev);
+}
+
+// A game controller's input by name: the SDL 1.2 joystick events it makes
+// (controller 0, SDL 2's game controller layout).
+bool pad_events(const std::string &name, std::vector<SDL_Event> &out) {
+    auto button = [&](int b, Uint8 type) {
+        SDL_Event ev;
+        memset(&ev, 0, sizeof ev);
+        ev.type = type;
+        ev.jbutton.which = 0;
+        ev.jbutton.button = static_cast<Uint8>(b);
+        ev.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        out.push_back(ev);
+    };
+    auto axis = [&](int a, int value) {
+        SDL_Event ev;
+        memset(&ev, 0, sizeof ev);
+        ev.type = SDL_JOYAXISMOTION;
+        ev.jaxis.which = 0;
+        ev.jaxis.axis = static_cast<Uint8>(a);
+        ev.jaxis.value = static_cast<Sint16>(value);
+        out.push_back(ev);
+    };
+    static const struct { const char *name; int button; } buttons[] = {
+        {"a", pad::A}, {"b", pad::B}, {"x", pad::X}, {"y", pad::Y}, {"back", pad::BACK}, {"start", pad::START},
+        {"dpad_up", pad::DPAD_UP}, {"dpad_down", pad::DPAD_DOWN}, {"dpad_left", pad::DPAD_LEFT},
+        {"dpad_right", pad::DPAD_RIGHT},
+    };
+    for (const auto &b : buttons)
+        if (name == b.name) {
+            button(b.button, SDL_JOYBUTTONDOWN);
+            button(b.button, SDL_JOYBUTTONUP);
+            return true;
+        }
+    if (name == "back+start") {
+        button(pad::BACK, SDL_JOYBUTTONDOWN);
+        button(pad::START, SDL_JOYBUTTONDOWN);
+        button(pad::START, SDL_JOYBUTTONUP);
+        button(pad::BACK, SDL_JOYBUTTONUP);
+        return true;
+    }
+    static const struct { const char *name; int axis, value; } sticks[] = {
+        {"stick_left", 0, -30000}, {"stick_right", 0, 30000}, {"stick_up", 1, -30000}, {"stick_down", 1, 30000},
+    };
+    for (const auto &st : sticks)
+        if (name == st.name) {
+            axis(st.axis, st.value / 2);  // on its way
+            axis(st.axis, st.value);
+            axis(st.axis, 0);             // let go
+            return true;
+        }
+    return false;
 }
 
 bool is_pseudo_field(const std::string &name) {
@@ -217,6 +270,21 @@ const CommandEntry kCommands[] = {
              push_window_event(SDL_QUIT, SDLK_UNKNOWN, KMOD_NONE);
          else
              headless::queue_close();
+     }},
+    {"pad",
+     [](const Command &c, GameState &, bool) -> std::string {
+         std::vector<SDL_Event> evs;
+         if (c.args.size() != 1 || !pad_events(c.args[0], evs)) return "unknown game controller input";
+         return no_error();
+     },
+     [](Run &r, const Command &c) {
+         std::vector<SDL_Event> evs;
+         pad_events(c.args[0], evs);
+         for (SDL_Event &ev : evs)
+             if (r.hooks.window)
+                 SDL_PushEvent(&ev);
+             else
+                 headless::queue_event(ev);
      }},
     {"focus_lost",
      [](const Command &c, GameState &, bool) -> std::string {
