@@ -89,6 +89,7 @@ bool event_of(const SDL_Event &ev, State &s, GameEvent &out) {
 namespace {
 
 bool g_opened = false;
+bool g_inited = false;  // the joystick subsystem was started here
 uint32_t g_checked = 0;
 int g_known = 0;
 std::vector<SDL_Joystick *> g_sticks;
@@ -98,8 +99,11 @@ void open_all(State &state) {
     for (SDL_Joystick *j : g_sticks) SDL_JoystickClose(j);
     g_sticks.clear();
     state = State();
-    if (SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
-    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;  // no controllers, no harm
+    // The layer lists its joysticks when the subsystem starts: start it
+    // again (only a start of our own is stopped).
+    if (g_inited) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    g_inited = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+    if (!g_inited) return;  // no controllers, no harm
     SDL_JoystickEventState(SDL_ENABLE);
     for (int i = 0; i < SDL_NumJoysticks() && i < MAX_PADS; ++i)
         if (SDL_Joystick *j = SDL_JoystickOpen(i)) g_sticks.push_back(j);
@@ -116,6 +120,15 @@ void keep_open(State &state) {
         g_opened = true;
         if (void *sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD)) {
             g_count2 = reinterpret_cast<int (*)()>(dlsym(sdl2, "SDL_NumJoysticks"));
+            // The layer opens its joysticks as SDL 2 game controllers but
+            // does not start SDL 2's game controller subsystem, whose event
+            // watch turns joystick input into controller events: without it
+            // the presses never reach the SDL 1.2 queue. It is started once
+            // and kept, which also keeps the joystick subsystem alive under
+            // the layer's restarts.
+            constexpr uint32_t kGameController2 = 0x2000;
+            auto start = reinterpret_cast<int (*)(uint32_t)>(dlsym(sdl2, "SDL_InitSubSystem"));
+            if (start) start(kGameController2);
             dlclose(sdl2);  // the layer keeps it loaded
         }
         open_all(state);
