@@ -4,7 +4,7 @@
 # P holds everything still (two pictures two seconds apart are the same) and
 # P plays on (they differ again); the window minimised pauses too, and stays
 # paused when it comes back until P; F1 shows the card over the street and
-# any key plays on; Escape quits a paused game with status 0.
+# any key plays on; Escape and SIGTERM end a paused game with status 0.
 set -uo pipefail
 build="$1"
 source "$(dirname "$0")/lib/window.sh"
@@ -79,5 +79,15 @@ sleep 0.3
 press Escape
 if ended_within 5000 && [ "$rc" -eq 0 ]; then echo "ok   Escape quits a paused game: status 0"
 else fail "Escape on a paused game: status $rc"; fi
+
+# A signal ends a paused game as any other.
+stop_x
+start_x 640x480
+start_game "$work/game2.log" "$build/kerbwick"
+if wait_window && sleep 1.5 && press Return && sleep 2.5 && press p && sleep 0.5; then
+  kill -TERM "$game"
+  if ended_within 1000 && [ "$rc" -eq 0 ]; then echo "ok   SIGTERM on a paused game: ${took} ms"
+  else fail "SIGTERM on a paused game: status $rc after ${took} ms"; fi
+else fail "no second game"; fi
 
 [ "$failures" -eq 0 ] && echo "ok" || { cat "$work/game.log"; exit 1; }
