@@ -155,6 +155,23 @@ SCRIPT
 (cd "$build" && ./kerbwick-window-shot "$work/window.txt" "$work/window.png" >/dev/null)
 store "$work/window.png" message_window.png
 
+# The street paused, then the help card over it.
+cat >"$work/pause.txt" <<SCRIPT
+seed 7
+set walker_side 9
+set player_x 7000
+pass 3
+key p
+pass 2
+screenshot $work/paused.png
+key f1
+pass 2
+screenshot $work/help.png
+SCRIPT
+(cd "$build" && ./kerbwick-scenario "$work/pause.txt" >/dev/null)
+store "$work/paused.png" paused.png
+store "$work/help.png" help.png
+
 # The title, from the real game in a virtual display.
 display=":$((150 + RANDOM % 100))"
 Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &

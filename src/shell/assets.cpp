@@ -323,6 +323,8 @@ int load_startup_assets(GameState &g) {
     g.hat_img = load_image("gfx/vikapaa.png");
     g.briefcase_acc_img = load_image("gfx/salkkupng.png");
     g.glasses_img = load_image("gfx/lasit.png");
+    g.paused_img = load_image("gfx/paused.png");
+    g.help_img = load_image("gfx/help.png");
     if (!ok) return 1;
     if (!street_wide_enough(g.bg_day, "gfx/bg_city1.png")) return 1;
 

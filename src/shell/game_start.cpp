@@ -3,6 +3,7 @@
 #include "city/city_tables.h"
 #include "city/metro.h"
 #include "shell/assets.h"
+#include "shell/pause.h"
 #include "shell/platform.h"
 #include "status/panel.h"
 
@@ -23,16 +24,26 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
     plat_present(screen);
 
     // A close request or a signal ends the wait too; the caller sees it in
-    // plat_end_requested().
+    // plat_end_requested(). Enter or N (a game controller's A or B) starts
+    // the game; on the title F1 shows the help card, which any key closes.
     bool wanted = false;
+    bool help = false;
+    std::vector<uint8_t> under_help;
     while (!wanted && !plat_end_requested()) {
-        plat_delay(1000);
+        plat_delay(help ? 100 : 1000);  // the card closes at once
         GameEvent ev;
         bool any = false;
         while (plat_poll(&ev)) {
             any = true;
-            if (ev.type == GameEvent::KEY && (ev.key == GameKey::RETURN || ev.key == GameKey::N)) {
+            if (ev.type != GameEvent::KEY || ev.key == GameKey::FOCUS_LOST) continue;
+            if (help) {
+                close_help_card(screen, under_help);
+                help = false;
+            } else if (ev.key == GameKey::RETURN || ev.key == GameKey::N || ev.key == GameKey::ACCEPT) {
                 wanted = true;
+            } else if (ev.key == GameKey::HELP && kind == SCREEN_TITLE && !wanted) {
+                show_help_card(screen, under_help);
+                help = true;
             }
         }
         if (!any && !wanted && !plat_end_requested()) plat_modal_idle();

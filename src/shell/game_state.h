@@ -97,6 +97,8 @@ struct Pictures {
     SDL_Surface *hat_img = nullptr;        // gfx/vikapaa.png
     SDL_Surface *briefcase_acc_img = nullptr;  // gfx/salkkupng.png
     SDL_Surface *glasses_img = nullptr;    // gfx/lasit.png
+    SDL_Surface *paused_img = nullptr;     // gfx/paused.png, the plate over a paused street
+    SDL_Surface *help_img = nullptr;       // gfx/help.png, the help card
 
     // The current city's backgrounds and skies.
     SDL_Surface *bg_day = nullptr;
@@ -235,7 +237,20 @@ struct PlayState {
     float credits_offset = 0.0f;
 };
 
-struct GameState : Pictures, PanelCache, PlayState {};
+// A paused game holds still: its passes run none of the game's phases
+// (shell/pause.h). This is not play: none of it is among the fields a
+// replay checks; what a pause leaves behind (the clock it keeps out of the
+// next frame time) is.
+struct PauseState {
+    int32_t paused = 0;
+    int32_t help_shown = 0;       // the help card covers the picture
+    int32_t help_then_play = 0;   // the card was opened in play: closing it plays on
+    int32_t pause_drawn = 0;      // the plate or the card is on the screen
+    uint32_t pause_since = 0;     // the clock when the pause began
+    std::vector<uint8_t> under_pause;  // the picture the plate and the card cover
+};
+
+struct GameState : Pictures, PanelCache, PauseState, PlayState {};
 
 // A rule's wish for one second of black; it changes nothing else.
 inline void ask_black_second(PlayState &p) { p.black_seconds_asked += 1; }

@@ -7,6 +7,7 @@
 #include "places/places.h"
 #include "shell/assets.h"
 #include "shell/game_start.h"
+#include "shell/pause.h"
 #include "shell/pictures.h"
 #include "shell/platform.h"
 #include "shell/random.h"
@@ -71,6 +72,7 @@ int game_startup(GameState &g, unsigned seed) {
         printf("Unable to set video mode: %s\n", SDL_GetError());
         return 1;
     }
+    open_presentation(g.screen);
     install_end_handlers();
     if (load_startup_assets(g) != 0) return 1;
     set_fixed_rects(g);
@@ -99,7 +101,8 @@ void frame_time_phase(GameState &g) {
 
 void event_drain_phase(GameState &g) {
     GameEvent ev;
-    while (plat_poll(&ev)) {
+    // Once paused, the rest of the queue is the paused passes' to take.
+    while (!g.paused && plat_poll(&ev)) {
         if (ev.type == GameEvent::CLOSE) {
             g.quit_requested = 1;
             continue;
@@ -109,6 +112,7 @@ void event_drain_phase(GameState &g) {
             g.quit_requested = 1;
             continue;
         }
+        if (pause_on(g, ev)) continue;  // P, F1, the window's focus lost
         if (g.player_busy != 0 || g.win_state != 0) continue;  // arrows are dropped, not kept
         switch (ev.key) {
         case GameKey::UP: player_key_up(g); break;
@@ -123,6 +127,10 @@ void event_drain_phase(GameState &g) {
 bool run_pass(GameState &g) {
     if (plat_end_requested()) g.quit_requested = 1;  // a close on a modal screen, a signal
     if (g.quit_requested) return false;          //  1 quit test
+    if (g.paused) {                              //    a paused game holds still
+        paused_pass(g);
+        return true;
+    }
     new_game_phase(g);                           //  2 game over and new game
     show_black_seconds(g);                       //    (a new game outside Kontula: its city's black second)
     if (plat_end_requested()) {                  //    the game-over screen was closed:

@@ -2,6 +2,7 @@
 
 #include "city/city_tables.h"
 #include "shell/game_state.h"
+#include "shell/pause_layout.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -85,6 +86,8 @@ const Picture kPictures[] = {
     {"megabag.png", false, EXACT, OFFER_PICTURE_W, OFFER_PICTURE_H, nullptr},
     {"special_ticket.png", false, EXACT, OFFER_PICTURE_W, OFFER_PICTURE_H, nullptr},
     {"urvo_heikku_bar.png", false, EXACT, BAR_PICTURE_W, BAR_PICTURE_H, nullptr},
+    {"paused.png", false, EXACT, PAUSED_PLATE_W, PAUSED_PLATE_H, nullptr},
+    {"help.png", false, EXACT, HELP_CARD_W, HELP_CARD_H, nullptr},
 };
 
 struct Found {

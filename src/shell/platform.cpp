@@ -1,5 +1,7 @@
 #include "shell/platform.h"
 
+#include "shell/gamepad.h"
+#include "shell/present.h"
 #include "shell/replay.h"
 
 #include <csignal>
@@ -29,19 +31,26 @@ void sdl_delay(uint32_t ms) {
         if (gone >= ms) return;
         SDL_Delay(ms - gone < 10 ? ms - gone : 10);
         SDL_PumpEvents();
+        present::refresh();  // the window was uncovered or changed size while the screen waits
     }
 }
 void sdl_frame_wait() { SDL_Delay(20); }
-int sdl_poll(SDL_Event *ev) { return SDL_PollEvent(ev); }
-void sdl_modal_idle() {}
-void sdl_present(SDL_Surface *screen) {
-    if (screen) SDL_Flip(screen);
+pad::State g_pads;  // what the controllers' events told so far
+int sdl_poll(SDL_Event *ev) {
+    pad::keep_open(g_pads);
+    return SDL_PollEvent(ev);
 }
+void sdl_modal_idle() {}
+void sdl_present(SDL_Surface *screen) { present::frame(screen); }
 void sdl_toggle_fullscreen() {
     // The window changes size: show the last picture again at once, since a
     // modal screen may not present anything for a second or more.
     SDL_Surface *screen = SDL_GetVideoSurface();
-    if (screen && SDL_WM_ToggleFullScreen(screen)) SDL_Flip(screen);
+    if (!screen || !SDL_WM_ToggleFullScreen(screen)) return;
+    if (present::active())
+        present::refresh();
+    else
+        SDL_Flip(screen);
 }
 
 Platform g_platform = sdl_platform();
@@ -173,6 +182,12 @@ GameEvent game_event_of(const SDL_Event &ev) {
         out.type = GameEvent::CLOSE;
         return out;
     }
+    if (ev.type == SDL_ACTIVEEVENT && ev.active.gain == 0 &&
+        (ev.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0) {
+        out.type = GameEvent::KEY;
+        out.key = GameKey::FOCUS_LOST;
+        return out;
+    }
     if (ev.type != SDL_KEYDOWN) return out;
     out.type = GameEvent::KEY;
     switch (ev.key.keysym.sym) {
@@ -184,6 +199,8 @@ GameEvent game_event_of(const SDL_Event &ev) {
     case SDLK_RETURN: out.key = GameKey::RETURN; break;
     case SDLK_n: out.key = GameKey::N; break;
     case SDLK_y: out.key = GameKey::Y; break;
+    case SDLK_p: out.key = GameKey::PAUSE; break;
+    case SDLK_F1: out.key = GameKey::HELP; break;
     default: break;
     }
     return out;
@@ -201,7 +218,13 @@ int plat_poll(GameEvent *out) {
                 if (g_platform.toggle_fullscreen) g_platform.toggle_fullscreen();
                 continue;
             }
-            *out = game_event_of(ev);
+            if (pad::is_pad_event(ev)) {
+                // A controller's press is a key; its releases and a stick
+                // resting reach nobody.
+                if (!pad::event_of(ev, g_pads, *out)) continue;
+            } else {
+                *out = game_event_of(ev);
+            }
             got = 1;
         }
         replay::note_event(got, *out);
@@ -227,6 +250,7 @@ bool plat_end_from_outside() { return g_outside != 0; }
 void plat_clear_end_request() {
     g_end = 0;
     g_outside = 0;
+    g_pads = pad::State();
 }
 
 void prepare_presentation() {
@@ -234,6 +258,26 @@ void prepare_presentation() {
     // frame and a hundred megabytes; the plain framebuffer shows the same picture.
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    // Read by SDL_Init: where the compatibility layer scales the picture
+    // itself, whole pixels, never smoothed.
+    setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
+    // Every make of game controller in one layout (shell/gamepad.h).
+    setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
+}
+
+void open_presentation(SDL_Surface *screen) {
+    if (present::open(screen)) return;
+    // The layer presents: let it scale by whole factors only, so that
+    // fullscreen shows the largest whole multiple, centred, with black borders.
+    auto get_window = reinterpret_cast<void *(*)()>(dlsym(RTLD_DEFAULT, "SDL12COMPAT_GetWindow"));
+    void *sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!get_window || !sdl2) return;
+    auto renderer_of = reinterpret_cast<void *(*)(void *)>(dlsym(sdl2, "SDL_GetRenderer"));
+    auto whole_steps = reinterpret_cast<int (*)(void *, int)>(dlsym(sdl2, "SDL_RenderSetIntegerScale"));
+    void *window = get_window();
+    if (renderer_of && whole_steps && window)
+        if (void *renderer = renderer_of(window)) whole_steps(renderer, 1);
+    dlclose(sdl2);
 }
 
 bool driver_shows_a_window(const char *name) {
@@ -272,7 +316,6 @@ int choose_window_scale() {
     char name[64] = "";
     if (!SDL_VideoDriverName(name, sizeof name) || strcmp(name, "offscreen") == 0 || strcmp(name, "dummy") == 0)
         return 1;
-    if (!getenv("SDL12COMPAT_SCALE_METHOD")) setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 1);
     if (const char *own = getenv("SDL12COMPAT_WINDOW_SCALING")) {
         int s = atoi(own);
         return s > 0 ? s : 1;

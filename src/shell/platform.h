@@ -16,8 +16,14 @@
 // the window, or something else (a key let go, a mouse move) that the game
 // sees only as "the queue was not empty". Nothing else of SDL's events
 // reaches the game.
-enum class GameKey : uint8_t { OTHER, UP, DOWN, LEFT, RIGHT, ESCAPE, RETURN, N, Y };
-constexpr int GAME_KEY_COUNT = 9;
+//
+// Replays hold keys by these numbers: new ones go at the end. PAUSE is P
+// (and a game controller's Start), HELP is F1, ACCEPT a controller's A
+// button (Enter on the title and game-over screens, Y in a message window).
+// FOCUS_LOST is no key but the window losing the keyboard or being
+// minimised; it travels as one so that a replay holds it.
+enum class GameKey : uint8_t { OTHER, UP, DOWN, LEFT, RIGHT, ESCAPE, RETURN, N, Y, PAUSE, HELP, ACCEPT, FOCUS_LOST };
+constexpr int GAME_KEY_COUNT = 13;
 
 struct GameEvent {
     enum Type : uint8_t { KEY, CLOSE, OTHER } type = OTHER;
@@ -82,9 +88,15 @@ bool plat_end_requested();
 bool plat_end_from_outside();
 void plat_clear_end_request();  // a fresh game in the same process (tests)
 
-// Before SDL_Init: the presentation path without GL (software rendering
-// straight to the window's framebuffer) unless the user chose otherwise.
+// Before SDL_Init: the SDL variables that SDL_Init reads. The presentation
+// path without GL (software rendering straight to the window's framebuffer)
+// and nearest-neighbour scaling, unless the user chose otherwise.
 void prepare_presentation();
+
+// After the video mode: the game presents its picture itself, enlarged by
+// whole factors (shell/present.h), where the window allows; elsewhere the
+// compatibility layer does, by whole factors too.
+void open_presentation(SDL_Surface *screen);
 
 // After SDL_Init, before the video mode: the name of the video driver SDL
 // chose, and whether it is one that shows the player no window (see
@@ -95,9 +107,10 @@ bool video_driver_shows_nothing(char *why, size_t why_size);
 // screen (x11, wayland, kmsdrm, ...), not nowhere or as text on a terminal.
 bool driver_shows_a_window(const char *name);
 
-// After SDL_Init, before the video mode: the window opens at the largest
-// whole scale of 640x480 that fits the desktop with room to spare, nearest
-// neighbour, unless the user set the compatibility layer's own variables.
+// After SDL_Init (which finds the desktop's size), before the video mode
+// (which reads the choice): the window opens at the largest whole scale of
+// 640x480 that fits the desktop with room to spare, unless the user set the
+// compatibility layer's own variable.
 // Returns the scale chosen (1 when none could be worked out).
 int choose_window_scale();
 

@@ -135,6 +135,7 @@ int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *
                 closing = true;  // closes once the rest of this cycle's keys are handled
                 break;
             case GameKey::Y:
+            case GameKey::ACCEPT:  // a game controller's A
                 if (offer && money >= price) {
                     if (pic && pic->stamp_x >= 0) copy_whole(picture, src, panel, pic->stamp_x, pic->stamp_y);
                     result = 1;

@@ -965,3 +965,36 @@ TEST(Generation, SameBytesEveryTime) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- pause and help
+
+#include "shell/pause_layout.h"
+
+namespace {
+
+// The plate and the card are drawn where the layout says, inside the window;
+// the plate stays over the street, above the panel, so the panel still reads.
+TEST(PauseAndHelp, PicturesFitWhereTheGameDrawsThem) {
+    struct Case {
+        const char *file;
+        int w, h, x, y, bottom;
+    } cases[] = {
+        {"paused.png", PAUSED_PLATE_W, PAUSED_PLATE_H, PAUSED_PLATE_X, PAUSED_PLATE_Y, PANEL_Y},
+        {"help.png", HELP_CARD_W, HELP_CARD_H, HELP_CARD_X, HELP_CARD_Y, 480},
+    };
+    for (const Case &c : cases) {
+        const Image &im = pic(c.file);
+        EXPECT_EQ(im.w(), c.w) << c.file;
+        EXPECT_EQ(im.h(), c.h) << c.file;
+        EXPECT_GE(c.x, 0) << c.file;
+        EXPECT_LE(c.x + im.w(), 640) << c.file;
+        EXPECT_GE(c.y, 0) << c.file;
+        EXPECT_LE(c.y + im.h(), c.bottom) << c.file;
+        int keyed = 0;
+        for (int y = 0; y < im.h(); ++y)
+            for (int x = 0; x < im.w(); ++x) keyed += keyed_pixel(im, x, y);
+        EXPECT_EQ(keyed, 0) << c.file << " is drawn unkeyed";
+    }
+}
+
+}  // namespace

@@ -6,15 +6,19 @@
 // thread's own CPU time, so that other work on a loaded machine touches both
 // alike. Also the start-up time and the peak memory.
 //
-// kerbwick-bench --window [ROUTE]: the real game in a real window (run it
-// under an X server): SDL's own clock, waits and presenting, the title
-// answered at once, then the player stands on the street. Prints frames a
-// second, the flip's median, the process's share of a core, the peak memory
-// and the time from exec to the first presented frame.
+// kerbwick-bench --window [--layer] [ROUTE]: the real game in a real window
+// (run it under an X server): SDL's own clock, waits and presenting, the
+// title answered at once, then the player stands on the street. Prints
+// frames a second, the flip's median, the process's share of a core, the
+// peak memory, the time from exec to the first presented frame and how many
+// rows of the picture each frame sent. --layer leaves the presenting to the
+// compatibility layer (SDL_Flip), as the game did before it enlarged its
+// picture itself, for comparison.
 #include "headless.h"
 #include "scenario.h"
 
 #include "shell/platform.h"
+#include "shell/present.h"
 
 #include <algorithm>
 #include <chrono>
@@ -151,10 +155,15 @@ Platform g_sdl;
 std::vector<double> g_flip_us;
 double g_first_frame_s = -1;
 bool g_answered = false;
+bool g_layer = false;
 
 void timed_present(SDL_Surface *screen) {
     Clock::time_point a = Clock::now();
-    g_sdl.present(screen);
+    if (g_layer) {
+        if (screen) SDL_Flip(screen);
+    } else {
+        g_sdl.present(screen);
+    }
     g_flip_us.push_back(micros(a, Clock::now()));
     if (g_first_frame_s < 0) g_first_frame_s = seconds_since_process_start();
 }
@@ -181,12 +190,14 @@ int window_bench(const std::string &route) {
     size_t passes = 0, flips_before = 0;
     Clock::time_point wall0;
     double cpu0 = 0;
+    present::Counts sent0;
     ScenarioHooks hooks;
     hooks.window = true;
     hooks.after_startup = [&](GameState &) {
         flips_before = g_flip_us.size();
         wall0 = Clock::now();
         cpu0 = process_cpu_s();
+        sent0 = present::counts();
     };
     hooks.after_pass = [&](GameState &) { ++passes; };
     int rc = run_scenario_file(route.c_str(), hooks);
@@ -207,6 +218,15 @@ int window_bench(const std::string &route) {
     printf("CPU share          %8.1f %%         (of one core, the whole process)\n", 100.0 * cpu / wall);
     printf("peak memory        %8.1f MB\n", peak_mb());
     printf("exec to first frame%8.1f ms\n", g_first_frame_s * 1000.0);
+    present::Counts sent = present::counts();
+    if (g_layer || !present::active()) {
+        printf("presented by       the compatibility layer (the whole window every frame)\n");
+    } else {
+        uint64_t frames = sent.frames - sent0.frames;
+        printf("presented by       the game: %.1f of 480 rows a frame, %llu of %llu frames whole\n",
+               frames ? double(sent.rows - sent0.rows) / frames : 0.0,
+               static_cast<unsigned long long>(sent.full - sent0.full), static_cast<unsigned long long>(frames));
+    }
     return 0;
 }
 
@@ -217,6 +237,11 @@ int main(int argc, char **argv) {
     if (window) {
         --argc;
         ++argv;
+        if (argc > 1 && strcmp(argv[1], "--layer") == 0) {
+            g_layer = true;
+            --argc;
+            ++argv;
+        }
     }
     std::string route = argc > 1 ? argv[1] : (window ? KERBWICK_WINDOW_ROUTE : KERBWICK_ROUTE);
     return window ? window_bench(route) : headless_bench(route);

@@ -39,7 +39,8 @@ if wait_window && wait_size 1280x960; then
     if wait_size 1920x1080; then
       sleep 0.5
       import -window root "$work/full.png"
-      # black bars left and right of a 1440x1080 picture
+      # black bars left and right of the picture (1280x960 in the middle;
+      # window_crisp checks it pixel for pixel)
       local bar middle
       bar="$(convert "$work/full.png" -crop 230x1080+0+0 +repage -format %k info:)"
       middle="$(convert "$work/full.png" -crop 1400x1000+260+40 +repage -format %k info:)"

@@ -96,6 +96,17 @@ void queue_close() {
     g_queue.push_back(ev);
 }
 
+void queue_focus_lost() {
+    SDL_Event ev;
+    memset(&ev, 0, sizeof ev);
+    ev.type = SDL_ACTIVEEVENT;
+    ev.active.gain = 0;
+    ev.active.state = SDL_APPINPUTFOCUS;
+    g_queue.push_back(ev);
+}
+
+void queue_event(const SDL_Event &ev) { g_queue.push_back(ev); }
+
 void clear_queue() { g_queue.clear(); }
 bool modal_stuck() { return g_stuck; }
 void set_modal_idle_handler(std::function<void()> handler) { g_idle_handler = std::move(handler); }

@@ -16,6 +16,8 @@ uint32_t now_ms();
 void queue_key(SDLKey key, SDLMod mod = KMOD_NONE);
 void queue_key_release(SDLKey key);
 void queue_close();
+void queue_focus_lost();         // the window loses the keyboard
+void queue_event(const SDL_Event &ev);
 void clear_queue();
 // What a modal screen's idle cycle does instead of counting towards a failure.
 void set_modal_idle_handler(std::function<void()> handler);

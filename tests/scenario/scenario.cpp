@@ -6,6 +6,7 @@
 
 #include "city/metro.h"
 #include "shell/fields.h"
+#include "shell/gamepad.h"
 #include "shell/main_loop.h"
 
 #include <cerrno>
@@ -75,6 +76,8 @@ bool key_by_name(const std::string &name, SDLKey &key, SDLMod &mod) {
         {"escape", SDLK_ESCAPE, KMOD_NONE}, {"return", SDLK_RETURN, KMOD_NONE},
         {"n", SDLK_n, KMOD_NONE},           {"y", SDLK_y, KMOD_NONE},
         {"f11", SDLK_F11, KMOD_NONE},       {"alt+return", SDLK_RETURN, KMOD_LALT},
+        {"p", SDLK_p, KMOD_NONE},           {"f1", SDLK_F1, KMOD_NONE},
+        {"space", SDLK_SPACE, KMOD_NONE},
     };
     for (const auto &k : keys) {
         if (name == k.name) {
@@ -95,11 +98,68 @@ void push_window_event(Uint8 type, SDLKey key, SDLMod mod) {
         ev.key.keysym.sym = key;
         ev.key.keysym.mod = mod;
     }
+    if (type == SDL_ACTIVEEVENT) {  // the window lost the keyboard
+        ev.active.gain = 0;
+        ev.active.state = SDL_APPINPUTFOCUS;
+    }
     SDL_PushEvent(&ev);
 }
 
+// A game controller's input by name: the SDL 1.2 joystick events it makes
+// (controller 0, SDL 2's game controller layout).
+bool pad_events(const std::string &name, std::vector<SDL_Event> &out) {
+    auto button = [&](int b, Uint8 type) {
+        SDL_Event ev;
+        memset(&ev, 0, sizeof ev);
+        ev.type = type;
+        ev.jbutton.which = 0;
+        ev.jbutton.button = static_cast<Uint8>(b);
+        ev.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        out.push_back(ev);
+    };
+    auto axis = [&](int a, int value) {
+        SDL_Event ev;
+        memset(&ev, 0, sizeof ev);
+        ev.type = SDL_JOYAXISMOTION;
+        ev.jaxis.which = 0;
+        ev.jaxis.axis = static_cast<Uint8>(a);
+        ev.jaxis.value = static_cast<Sint16>(value);
+        out.push_back(ev);
+    };
+    static const struct { const char *name; int button; } buttons[] = {
+        {"a", pad::A}, {"b", pad::B}, {"x", pad::X}, {"y", pad::Y}, {"back", pad::BACK}, {"start", pad::START},
+        {"dpad_up", pad::DPAD_UP}, {"dpad_down", pad::DPAD_DOWN}, {"dpad_left", pad::DPAD_LEFT},
+        {"dpad_right", pad::DPAD_RIGHT},
+    };
+    for (const auto &b : buttons)
+        if (name == b.name) {
+            button(b.button, SDL_JOYBUTTONDOWN);
+            button(b.button, SDL_JOYBUTTONUP);
+            return true;
+        }
+    if (name == "back+start") {
+        button(pad::BACK, SDL_JOYBUTTONDOWN);
+        button(pad::START, SDL_JOYBUTTONDOWN);
+        button(pad::START, SDL_JOYBUTTONUP);
+        button(pad::BACK, SDL_JOYBUTTONUP);
+        return true;
+    }
+    static const struct { const char *name; int axis, value; } sticks[] = {
+        {"stick_left", 0, -30000}, {"stick_right", 0, 30000}, {"stick_up", 1, -30000}, {"stick_down", 1, 30000},
+    };
+    for (const auto &st : sticks)
+        if (name == st.name) {
+            axis(st.axis, st.value / 2);  // on its way
+            axis(st.axis, st.value);
+            axis(st.axis, 0);             // let go
+            return true;
+        }
+    return false;
+}
+
 bool is_pseudo_field(const std::string &name) {
-    return name == "exited" || name == "exit_code" || name == "fullscreen_toggles";
+    return name == "exited" || name == "exit_code" || name == "fullscreen_toggles" || name == "paused" ||
+           name == "help_shown";
 }
 
 // One run of a script: the game, and what the commands have seen so far.
@@ -134,6 +194,10 @@ void run_expect(Run &r, const Command &c) {
         got = r.exit_code;
     } else if (c.args[0] == "fullscreen_toggles") {
         got = headless::fullscreen_toggles();
+    } else if (c.args[0] == "paused") {
+        got = r.g.paused;
+    } else if (c.args[0] == "help_shown") {
+        got = r.g.help_shown;
     } else {
         FieldRef f = find_field(r.g, c.args[0].c_str());
         got = f.get();
@@ -208,6 +272,31 @@ const CommandEntry kCommands[] = {
              push_window_event(SDL_QUIT, SDLK_UNKNOWN, KMOD_NONE);
          else
              headless::queue_close();
+     }},
+    {"pad",
+     [](const Command &c, GameState &, bool) -> std::string {
+         std::vector<SDL_Event> evs;
+         if (c.args.size() != 1 || !pad_events(c.args[0], evs)) return "unknown game controller input";
+         return no_error();
+     },
+     [](Run &r, const Command &c) {
+         std::vector<SDL_Event> evs;
+         pad_events(c.args[0], evs);
+         for (SDL_Event &ev : evs)
+             if (r.hooks.window)
+                 SDL_PushEvent(&ev);
+             else
+                 headless::queue_event(ev);
+     }},
+    {"focus_lost",
+     [](const Command &c, GameState &, bool) -> std::string {
+         return c.args.empty() ? no_error() : "focus_lost takes no argument";
+     },
+     [](Run &r, const Command &) {
+         if (r.hooks.window)
+             push_window_event(SDL_ACTIVEEVENT, SDLK_UNKNOWN, KMOD_NONE);
+         else
+             headless::queue_focus_lost();
      }},
     {"pass",
      [](const Command &c, GameState &, bool) -> std::string {

@@ -146,6 +146,7 @@ enum Reach {
     R_GAME_OVER, R_WIN,
     R_CLOSE_TITLE, R_CLOSE_STREET, R_CLOSE_WINDOW, R_CLOSE_GAME_OVER, R_CLOSE_CREDITS,
     R_ESCAPE_STREET, R_FRESH_GAME,
+    R_PAUSED, R_HELP,
     R_COUNT
 };
 const char *const kReachNames[R_COUNT] = {
@@ -157,6 +158,7 @@ const char *const kReachNames[R_COUNT] = {
     "close request sent: title", "close request sent: street", "close request sent: message window",
     "close request sent: game-over screen", "close request sent: credits roll",
     "Escape on the street", "game ended, fresh game started",
+    "paused street", "help card over the street",
 };
 long reached[R_COUNT];
 
@@ -204,7 +206,7 @@ void free_everything(GameState &g) {
         &g.status_panel, &g.coin_stats_img, &g.buck_stats_img, &g.energy_img, &g.alcohol_img, &g.high_img,
         &g.college_img, &g.metro_ticket_img, &g.bone_stats_img, &g.bottle_stats_img, &g.coin_img,
         &g.buck_img, &g.bottle_img, &g.clear_img, &g.clear2_img, &g.clear4_img, &g.hat_img,
-        &g.briefcase_acc_img, &g.glasses_img,
+        &g.briefcase_acc_img, &g.glasses_img, &g.paused_img, &g.help_img,
     };
     for (SDL_Surface **p : pictures) free_image(*p);
     if (g.text_font) TTF_CloseFont(g.text_font);
@@ -246,15 +248,16 @@ void go_to_city(GameState &g, int city) {
     show_black_seconds(g);
 }
 
-enum Errand { E_DOOR, E_BAG, E_TICKET, E_BAR, E_BENCH, E_TRIP, E_LOSS, E_CLOSE, E_ESCAPE, E_NIGHT, E_WIN, E_COUNT };
+enum Errand { E_DOOR, E_BAG, E_TICKET, E_BAR, E_BENCH, E_TRIP, E_LOSS, E_CLOSE, E_ESCAPE, E_NIGHT, E_WIN, E_PAUSE, E_COUNT };
 const Errand kDeck[] = {E_DOOR, E_DOOR, E_DOOR, E_BAG, E_BAG, E_TICKET, E_TICKET, E_BAR, E_BAR, E_BENCH,
-                        E_BENCH, E_TRIP, E_TRIP, E_LOSS, E_CLOSE, E_ESCAPE, E_NIGHT, E_WIN};
+                        E_BENCH, E_TRIP, E_TRIP, E_LOSS, E_CLOSE, E_ESCAPE, E_NIGHT, E_WIN, E_PAUSE, E_PAUSE};
 
 struct Soak {
     GameState &g;
     Checker &c;
     std::vector<Errand> deck;
     long quiet_until = 0;        // no random keys while an errand plays out
+    long resume_at = -1;         // the pass at which a paused game is played on
     long end_credits_at = -1;    // the pass at which a won game is ended
     long credits_ended = 0;
     long title_closes = 0;
@@ -364,6 +367,15 @@ struct Soak {
             g.hour = 21 + roll(3);
             g.hour_advance_requested = 1;
             break;
+        case E_PAUSE:  // P, F1 or the window's focus lost; played on a while later
+            switch (roll(3)) {
+            case 0: headless::queue_key(SDLK_p); break;
+            case 1: headless::queue_key(SDLK_F1); break;
+            default: headless::queue_focus_lost(); break;
+            }
+            resume_at = c.pass + 20 + roll(200);
+            quiet_until = c.pass;  // random keys go on meanwhile: a paused game drops them
+            break;
         case E_WIN:  // the credits roll a while, then the game is closed or quit
             g.money = 999999 + roll(5000);
             g.money_dirty = 1;
@@ -381,6 +393,10 @@ struct Soak {
             load_city(g, roll(CITY_COUNT), 0);
             show_black_seconds(g);
             g.player_x = static_cast<int16_t>(roll(g.street_length - PLAYER_FRAME_W));
+        }
+        if (c.pass == resume_at && g.paused) {
+            if (g.help_shown) headless::queue_key(SDLK_SPACE);  // closes the card (and plays on, from play)
+            if (!g.help_then_play) headless::queue_key(SDLK_p);
         }
         if (c.pass == end_credits_at && g.win_state == 2) {
             end_game(credits_ended++ % 2 == 0, R_CLOSE_CREDITS);  // a close first, then Escape
@@ -448,6 +464,9 @@ int main(int argc, char **argv) {
         soak.before_pass();
         int street_before = g.street_length;
         int bag_before = g.bag_capacity, ticket_days_before = g.metro_ticket_days;
+        bool was_paused = g.paused != 0;
+        int tick_before = g.tick;
+        float dt_before = g.frame_dt;
         g_window_kind = -1;
         if (!run_pass(g)) {
             c.expect(g.quit_requested == 1, "the loop ends only when asked to", 0);
@@ -466,6 +485,11 @@ int main(int argc, char **argv) {
             continue;
         }
         check(g, c, street_before);
+        if (was_paused && g.paused) {  // a paused pass runs none of the game's phases
+            c.expect(g.tick == tick_before, "the clock stands still while paused", g.tick - tick_before);
+            c.expect(g.frame_dt == dt_before, "no frame time is measured while paused", 0);
+            ++reached[g.help_shown ? R_HELP : R_PAUSED];
+        }
         c.expect(g_live_surfaces == surfaces_at_start, "pictures alive after the pass as many as at the start", g_live_surfaces - surfaces_at_start);
 
         if (g.sky_day != first_sky) {

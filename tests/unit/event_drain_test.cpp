@@ -59,6 +59,8 @@ TEST(EventDrain, SdlEventsBecomeTheGamesOwn) {
         {SDL_KEYDOWN, SDLK_KP_ENTER, GameEvent::KEY, GameKey::OTHER},  // only the main Enter starts a game
         {SDL_KEYDOWN, SDLK_n, GameEvent::KEY, GameKey::N},
         {SDL_KEYDOWN, SDLK_y, GameEvent::KEY, GameKey::Y},
+        {SDL_KEYDOWN, SDLK_p, GameEvent::KEY, GameKey::PAUSE},
+        {SDL_KEYDOWN, SDLK_F1, GameEvent::KEY, GameKey::HELP},
         {SDL_KEYDOWN, SDLK_a, GameEvent::KEY, GameKey::OTHER},
         {SDL_KEYUP, SDLK_y, GameEvent::OTHER, GameKey::OTHER},         // a key let go is no press
         {SDL_QUIT, SDLK_UNKNOWN, GameEvent::CLOSE, GameKey::OTHER},
@@ -73,6 +75,37 @@ TEST(EventDrain, SdlEventsBecomeTheGamesOwn) {
         GameEvent got = game_event_of(ev);
         EXPECT_EQ(got.type, c.want_type) << "event type " << int(c.type) << " key " << int(c.sym);
         EXPECT_EQ(got.key, c.want_key) << "event type " << int(c.type) << " key " << int(c.sym);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The window losing the keyboard, or being minimised, pauses the street; the
+// mouse leaving it, or anything coming back, is nothing to the game.
+TEST(EventDrain, TheWindowLosingTheKeyboardIsTheGamesToo) {
+    struct Case {
+        Uint8 gain, state;
+        GameEvent::Type want_type;
+        GameKey want_key;
+    } cases[] = {
+        {0, SDL_APPINPUTFOCUS, GameEvent::KEY, GameKey::FOCUS_LOST},
+        {0, SDL_APPACTIVE, GameEvent::KEY, GameKey::FOCUS_LOST},
+        {0, SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS, GameEvent::KEY, GameKey::FOCUS_LOST},
+        {0, SDL_APPMOUSEFOCUS, GameEvent::OTHER, GameKey::OTHER},
+        {1, SDL_APPINPUTFOCUS, GameEvent::OTHER, GameKey::OTHER},
+        {1, SDL_APPACTIVE, GameEvent::OTHER, GameKey::OTHER},
+    };
+    for (const Case &c : cases) {
+        SDL_Event ev;
+        memset(&ev, 0, sizeof ev);
+        ev.type = SDL_ACTIVEEVENT;
+        ev.active.gain = c.gain;
+        ev.active.state = c.state;
+        GameEvent got = game_event_of(ev);
+        EXPECT_EQ(got.type, c.want_type) << "gain " << int(c.gain) << " state " << int(c.state);
+        EXPECT_EQ(got.key, c.want_key) << "gain " << int(c.gain) << " state " << int(c.state);
     }
 }
 

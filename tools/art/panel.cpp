@@ -2,6 +2,7 @@
 
 #include "layout.h"
 #include "letters.h"
+#include "screens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -443,6 +444,7 @@ Image make_title(const Image &player_sheet) {
     im.rect(226, 366, 6, 12, Rgb{40, 140, 70});
     im.rect(228, 362, 2, 4, Rgb{40, 140, 70});
     im.rect(0, 450, 640, 30, Rgb{0, 0, 0});  // the credit line
+    draw_title_keys(im);
     return im;
 }
 

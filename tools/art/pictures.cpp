@@ -4,6 +4,7 @@
 #include "layout.h"
 #include "panel.h"
 #include "people.h"
+#include "screens.h"
 #include "sky.h"
 
 namespace art {
@@ -62,6 +63,8 @@ const Picture kPictures[] = {
     {"megabag.png", [](const Drawing &) { return make_megabag(); }},
     {"special_ticket.png", [](const Drawing &) { return make_special_ticket(); }},
     {"urvo_heikku_bar.png", [](const Drawing &) { return make_bar_picture(); }},
+    {"paused.png", [](const Drawing &) { return make_paused_plate(); }},
+    {"help.png", [](const Drawing &) { return make_help_card(); }},
 
     // the window icon at the sizes a desktop asks for (icon_N.png, N x N)
     {"icon_16.png", [](const Drawing &) { return make_icon(16); }},

@@ -1,0 +1,140 @@
+#include "shell/gamepad.h"
+
+#include <dlfcn.h>
+#include <vector>
+
+namespace pad {
+
+const Binding kButtons[] = {
+    {A, GameKey::ACCEPT},           {B, GameKey::N},
+    {START, GameKey::PAUSE},        {DPAD_UP, GameKey::UP},
+    {DPAD_DOWN, GameKey::DOWN},     {DPAD_LEFT, GameKey::LEFT},
+    {DPAD_RIGHT, GameKey::RIGHT},
+};
+const int kButtonCount = sizeof kButtons / sizeof kButtons[0];
+
+namespace {
+
+constexpr uint32_t bit(int button) { return button < 32 ? 1u << button : 0u; }
+
+GameEvent key(GameKey k) { return GameEvent{GameEvent::KEY, k}; }
+
+// A stick axis: its new direction from the value and the old direction.
+int8_t direction(int value, int8_t old) {
+    if (value <= -STICK_PRESS) return -1;
+    if (value >= STICK_PRESS) return 1;
+    if (value > -STICK_RELEASE && value < STICK_RELEASE) return 0;
+    return old;  // between release and press: as it was
+}
+
+}  // namespace
+
+bool is_pad_event(const SDL_Event &ev) {
+    return ev.type == SDL_JOYAXISMOTION || ev.type == SDL_JOYBALLMOTION || ev.type == SDL_JOYHATMOTION ||
+           ev.type == SDL_JOYBUTTONDOWN || ev.type == SDL_JOYBUTTONUP;
+}
+
+bool event_of(const SDL_Event &ev, State &s, GameEvent &out) {
+    switch (ev.type) {
+    case SDL_JOYBUTTONDOWN: {
+        int p = ev.jbutton.which;
+        if (p >= MAX_PADS) return false;
+        int b = ev.jbutton.button;
+        s.held[p] |= bit(b);
+        const uint32_t both = bit(BACK) | bit(START);
+        if ((b == BACK || b == START) && (s.held[p] & both) == both) {
+            out = GameEvent{GameEvent::CLOSE, GameKey::OTHER};
+            return true;
+        }
+        out = key(GameKey::OTHER);
+        for (int i = 0; i < kButtonCount; ++i)
+            if (kButtons[i].button == b) out = key(kButtons[i].key);
+        return true;
+    }
+    case SDL_JOYBUTTONUP:
+        if (ev.jbutton.which < MAX_PADS) s.held[ev.jbutton.which] &= ~bit(ev.jbutton.button);
+        return false;
+    case SDL_JOYAXISMOTION: {
+        int p = ev.jaxis.which;
+        if (p >= MAX_PADS || ev.jaxis.axis > 1) return false;  // the left stick only
+        int8_t &dir = ev.jaxis.axis == 0 ? s.stick_x[p] : s.stick_y[p];
+        int8_t now = direction(ev.jaxis.value, dir);
+        bool turned = now != 0 && now != dir;
+        dir = now;
+        if (!turned) return false;
+        if (ev.jaxis.axis == 0)
+            out = key(now < 0 ? GameKey::LEFT : GameKey::RIGHT);
+        else
+            out = key(now < 0 ? GameKey::UP : GameKey::DOWN);
+        return true;
+    }
+    case SDL_JOYHATMOTION: {
+        int p = ev.jhat.which;
+        if (p >= MAX_PADS || ev.jhat.hat != 0) return false;
+        uint8_t pressed = ev.jhat.value & ~s.hat[p];
+        s.hat[p] = ev.jhat.value;
+        // A diagonal reached from one side counts as the side newly pressed.
+        if (pressed & SDL_HAT_LEFT) out = key(GameKey::LEFT);
+        else if (pressed & SDL_HAT_RIGHT) out = key(GameKey::RIGHT);
+        else if (pressed & SDL_HAT_UP) out = key(GameKey::UP);
+        else if (pressed & SDL_HAT_DOWN) out = key(GameKey::DOWN);
+        else return false;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+bool g_opened = false;
+bool g_inited = false;  // the joystick subsystem was started here
+uint32_t g_checked = 0;
+int g_known = 0;
+std::vector<SDL_Joystick *> g_sticks;
+int (*g_count2)() = nullptr;  // SDL 2's own count, which sees plugging
+
+void open_all(State &state) {
+    for (SDL_Joystick *j : g_sticks) SDL_JoystickClose(j);
+    g_sticks.clear();
+    state = State();
+    // The layer lists its joysticks when the subsystem starts: start it
+    // again (only a start of our own is stopped).
+    if (g_inited) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    g_inited = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+    if (!g_inited) return;  // no controllers, no harm
+    SDL_JoystickEventState(SDL_ENABLE);
+    for (int i = 0; i < SDL_NumJoysticks() && i < MAX_PADS; ++i)
+        if (SDL_Joystick *j = SDL_JoystickOpen(i)) g_sticks.push_back(j);
+    g_known = g_count2 ? g_count2() : 0;
+}
+
+}  // namespace
+
+void keep_open(State &state) {
+    uint32_t now = SDL_GetTicks();
+    if (g_opened && now - g_checked < 1000) return;
+    g_checked = now;
+    if (!g_opened) {
+        g_opened = true;
+        if (void *sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD)) {
+            g_count2 = reinterpret_cast<int (*)()>(dlsym(sdl2, "SDL_NumJoysticks"));
+            // The layer opens its joysticks as SDL 2 game controllers but
+            // does not start SDL 2's game controller subsystem, whose event
+            // watch turns joystick input into controller events: without it
+            // the presses never reach the SDL 1.2 queue. It is started once
+            // and kept, which also keeps the joystick subsystem alive under
+            // the layer's restarts.
+            constexpr uint32_t kGameController2 = 0x2000;
+            auto start = reinterpret_cast<int (*)(uint32_t)>(dlsym(sdl2, "SDL_InitSubSystem"));
+            if (start) start(kGameController2);
+            dlclose(sdl2);  // the layer keeps it loaded
+        }
+        open_all(state);
+        return;
+    }
+    if (g_count2 && g_count2() != g_known) open_all(state);
+}
+
+}  // namespace pad

@@ -1,0 +1,104 @@
+#include "shell/pause.h"
+
+#include "shell/assets.h"
+#include "shell/pause_layout.h"
+
+#include <cstring>
+
+namespace {
+
+void save_screen(SDL_Surface *screen, std::vector<uint8_t> &to) {
+    if (!screen) return;
+    size_t n = static_cast<size_t>(screen->pitch) * screen->h;
+    to.assign(static_cast<const uint8_t *>(screen->pixels), static_cast<const uint8_t *>(screen->pixels) + n);
+}
+
+void restore_screen(SDL_Surface *screen, const std::vector<uint8_t> &from) {
+    if (!screen || from.size() != static_cast<size_t>(screen->pitch) * screen->h) return;
+    std::memcpy(screen->pixels, from.data(), from.size());
+}
+
+void begin(GameState &g, bool help) {
+    save_screen(g.screen, g.under_pause);
+    g.pause_since = plat_ticks();
+    g.paused = 1;
+    g.help_shown = help ? 1 : 0;
+    g.help_then_play = help ? 1 : 0;
+    g.pause_drawn = 0;
+}
+
+void play_on(GameState &g) {
+    restore_screen(g.screen, g.under_pause);
+    // The next frame time counts from where the pause began.
+    g.prev_ticks += plat_ticks() - g.pause_since;
+    g.paused = 0;
+    g.help_shown = 0;
+    g.help_then_play = 0;
+    g.pause_drawn = 0;
+}
+
+void paused_event(GameState &g, const GameEvent &ev) {
+    if (ev.type == GameEvent::CLOSE) {
+        g.quit_requested = 1;
+        return;
+    }
+    if (ev.type != GameEvent::KEY || ev.key == GameKey::FOCUS_LOST) return;
+    if (ev.key == GameKey::ESCAPE) {
+        g.quit_requested = 1;
+        return;
+    }
+    if (g.help_shown) {  // any key closes the card
+        g.help_shown = 0;
+        g.pause_drawn = 0;
+        if (g.help_then_play) play_on(g);
+        return;
+    }
+    if (ev.key == GameKey::PAUSE) {
+        play_on(g);
+    } else if (ev.key == GameKey::HELP) {
+        g.help_shown = 1;
+        g.help_then_play = 0;
+        g.pause_drawn = 0;
+    }
+}
+
+}  // namespace
+
+bool pause_on(GameState &g, const GameEvent &ev) {
+    if (ev.type != GameEvent::KEY) return false;
+    switch (ev.key) {
+    case GameKey::PAUSE:
+    case GameKey::FOCUS_LOST: begin(g, false); return true;
+    case GameKey::HELP: begin(g, true); return true;
+    default: return false;
+    }
+}
+
+void paused_pass(GameState &g) {
+    if (!g.pause_drawn) {
+        restore_screen(g.screen, g.under_pause);
+        if (g.help_shown)
+            draw_image_at(g.help_img, g.screen, HELP_CARD_X, HELP_CARD_Y);
+        else
+            draw_image_at(g.paused_img, g.screen, PAUSED_PLATE_X, PAUSED_PLATE_Y);
+        plat_present(g.screen);
+        g.pause_drawn = 1;
+    }
+    plat_delay(PAUSED_WAIT_MS);
+    // Once playing on, the rest of the queue waits for the next pass's drain.
+    GameEvent ev;
+    while (g.paused && !g.quit_requested && plat_poll(&ev)) paused_event(g, ev);
+}
+
+void show_help_card(SDL_Surface *screen, std::vector<uint8_t> &under) {
+    save_screen(screen, under);
+    SDL_Surface *card = load_image("gfx/help.png");
+    draw_image_at(card, screen, HELP_CARD_X, HELP_CARD_Y);
+    free_image(card);
+    plat_present(screen);
+}
+
+void close_help_card(SDL_Surface *screen, const std::vector<uint8_t> &under) {
+    restore_screen(screen, under);
+    plat_present(screen);
+}

@@ -1,0 +1,13 @@
+// The pictures of a paused game and of the help card: their sizes and where
+// they are drawn over the 640x480 picture. The game, the art program and the
+// picture checks read them here.
+#pragma once
+
+// "PAUSED", high over the street (the top 300 rows), clear of the man, who
+// walks in the middle of the picture.
+constexpr int PAUSED_PLATE_W = 264, PAUSED_PLATE_H = 72;
+constexpr int PAUSED_PLATE_X = (640 - PAUSED_PLATE_W) / 2, PAUSED_PLATE_Y = 16;
+
+// The help card, over nearly the whole picture.
+constexpr int HELP_CARD_W = 608, HELP_CARD_H = 448;
+constexpr int HELP_CARD_X = (640 - HELP_CARD_W) / 2, HELP_CARD_Y = (480 - HELP_CARD_H) / 2;

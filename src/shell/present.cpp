@@ -1,0 +1,252 @@
+#include "shell/present.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <strings.h>
+
+namespace present {
+
+int scale_for(int w, int h) {
+    int s = std::min(w / 640, h / 480);
+    return s < 1 ? 1 : s;
+}
+
+std::vector<Band> changed_bands(const uint32_t *now, int now_pitch, const uint32_t *shown, int shown_pitch, int w,
+                                int h, int gap, size_t max_bands) {
+    std::vector<Band> bands;
+    const size_t row_bytes = static_cast<size_t>(w) * sizeof(uint32_t);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t *a = now + static_cast<size_t>(y) * now_pitch;
+        const uint32_t *b = shown + static_cast<size_t>(y) * shown_pitch;
+        if (std::memcmp(a, b, row_bytes) == 0) continue;
+        int left = 0, right = w;
+        while (a[left] == b[left]) ++left;
+        while (a[right - 1] == b[right - 1]) --right;
+        if (!bands.empty() && y - bands.back().y1 < gap) {
+            Band &last = bands.back();
+            last.y1 = y + 1;
+            last.x0 = std::min(last.x0, left);
+            last.x1 = std::max(last.x1, right);
+        } else {
+            bands.push_back(Band{y, y + 1, left, right});
+        }
+    }
+    // Too many small pieces cost more in requests than they save in pixels:
+    // join the two neighbours closest together until few enough are left.
+    while (bands.size() > max_bands && bands.size() > 1) {
+        size_t best = 0;
+        for (size_t i = 1; i + 1 < bands.size(); ++i)
+            if (bands[i + 1].y0 - bands[i].y1 < bands[best + 1].y0 - bands[best].y1) best = i;
+        Band &a = bands[best];
+        const Band &b = bands[best + 1];
+        a.y1 = b.y1;
+        a.x0 = std::min(a.x0, b.x0);
+        a.x1 = std::max(a.x1, b.x1);
+        bands.erase(bands.begin() + static_cast<long>(best) + 1);
+    }
+    return bands;
+}
+
+void enlarge(const uint32_t *src, int src_pitch, uint32_t *dst, int dst_pitch, const Band &b, int scale, int ox,
+             int oy) {
+    const int n = b.x1 - b.x0;
+    if (n <= 0) return;
+    const size_t out_bytes = static_cast<size_t>(n) * scale * sizeof(uint32_t);
+    for (int y = b.y0; y < b.y1; ++y) {
+        const uint32_t *s = src + static_cast<size_t>(y) * src_pitch + b.x0;
+        uint32_t *first = dst + static_cast<size_t>(oy + y * scale) * dst_pitch + ox + b.x0 * scale;
+        uint32_t *d = first;
+        switch (scale) {
+        case 1: std::memcpy(d, s, out_bytes); break;
+        case 2:
+            for (int x = 0; x < n; ++x, d += 2) d[0] = d[1] = s[x];
+            break;
+        case 3:
+            for (int x = 0; x < n; ++x, d += 3) d[0] = d[1] = d[2] = s[x];
+            break;
+        case 4:
+            for (int x = 0; x < n; ++x, d += 4) d[0] = d[1] = d[2] = d[3] = s[x];
+            break;
+        default:
+            for (int x = 0; x < n; ++x)
+                for (int k = 0; k < scale; ++k) *d++ = s[x];
+            break;
+        }
+        for (int r = 1; r < scale; ++r) std::memcpy(first + static_cast<size_t>(r) * dst_pitch, first, out_bytes);
+    }
+}
+
+namespace {
+
+// The few SDL 2 types and calls the window needs, as the library underneath
+// the compatibility layer defines them.
+struct Format2 {
+    uint32_t format;
+    void *palette;
+    uint8_t bits, bytes, pad[2];
+    uint32_t rmask, gmask, bmask, amask;
+};
+struct Surface2 {
+    uint32_t flags;
+    Format2 *format;
+    int w, h, pitch;
+    void *pixels;
+};
+struct Rect2 {
+    int x, y, w, h;
+};
+constexpr uint32_t kWindowEvent2 = 0x200;
+enum : uint8_t { kShown = 1, kExposed = 3, kResized = 5, kSizeChanged = 6, kMaximized = 8, kRestored = 9 };
+
+struct Window {
+    void *window = nullptr;
+    Surface2 *(*surface)(void *) = nullptr;
+    int (*update)(void *, const Rect2 *, int) = nullptr;
+    bool on = false;
+    bool whole = true;  // the next frame is sent whole
+    Surface2 *last = nullptr;
+    int last_w = 0, last_h = 0;
+    std::vector<uint32_t> shown;  // the picture as last sent, 640 x 480
+    bool have_shown = false;
+    Counts counts;
+};
+
+Window g_win;
+
+int SDLCALL watch(void *, void *event) {
+    const uint8_t *e = static_cast<const uint8_t *>(event);
+    uint32_t type;
+    std::memcpy(&type, e, sizeof type);
+    if (type != kWindowEvent2) return 1;
+    switch (e[12]) {
+    case kShown:
+    case kExposed:
+    case kResized:
+    case kSizeChanged:
+    case kMaximized:
+    case kRestored: g_win.whole = true; break;
+    default: break;
+    }
+    return 1;
+}
+
+bool env_is(const char *name, std::initializer_list<const char *> values) {
+    const char *v = getenv(name);
+    if (!v) return false;
+    for (const char *w : values)
+        if (strcasecmp(v, w) == 0) return true;
+    return false;
+}
+
+// Sends the bands of `src` (the screen or the picture last sent) to the window.
+void send(const uint32_t *src, int src_pitch, const std::vector<Band> &bands, Surface2 *ws) {
+    int scale = scale_for(ws->w, ws->h);
+    int ox = (ws->w - 640 * scale) / 2, oy = (ws->h - 480 * scale) / 2;
+    uint32_t *dst = static_cast<uint32_t *>(ws->pixels);
+    int dst_pitch = ws->pitch / 4;
+    std::vector<Rect2> rects;
+    for (const Band &b : bands) {
+        enlarge(src, src_pitch, dst, dst_pitch, b, scale, ox, oy);
+        rects.push_back(Rect2{ox + b.x0 * scale, oy + b.y0 * scale, (b.x1 - b.x0) * scale, (b.y1 - b.y0) * scale});
+        g_win.counts.rows += static_cast<uint64_t>(b.y1 - b.y0);
+    }
+    if (g_win.whole) rects.assign(1, Rect2{0, 0, ws->w, ws->h});
+    if (!rects.empty()) g_win.update(g_win.window, rects.data(), static_cast<int>(rects.size()));
+    ++g_win.counts.frames;
+    if (g_win.whole) ++g_win.counts.full;
+    g_win.whole = false;
+}
+
+// The window's framebuffer, when the picture fits it; null otherwise.
+Surface2 *framebuffer() {
+    Surface2 *ws = g_win.surface(g_win.window);
+    if (!ws || !ws->pixels || ws->w < 640 || ws->h < 480) return nullptr;
+    if (ws != g_win.last || ws->w != g_win.last_w || ws->h != g_win.last_h) g_win.whole = true;
+    g_win.last = ws;
+    g_win.last_w = ws->w;
+    g_win.last_h = ws->h;
+    return ws;
+}
+
+void clear(Surface2 *ws) {
+    for (int y = 0; y < ws->h; ++y) std::memset(static_cast<uint8_t *>(ws->pixels) + y * ws->pitch, 0, ws->w * 4u);
+}
+
+}  // namespace
+
+bool open(SDL_Surface *screen) {
+    g_win = Window();
+    if (!screen || screen->w != 640 || screen->h != 480 || screen->format->BytesPerPixel != 4) return false;
+    char driver[32] = "";
+    if (!SDL_VideoDriverName(driver, sizeof driver) || strcmp(driver, "x11") != 0) return false;
+    // A presentation the player chose instead of the game's: leave it to the layer.
+    if (!env_is("SDL_RENDER_DRIVER", {"software"})) return false;
+    if (!env_is("SDL_FRAMEBUFFER_ACCELERATION", {"0", "false", "software"})) return false;
+    if (env_is("SDL12COMPAT_SCALE_METHOD", {"linear"})) return false;
+
+    auto get_window = reinterpret_cast<void *(*)()>(dlsym(RTLD_DEFAULT, "SDL12COMPAT_GetWindow"));
+    void *sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!get_window || !sdl2) return false;
+    g_win.surface = reinterpret_cast<Surface2 *(*)(void *)>(dlsym(sdl2, "SDL_GetWindowSurface"));
+    g_win.update = reinterpret_cast<int (*)(void *, const Rect2 *, int)>(dlsym(sdl2, "SDL_UpdateWindowSurfaceRects"));
+    auto add_watch = reinterpret_cast<void (*)(int(SDLCALL *)(void *, void *), void *)>(dlsym(sdl2, "SDL_AddEventWatch"));
+    g_win.window = get_window();
+    dlclose(sdl2);  // loaded by the layer for the life of the process
+    if (!g_win.surface || !g_win.update || !add_watch || !g_win.window) return false;
+
+    Surface2 *ws = g_win.surface(g_win.window);
+    if (!ws || !ws->format || ws->format->bytes != 4 || ws->format->rmask != screen->format->Rmask ||
+        ws->format->gmask != screen->format->Gmask || ws->format->bmask != screen->format->Bmask)
+        return false;
+    add_watch(watch, nullptr);
+    g_win.shown.assign(640u * 480u, 0);
+    g_win.on = true;
+    g_win.whole = true;
+    return true;
+}
+
+bool active() { return g_win.on; }
+
+void frame(SDL_Surface *screen) {
+    if (!g_win.on) {
+        if (screen) SDL_Flip(screen);
+        return;
+    }
+    if (!screen) return;
+    Surface2 *ws = framebuffer();
+    if (!ws) {  // smaller than the picture: the layer shrinks it
+        SDL_Flip(screen);
+        g_win.whole = true;
+        return;
+    }
+    const uint32_t *now = static_cast<const uint32_t *>(screen->pixels);
+    const int pitch = screen->pitch / 4;
+    std::vector<Band> bands;
+    if (g_win.whole || !g_win.have_shown) {
+        g_win.whole = true;
+        clear(ws);
+        bands.push_back(Band{0, 480, 0, 640});
+    } else {
+        bands = changed_bands(now, pitch, g_win.shown.data(), 640, 640, 480);
+    }
+    for (const Band &b : bands)
+        for (int y = b.y0; y < b.y1; ++y)
+            std::memcpy(&g_win.shown[static_cast<size_t>(y) * 640 + b.x0], now + static_cast<size_t>(y) * pitch + b.x0,
+                        static_cast<size_t>(b.x1 - b.x0) * 4);
+    g_win.have_shown = true;
+    send(now, pitch, bands, ws);
+}
+
+void refresh() {
+    if (!g_win.on || !g_win.have_shown) return;
+    Surface2 *ws = framebuffer();
+    if (!ws || !g_win.whole) return;
+    clear(ws);
+    send(g_win.shown.data(), 640, {Band{0, 480, 0, 640}}, ws);
+}
+
+Counts counts() { return g_win.counts; }
+
+}  // namespace present

@@ -1,0 +1,14 @@
+// The pictures of a paused game and of the help card, and the key hints on
+// the title picture.
+#pragma once
+
+#include "image.h"
+
+namespace art {
+
+Image make_paused_plate();  // gfx/paused.png
+Image make_help_card();     // gfx/help.png
+// "ENTER: play" and "F1: help", on the title's pavement.
+void draw_title_keys(Image &title);
+
+}  // namespace art
