@@ -182,8 +182,15 @@ GameEvent game_event_of(const SDL_Event &ev) {
         out.type = GameEvent::CLOSE;
         return out;
     }
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+    // SDL2 (the browser): the page lost the keyboard or was hidden.
+    if (ev.type == SDL_WINDOWEVENT &&
+        (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_HIDDEN ||
+         ev.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+#else
     if (ev.type == SDL_ACTIVEEVENT && ev.active.gain == 0 &&
         (ev.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0) {
+#endif
         out.type = GameEvent::KEY;
         out.key = GameKey::FOCUS_LOST;
         return out;
