@@ -12,7 +12,7 @@
 #include "city/city_tables.h"
 #include "city/metro.h"
 #include "shell/assets.h"
-#include "shell/random.h"
+#include "platform/random.h"
 #include "street/player.h"
 
 #include <vector>

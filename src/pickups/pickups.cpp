@@ -1,7 +1,7 @@
 #include "pickups/pickups.h"
 
 #include "shell/assets.h"
-#include "shell/random.h"
+#include "platform/random.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "shell/game_fonts.h"
 #include "shell/pictures.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 #include <SDL_image.h>
 #include <cstdio>
@@ -60,7 +60,7 @@ SDL_Surface *load_picture(const char *path, std::string &why) {
         why = std::string("cannot be decoded: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Surface *converted = SDL_DisplayFormat(loaded);
+    SDL_Surface *converted = plat_display_format(loaded);
     SDL_FreeSurface(loaded);
     if (!converted) why = std::string("cannot be converted: ") + SDL_GetError();
     return converted;
@@ -157,16 +157,14 @@ SDL_Surface *load_needed_image(const char *path) {
     return s;
 }
 
-void set_window_icon() {
-    if (!game_data().found || picture_refused("gfx/icon_32.png")) return;
+SDL_Surface *load_window_icon() {
+    if (!game_data().found || picture_refused("gfx/icon_32.png")) return nullptr;
     SDL_Surface *icon = IMG_Load(asset_path("gfx/icon_32.png").c_str());
     if (!icon) {  // the window keeps the system's icon; play goes on
         printf("Unable to load the window icon: %s\n", SDL_GetError());
         fflush(stdout);
-        return;
     }
-    SDL_WM_SetIcon(icon, nullptr);
-    SDL_FreeSurface(icon);
+    return icon;
 }
 
 void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color colour, int x, int y,

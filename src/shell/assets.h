@@ -37,9 +37,10 @@ std::string asset_path(const char *relative);
 // (once per file; nothing more for a picture the start-up check refused).
 SDL_Surface *load_image(const char *path);
 
-// The window's icon, from gfx/icon_32.png, set before the video mode; a
-// missing icon is said on standard output and nothing more.
-void set_window_icon();
+// The window's icon, from gfx/icon_32.png, for the window to take before
+// its video mode (free it after); a missing icon is said on standard output
+// and nothing more (null).
+SDL_Surface *load_window_icon();
 
 // The same for a picture the game cannot run without: the line says so.
 SDL_Surface *load_needed_image(const char *path);

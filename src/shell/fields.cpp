@@ -1,5 +1,7 @@
 #include "shell/fields.h"
 
+#include <cinttypes>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -164,4 +166,58 @@ const std::vector<std::string> &other_field_names() {
         return out;
     }();
     return names;
+}
+
+namespace {
+
+// A play field's place in the record, found once by name.
+struct FieldSlot {
+    FieldRef::Type type;
+    std::ptrdiff_t offset;
+    size_t size;
+};
+
+const std::vector<FieldSlot> &field_slots() {
+    static const std::vector<FieldSlot> slots = [] {
+        static GameState probe;
+        std::vector<FieldSlot> out;
+        for (const std::string &name : play_field_names()) {
+            FieldRef f = find_field(probe, name.c_str());
+            out.push_back({f.type, static_cast<char *>(f.ptr) - reinterpret_cast<char *>(&probe), f.size});
+        }
+        return out;
+    }();
+    return slots;
+}
+
+std::string show_value(const FieldSlot &s, int64_t v) {
+    char text[48];
+    if (s.type == FieldRef::F32) {
+        uint32_t bits = static_cast<uint32_t>(v);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        snprintf(text, sizeof text, "%.6g", f);
+    } else if (s.type == FieldRef::TEXT) {
+        char bytes[9] = {0};
+        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(static_cast<uint64_t>(v) >> (8 * i));
+        snprintf(text, sizeof text, "\"%s\"", bytes);
+    } else {
+        snprintf(text, sizeof text, "%" PRId64, v);
+    }
+    return text;
+}
+
+}  // namespace
+
+replay::Checked checked_play_state(GameState &g) {
+    replay::Checked c;
+    c.names = play_field_names();
+    GameState *game = &g;
+    c.read = [game](std::vector<int64_t> &values) {
+        values.clear();
+        for (const FieldSlot &s : field_slots())
+            values.push_back(FieldRef{s.type, reinterpret_cast<char *>(game) + s.offset, s.size}.raw());
+    };
+    c.show = [](size_t i, int64_t v) { return show_value(field_slots()[i], v); };
+    return c;
 }

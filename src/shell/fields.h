@@ -2,6 +2,7 @@
 // and the replays: "player_x", "coin_pos[2]", "walker_rect.x".
 #pragma once
 
+#include "platform/replay.h"
 #include "shell/game_state.h"
 
 #include <string>
@@ -36,3 +37,7 @@ const std::vector<std::string> &play_field_names();
 // clip_background, full_rect) and of the panel's cache (buck_icon_x,
 // labels_drawn). No replay checks them.
 const std::vector<std::string> &other_field_names();
+
+// What replays check of `g`: the play state's fields by name, their values
+// and how to show one (a float as a float, the hour's text as text).
+replay::Checked checked_play_state(GameState &g);

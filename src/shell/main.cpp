@@ -1,9 +1,10 @@
 // Kerbwick: Rizidaduri. Without options the game just starts; the options
 // record a game, or play, verify or time a recorded one. It reads no
 // configuration.
-#include "shell/main_loop.h"
-#include "shell/platform.h"
-#include "shell/replay.h"
+#include "loop/main_loop.h"
+#include "platform/platform.h"
+#include "platform/replay.h"
+#include "shell/fields.h"
 
 #include <chrono>
 #include <cstdio>
@@ -29,7 +30,7 @@ int play_game(GameState &g, unsigned seed) {
 int record_game(GameState &g, const char *path) {
     unsigned seed = static_cast<unsigned>(time(nullptr));
     std::string err;
-    if (!replay::start_recording(path, seed, err)) {
+    if (!replay::start_recording(path, seed, checked_play_state(g), err)) {
         printf("%s\n", err.c_str());
         return 1;
     }
@@ -38,11 +39,11 @@ int record_game(GameState &g, const char *path) {
         replay::stop();
         return result;
     }
-    replay::startup_done(g);
-    while (run_pass(g)) replay::pass_done(g);
+    replay::startup_done();
+    while (run_pass(g)) replay::pass_done();
     result = game_shutdown(g);
     std::string message;
-    replay::finish(g, message);
+    replay::finish(message);
     return result;
 }
 
@@ -50,7 +51,7 @@ int replay_game(GameState &g, const char *path, ReplayMode mode) {
     std::vector<uint8_t> bytes;
     std::string err = replay::read_file(path, bytes);
     unsigned seed = 0;
-    if (err.empty()) err = replay::start_replaying(std::move(bytes), mode, seed);
+    if (err.empty()) err = replay::start_replaying(std::move(bytes), mode, seed, checked_play_state(g));
     if (!err.empty()) {
         printf("%s: not a replay this game can read: %s\n", path, err.c_str());
         return replay::NOT_A_REPLAY;
@@ -64,13 +65,13 @@ int replay_game(GameState &g, const char *path, ReplayMode mode) {
         return startup;
     }
     auto t0 = std::chrono::steady_clock::now();
-    while (run_pass(g)) replay::pass_done(g);
+    while (run_pass(g)) replay::pass_done();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     uint64_t passes = replay::passes_done();
     game_shutdown(g);
     if (plat_end_from_outside()) replay::viewer_stopped();
     std::string message;
-    int result = replay::finish(g, message);
+    int result = replay::finish(message);
     printf("%s\n", message.c_str());
     if (mode == ReplayMode::TIMEDEMO)
         printf("timedemo: %llu passes in %.2f s: %.0f passes a second\n", static_cast<unsigned long long>(passes),

@@ -18,7 +18,7 @@
 #pragma once
 
 #include "shell/game_state.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "places/place_table.h"
 #include "shell/assets.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "headless.h"
 #include "scenario.h"
 
-#include "shell/platform.h"
-#include "shell/present.h"
+#include "platform/platform.h"
+#include "platform/present.h"
 
 #include <algorithm>
 #include <chrono>

@@ -31,7 +31,7 @@
 #include "city/city_tables.h"
 #include "city/doors.h"
 #include "places/rules.h"
-#include "shell/main_loop.h"
+#include "loop/main_loop.h"
 #include "street/sprites.h"
 
 #include <algorithm>

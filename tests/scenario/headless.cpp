@@ -1,6 +1,6 @@
 #include "headless.h"
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 #include <cairo.h>
 #include <cstdlib>

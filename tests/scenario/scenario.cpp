@@ -6,8 +6,8 @@
 
 #include "city/metro.h"
 #include "shell/fields.h"
-#include "shell/gamepad.h"
-#include "shell/main_loop.h"
+#include "platform/gamepad.h"
+#include "loop/main_loop.h"
 
 #include <cerrno>
 #include <cmath>

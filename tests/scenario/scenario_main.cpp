@@ -4,7 +4,8 @@
 // reads (the script may then use only a player's inputs).
 #include "scenario.h"
 
-#include "shell/replay.h"
+#include "platform/replay.h"
+#include "shell/fields.h"
 
 #include <cstdio>
 #include <cstring>
@@ -37,14 +38,14 @@ int main(int argc, char **argv) {
         hooks.game = &game;
         hooks.seed_chosen = [&](unsigned seed) {
             std::string err;
-            if (!replay::start_recording(record, seed, err)) {
+            if (!replay::start_recording(record, seed, checked_play_state(*game), err)) {
                 printf("%s\n", err.c_str());
                 record_failed = true;
             }
         };
-        hooks.after_startup = [](GameState &g) { replay::startup_done(g); };
-        hooks.pass_result = [](GameState &g, bool more) {
-            if (more) replay::pass_done(g);
+        hooks.after_startup = [](GameState &) { replay::startup_done(); };
+        hooks.pass_result = [](GameState &, bool more) {
+            if (more) replay::pass_done();
         };
     }
     int rc = run_scenario_file(argv[1], hooks);
@@ -52,7 +53,7 @@ int main(int argc, char **argv) {
         replay::stop();  // nothing was recorded: an old file stays as it was
     } else if (record && game && replay::recording()) {
         std::string message;
-        if (replay::finish(*game, message) != 0) record_failed = true;
+        if (replay::finish(message) != 0) record_failed = true;
         printf("%s to %s\n", message.c_str(), record);
     }
     return record_failed ? 2 : rc;

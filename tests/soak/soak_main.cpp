@@ -19,9 +19,9 @@
 #include "city/city_tables.h"
 #include "city/metro.h"
 #include "shell/assets.h"
-#include "shell/game_start.h"
-#include "shell/main_loop.h"
-#include "shell/platform.h"
+#include "loop/game_start.h"
+#include "loop/main_loop.h"
+#include "platform/platform.h"
 
 #include <SDL_image.h>
 #include <algorithm>

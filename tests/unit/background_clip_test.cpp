@@ -6,7 +6,7 @@
 #include "headless.h"
 #include "city/metro.h"
 #include "shell/assets.h"
-#include "shell/main_loop.h"
+#include "loop/main_loop.h"
 #include "street/view.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The event drain on its own: what each event does to the record.
 #include "headless.h"
-#include "shell/main_loop.h"
-#include "shell/platform.h"
+#include "loop/main_loop.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A game controller plugged in and pulled out while the game looks at its
 // events, through SDL's own event queue and the compatibility layer. The
 // controller is one of SDL 2's virtual joysticks: no device is needed.
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Game controllers as the platform layer reads them: sequences of SDL 1.2
 // joystick events and the game's events they make. No device is needed:
 // the events are made here, as the compatibility layer would hand them over.
-#include "shell/gamepad.h"
+#include "platform/gamepad.h"
 
 #include <gtest/gtest.h>
 

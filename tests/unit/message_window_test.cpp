@@ -3,7 +3,7 @@
 #include "pixels.h"
 #include "shell/assets.h"
 #include "shell/game_fonts.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 #include "status/messages.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "headless.h"
 #include "pixels.h"
 #include "shell/assets.h"
-#include "shell/main_loop.h"
+#include "loop/main_loop.h"
 
 #include <gtest/gtest.h>
 

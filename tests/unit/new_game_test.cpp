@@ -1,6 +1,6 @@
 // The new game clears the bottle count that the panel shows above five bottles.
 #include "shell/assets.h"
-#include "shell/game_start.h"
+#include "loop/game_start.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The window's own presentation: the enlargement by whole factors and the
 // search for the rows that changed, on small pictures in memory.
-#include "shell/present.h"
+#include "platform/present.h"
 
 #include <gtest/gtest.h>
 

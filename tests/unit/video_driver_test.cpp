@@ -1,7 +1,7 @@
 // Which of SDL's video drivers show the player a window: without a display
 // the classic SDL 1.2 falls back to drawing letters on the terminal, and the
 // compatibility layer to drawing nowhere; the game refuses both unless asked.
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 

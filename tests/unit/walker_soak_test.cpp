@@ -1,7 +1,7 @@
 // Walkers keep coming: the whole game loop, headless, for 20,000 passes of
 // 20 ms, with the player standing, then walking to and fro.
 #include "headless.h"
-#include "shell/main_loop.h"
+#include "loop/main_loop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/random.h"
+#include "platform/random.h"
 
 void Random::reseed(unsigned seed) {
     if (seed == 0) seed = 1;

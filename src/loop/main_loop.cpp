@@ -1,4 +1,4 @@
-#include "shell/main_loop.h"
+#include "loop/main_loop.h"
 
 #include "city/metro.h"
 #include "city/signs.h"
@@ -6,11 +6,11 @@
 #include "pickups/pickups.h"
 #include "places/places.h"
 #include "shell/assets.h"
-#include "shell/game_start.h"
+#include "loop/game_start.h"
 #include "shell/pause.h"
 #include "shell/pictures.h"
-#include "shell/platform.h"
-#include "shell/random.h"
+#include "platform/platform.h"
+#include "platform/random.h"
 #include "status/clock.h"
 #include "status/game_end.h"
 #include "status/messages.h"
@@ -51,29 +51,10 @@ int game_startup(GameState &g, unsigned seed) {
     g = GameState();
     // A broken installation is said before a window opens for nothing.
     if (!game_data_found() || !check_pictures(asset_path(""))) return 1;
-    prepare_presentation();
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
-        printf("Unable to initialize SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    atexit(SDL_Quit);
-    // A window nobody can see would wait at a title for ever.
-    char why[256];
-    if (video_driver_shows_nothing(why, sizeof why)) {
-        fputs(why, stdout);
-        fflush(stdout);
-        return 1;
-    }
-    choose_window_scale();
-    SDL_WM_SetCaption(kCaption, nullptr);
-    set_window_icon();
-    g.screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, 32, SDL_DOUBLEBUF);
-    if (!g.screen) {
-        printf("Unable to set video mode: %s\n", SDL_GetError());
-        return 1;
-    }
-    open_presentation(g.screen);
-    install_end_handlers();
+    SDL_Surface *icon = load_window_icon();
+    g.screen = plat_open_window(kCaption, icon, SCREEN_W, SCREEN_H);
+    free_image(icon);
+    if (!g.screen) return 1;
     if (load_startup_assets(g) != 0) return 1;
     set_fixed_rects(g);
     set_colour_keys(g);

@@ -1,6 +1,5 @@
-#include "shell/replay.h"
+#include "platform/replay.h"
 
-#include "shell/fields.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -39,35 +38,6 @@ const char *kind_name(uint8_t k) {
 
 // ---- the fields ----
 
-struct FieldSlot {
-    FieldRef::Type type;
-    std::ptrdiff_t offset;
-    size_t size;
-};
-
-const std::vector<FieldSlot> &field_slots() {
-    static const std::vector<FieldSlot> slots = [] {
-        static GameState probe;
-        std::vector<FieldSlot> out;
-        for (const std::string &name : play_field_names()) {
-            FieldRef f = find_field(probe, name.c_str());
-            out.push_back({f.type, static_cast<char *>(f.ptr) - reinterpret_cast<char *>(&probe), f.size});
-        }
-        return out;
-    }();
-    return slots;
-}
-
-FieldRef slot_ref(GameState &g, const FieldSlot &s) {
-    return FieldRef{s.type, reinterpret_cast<char *>(&g) + s.offset, s.size};
-}
-
-std::vector<int64_t> values_of(GameState &g) {
-    std::vector<int64_t> v;
-    for (const FieldSlot &s : field_slots()) v.push_back(slot_ref(g, s).raw());
-    return v;
-}
-
 uint32_t fnv(uint32_t h, const void *data, size_t n) {
     const uint8_t *p = static_cast<const uint8_t *>(data);
     for (size_t i = 0; i < n; ++i) {
@@ -87,27 +57,10 @@ uint32_t hash_values(const std::vector<int64_t> &values) {
     return h;
 }
 
-uint32_t field_list_hash() {
+uint32_t field_list_hash(const std::vector<std::string> &names) {
     uint32_t h = 2166136261u;
-    for (const std::string &name : play_field_names()) h = fnv(fnv(h, name.data(), name.size()), "\n", 1);
+    for (const std::string &name : names) h = fnv(fnv(h, name.data(), name.size()), "\n", 1);
     return h;
-}
-
-std::string show_value(const FieldSlot &s, int64_t v) {
-    char text[48];
-    if (s.type == FieldRef::F32) {
-        uint32_t bits = static_cast<uint32_t>(v);
-        float f;
-        std::memcpy(&f, &bits, sizeof f);
-        snprintf(text, sizeof text, "%.6g", f);
-    } else if (s.type == FieldRef::TEXT) {
-        char bytes[9] = {0};
-        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(static_cast<uint64_t>(v) >> (8 * i));
-        snprintf(text, sizeof text, "\"%s\"", bytes);
-    } else {
-        snprintf(text, sizeof text, "%" PRId64, v);
-    }
-    return text;
 }
 
 // ---- encoding ----
@@ -292,6 +245,7 @@ std::string read_header(Reader &r, Header &h) {
 
 struct State {
     ReplayMode mode = ReplayMode::OFF;
+    Checked checked;  // the game's values a checkpoint holds
 
     // recording
     FILE *out = nullptr;
@@ -326,6 +280,12 @@ struct State {
 
 State s;
 
+std::vector<int64_t> values_now() {
+    std::vector<int64_t> v;
+    s.checked.read(v);
+    return v;
+}
+
 // ---- recording ----
 
 void flush_out() {
@@ -343,8 +303,8 @@ void emit_tag(uint8_t kind, uint8_t small) {
     s.end_tests = 0;
 }
 
-void emit_checkpoint(uint8_t kind, GameState &g) {
-    std::vector<int64_t> now = values_of(g);
+void emit_checkpoint(uint8_t kind) {
+    std::vector<int64_t> now = values_now();
     emit_tag(kind, 0);
     put_varint(s.buf, s.pass);
     put_varint(s.buf, hash_values(now));
@@ -399,20 +359,19 @@ void mismatch(const char *game_did, const Item *it) {
             std::to_string(it->at) + ")");
 }
 
-void compare_checkpoint(GameState &g, const Item &it) {
+void compare_checkpoint(const Item &it) {
     for (const Change &c : it.changes)
         s.recorded[c.index] = static_cast<int64_t>(static_cast<uint64_t>(s.recorded[c.index]) + static_cast<uint64_t>(c.delta));
     ++s.checkpoints;
-    std::vector<int64_t> now = values_of(g);
+    std::vector<int64_t> now = values_now();
     std::string diff;
     int shown = 0, differing = 0;
-    const std::vector<std::string> &names = play_field_names();
+    const std::vector<std::string> &names = s.checked.names;
     for (size_t i = 0; i < now.size(); ++i) {
         if (now[i] == s.recorded[i]) continue;
         ++differing;
         if (shown < 4) {
-            diff += (shown ? ", " : "") + names[i] + " recorded " + show_value(field_slots()[i], s.recorded[i]) +
-                    " now " + show_value(field_slots()[i], now[i]);
+            diff += (shown ? ", " : "") + names[i] + " recorded " + s.checked.show(i, s.recorded[i]) + " now " + s.checked.show(i, now[i]);
             ++shown;
         }
     }
@@ -497,8 +456,9 @@ void stop() {
     s = State();
 }
 
-bool start_recording(const char *path, unsigned seed, std::string &err) {
+bool start_recording(const char *path, unsigned seed, const Checked &checked, std::string &err) {
     stop();
+    s.checked = checked;
     // The new recording is written beside the old file and takes its name
     // once the game has started: a game that cannot start (no display, no
     // pictures) must not cost the player the replay he had.
@@ -518,23 +478,24 @@ bool start_recording(const char *path, unsigned seed, std::string &err) {
     put_varint(s.buf, version.size());
     s.buf += version;
     put_varint(s.buf, seed);
-    put_varint(s.buf, play_field_names().size());
-    put_varint(s.buf, field_list_hash());
+    put_varint(s.buf, s.checked.names.size());
+    put_varint(s.buf, field_list_hash(s.checked.names));
     put_varint(s.buf, CHECK_EVERY);
-    s.last_values.assign(play_field_names().size(), 0);
+    s.last_values.assign(s.checked.names.size(), 0);
     flush_out();
     return true;
 }
 
-std::string start_replaying(std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed) {
+std::string start_replaying(std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed, const Checked &checked) {
     stop();
     Summary sum;
     std::string err = check_bytes(bytes, sum);
     if (!err.empty()) return err;
-    if (sum.header.field_count != play_field_names().size() || sum.header.field_hash != field_list_hash())
+    if (sum.header.field_count != checked.names.size() || sum.header.field_hash != field_list_hash(checked.names))
         return "recorded by a game with other fields in its record (game " + sum.header.game_version +
                "); record it again";
     s.mode = mode;
+    s.checked = checked;
     s.bytes = std::move(bytes);
     // Without its end, a recording plays up to its last whole pass: the
     // clock readings and events of a pass it did not finish are dropped.
@@ -640,7 +601,7 @@ void note_end_test(bool ended) {
 
 void viewer_stopped() { s.viewer = true; }
 
-void startup_done(GameState &) {
+void startup_done() {
     if (!recording()) return;
     flush_out();
     if (!s.part.empty()) {
@@ -651,11 +612,11 @@ void startup_done(GameState &) {
     }
 }
 
-void pass_done(GameState &g) {
+void pass_done() {
     if (recording()) {
         emit_tag(PASS, 0);
         ++s.pass;
-        if (s.pass % CHECK_EVERY == 0) emit_checkpoint(CHECK, g);
+        if (s.pass % CHECK_EVERY == 0) emit_checkpoint(CHECK);
         flush_out();
         return;
     }
@@ -674,7 +635,7 @@ void pass_done(GameState &g) {
     if (it->kind == CHECK) {
         Item item = *it;
         consume();
-        compare_checkpoint(g, item);
+        compare_checkpoint(item);
         if (s.diverged) return;
         // A game that ended right after a checkpoint's pass (a script's
         // last pass a multiple of the interval) holds its end next.
@@ -684,7 +645,7 @@ void pass_done(GameState &g) {
     if (it->kind == FINAL) {
         Item item = *it;
         consume();
-        compare_checkpoint(g, item);
+        compare_checkpoint(item);
         if (!s.diverged) {
             s.final_reached = true;
             plat_request_end();
@@ -692,9 +653,9 @@ void pass_done(GameState &g) {
     }
 }
 
-int finish(GameState &g, std::string &message) {
+int finish(std::string &message) {
     if (recording()) {
-        emit_checkpoint(FINAL, g);
+        emit_checkpoint(FINAL);
         flush_out();
         bool failed = s.write_failed;
         message = failed ? "the recording is cut short: it could not be written after pass " + std::to_string(s.written_pass) +
@@ -709,7 +670,7 @@ int finish(GameState &g, std::string &message) {
         if (it && it->kind == FINAL) {
             Item item = *it;
             consume();
-            compare_checkpoint(g, item);
+            compare_checkpoint(item);
             if (!s.diverged) s.final_reached = true;
         } else if (it) {
             diverge(std::string("the game ended where the replay holds ") + kind_name(it->kind) + " (byte " +
@@ -751,6 +712,5 @@ int finish(GameState &g, std::string &message) {
 
 uint64_t passes_done() { return s.pass; }
 
-uint32_t checksum(GameState &g) { return hash_values(values_of(g)); }
 
 }  // namespace replay

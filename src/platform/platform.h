@@ -88,13 +88,24 @@ bool plat_end_requested();
 bool plat_end_from_outside();
 void plat_clear_end_request();  // a fresh game in the same process (tests)
 
+// The window, opened the way the game needs it: the SDL variables SDL_Init
+// reads, SDL_Init itself (video and timer; "Unable to initialize SDL: ..."),
+// the refusal of a driver that shows no window, the scale, the caption and
+// the icon (may be null), the video mode ("Unable to set video mode: ..."),
+// the presentation and the signal handlers. The screen, or null when the
+// game cannot run (its one line printed).
+SDL_Surface *plat_open_window(const char *caption, SDL_Surface *icon, int w, int h);
+
+// A copy of a picture in the window's format (fast to draw), or null.
+SDL_Surface *plat_display_format(SDL_Surface *picture);
+
 // Before SDL_Init: the SDL variables that SDL_Init reads. The presentation
 // path without GL (software rendering straight to the window's framebuffer)
 // and nearest-neighbour scaling, unless the user chose otherwise.
 void prepare_presentation();
 
 // After the video mode: the game presents its picture itself, enlarged by
-// whole factors (shell/present.h), where the window allows; elsewhere the
+// whole factors (platform/present.h), where the window allows; elsewhere the
 // compatibility layer does, by whole factors too.
 void open_presentation(SDL_Surface *screen);
 

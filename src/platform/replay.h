@@ -23,16 +23,25 @@
 // The file is written as the game goes, flushed at the end of every pass.
 #pragma once
 
-#include "shell/game_state.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 enum class ReplayMode { OFF, RECORD, VERIFY, PLAY, TIMEDEMO };
 
 namespace replay {
+
+// What a checkpoint holds: the game's values under their names. The game
+// hands it to the recorder when a recording or a replay starts; the recorder
+// knows nothing else of the game.
+struct Checked {
+    std::vector<std::string> names;
+    std::function<void(std::vector<int64_t> &)> read;  // the values now, in the names' order
+    std::function<std::string(size_t, int64_t)> show;  // value i as text, for a mismatch
+};
 
 constexpr uint32_t FORMAT_VERSION = 1;
 constexpr uint32_t CHECK_EVERY = 50;
@@ -72,9 +81,9 @@ std::string read_file(const char *path, std::vector<uint8_t> &bytes);
 // Start recording for `path`: written as PATH.part until startup_done()
 // renames it, so an old PATH survives a game that does not start (stop()
 // removes the part). False and `err` when it cannot be written.
-bool start_recording(const char *path, unsigned seed, std::string &err);
+bool start_recording(const char *path, unsigned seed, const Checked &checked, std::string &err);
 // Start replaying `bytes`, checked first; an empty string or the reason.
-std::string start_replaying(std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed);
+std::string start_replaying(std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed, const Checked &checked);
 // Back to no replay at all (tests run several games in one process).
 void stop();
 
@@ -96,8 +105,8 @@ void note_end_test(bool ended);
 void viewer_stopped();
 
 // After start-up and after every pass of the main loop that did not end it.
-void startup_done(GameState &g);
-void pass_done(GameState &g);
+void startup_done();
+void pass_done();
 
 // What a replay's end says, and `kerbwick --verify`'s exit status.
 enum Result {
@@ -112,12 +121,9 @@ enum Result {
 // the file (returns 0, or 1 when the file could not be written whole). Replaying: a Result with a one-line `message`. A
 // replay shown in the window ends with MATCH when the viewer stops it or it
 // runs out; a verification says CUT_SHORT or INTERRUPTED instead.
-int finish(GameState &g, std::string &message);
+int finish(std::string &message);
 
 // Passes run and clock readings taken so far in this replay (timedemo).
 uint64_t passes_done();
-
-// The checksum of the record's field values (FNV-1a over their bits).
-uint32_t checksum(GameState &g);
 
 }  // namespace replay

@@ -1,4 +1,4 @@
-#include "shell/gamepad.h"
+#include "platform/gamepad.h"
 
 #include <dlfcn.h>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "shell/present.h"
+#include "platform/present.h"
 
 #include <algorithm>
 #include <cstdlib>

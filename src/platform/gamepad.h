@@ -12,7 +12,7 @@
 // reports a hat instead of a d-pad (the layout turned off) walks with it too.
 #pragma once
 
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 #include <SDL.h>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "shell/platform.h"
+#include "platform/platform.h"
 
-#include "shell/gamepad.h"
-#include "shell/present.h"
-#include "shell/replay.h"
+#include "platform/gamepad.h"
+#include "platform/present.h"
+#include "platform/replay.h"
 
 #include <csignal>
 #include <cstdint>
@@ -268,7 +268,7 @@ void prepare_presentation() {
     // Read by SDL_Init: where the compatibility layer scales the picture
     // itself, whole pixels, never smoothed.
     setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
-    // Every make of game controller in one layout (shell/gamepad.h).
+    // Every make of game controller in one layout (platform/gamepad.h).
     setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
 }
 
@@ -371,3 +371,32 @@ void install_end_handlers() {
         if (set) set(on_display_lost);
     }
 }
+
+SDL_Surface *plat_open_window(const char *caption, SDL_Surface *icon, int w, int h) {
+    prepare_presentation();
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
+        printf("Unable to initialize SDL: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    atexit(SDL_Quit);
+    // A window nobody can see would wait at a title for ever.
+    char why[256];
+    if (video_driver_shows_nothing(why, sizeof why)) {
+        fputs(why, stdout);
+        fflush(stdout);
+        return nullptr;
+    }
+    choose_window_scale();
+    SDL_WM_SetCaption(caption, nullptr);
+    if (icon) SDL_WM_SetIcon(icon, nullptr);
+    SDL_Surface *screen = SDL_SetVideoMode(w, h, 32, SDL_DOUBLEBUF);
+    if (!screen) {
+        printf("Unable to set video mode: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    open_presentation(screen);
+    install_end_handlers();
+    return screen;
+}
+
+SDL_Surface *plat_display_format(SDL_Surface *picture) { return picture ? SDL_DisplayFormat(picture) : nullptr; }

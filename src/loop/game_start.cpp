@@ -1,10 +1,10 @@
-#include "shell/game_start.h"
+#include "loop/game_start.h"
 
 #include "city/city_tables.h"
 #include "city/metro.h"
 #include "shell/assets.h"
 #include "shell/pause.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 #include "status/panel.h"
 
 void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind) {
