@@ -19,7 +19,7 @@ endif()
 
 file(GLOB KERBWICK_WEB_SOURCES CONFIGURE_DEPENDS
   src/shell/*.cpp src/street/*.cpp src/city/*.cpp src/places/*.cpp src/pickups/*.cpp
-  src/encounters/*.cpp src/status/*.cpp src/platform/*.cpp src/platform/web/*.cpp)
+  src/encounters/*.cpp src/status/*.cpp src/loop/*.cpp src/platform/*.cpp src/platform/web/*.cpp)
 list(REMOVE_ITEM KERBWICK_WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/shell/main.cpp)
 
 add_executable(kerbwick ${KERBWICK_WEB_SOURCES})

@@ -5,10 +5,12 @@
 //   --play FILE       show a replay at its recorded speed
 //   --verify FILE     run it flat out, shown in nothing, and check it
 //   --timedemo FILE   run it flat out, shown; passes a second
-// When the game ends the page hears how (Module.onGameEnd).
-#include "shell/main_loop.h"
-#include "shell/platform.h"
-#include "shell/replay.h"
+// When the game ends the page hears how (Module.onGameEnd). It sits on the
+// top floor with the native main (src/shell/main.cpp), whose work it does.
+#include "loop/main_loop.h"
+#include "platform/platform.h"
+#include "platform/replay.h"
+#include "shell/fields.h"
 
 #include <chrono>
 #include <cstdio>
@@ -38,19 +40,19 @@ EM_JS(void, kw_page_pass, (double passes), {
 int play_game(GameState &g) {
     unsigned seed = static_cast<unsigned>(time(nullptr));
     std::string err;
-    bool recording = replay::start_recording(kRecording, seed, err);
+    bool recording = replay::start_recording(kRecording, seed, checked_play_state(g), err);
     if (!recording) printf("not recording: %s\n", err.c_str());
     int result = game_startup(g, seed);
     if (result != 0) {
         if (recording) replay::stop();
         return result;
     }
-    if (recording) replay::startup_done(g);
+    if (recording) replay::startup_done();
     while (run_pass(g))
-        if (recording) replay::pass_done(g);
+        if (recording) replay::pass_done();
     result = game_shutdown(g);
     std::string message;
-    if (recording) replay::finish(g, message);
+    if (recording) replay::finish(message);
     return result;
 }
 
@@ -58,7 +60,7 @@ int replay_game(GameState &g, const char *path, ReplayMode mode, std::string &li
     std::vector<uint8_t> bytes;
     std::string err = replay::read_file(path, bytes);
     unsigned seed = 0;
-    if (err.empty()) err = replay::start_replaying(std::move(bytes), mode, seed);
+    if (err.empty()) err = replay::start_replaying(std::move(bytes), mode, seed, checked_play_state(g));
     if (!err.empty()) {
         line = std::string("not a replay this game can read: ") + err;
         return replay::NOT_A_REPLAY;
@@ -74,7 +76,7 @@ int replay_game(GameState &g, const char *path, ReplayMode mode, std::string &li
     auto t0 = std::chrono::steady_clock::now();
     uint64_t since_yield = 0;
     while (run_pass(g)) {
-        replay::pass_done(g);
+        replay::pass_done();
         kw_page_pass(static_cast<double>(replay::passes_done()));
         // A verification lets the page breathe now and then.
         if (mode == ReplayMode::VERIFY && ++since_yield == 2000) {
@@ -86,7 +88,7 @@ int replay_game(GameState &g, const char *path, ReplayMode mode, std::string &li
     uint64_t passes = replay::passes_done();
     game_shutdown(g);
     if (plat_end_from_outside()) replay::viewer_stopped();
-    int result = replay::finish(g, line);
+    int result = replay::finish(line);
     if (mode == ReplayMode::TIMEDEMO) {
         char text[128];
         snprintf(text, sizeof text, "; timedemo: %llu passes in %.2f s: %.0f passes a second",
