@@ -68,16 +68,14 @@ void on_end_signal(int) {
     g_outside = 1;
 }
 
+int next_window_event(GameEvent &out);
+
 // A replay is shown: the viewer's own keys do nothing but Escape (and the
 // close button) end it; F11 and Alt+Enter still toggle fullscreen.
 void viewer_events() {
-    SDL_Event ev;
-    while (g_platform.poll_event(&ev)) {
-        if (is_window_key(ev)) {
-            if (g_platform.toggle_fullscreen) g_platform.toggle_fullscreen();
-            continue;
-        }
-        if (ev.type == SDL_QUIT || (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE)) {
+    GameEvent ev;
+    while (next_window_event(ev)) {
+        if (ev.type == GameEvent::CLOSE || (ev.type == GameEvent::KEY && ev.key == GameKey::ESCAPE)) {
             g_end = 1;
             g_outside = 1;
             replay::viewer_stopped();
@@ -213,27 +211,38 @@ GameEvent game_event_of(const SDL_Event &ev) {
     return out;
 }
 
+// The one way events come from the window, for the game's screens (through
+// plat_poll) and for a replay's viewer alike: F11 and Alt+Enter are the
+// window's own (fullscreen) and reach nobody; a controller's press is a key,
+// its releases and a stick resting reach nobody; everything else as the game
+// names it (a key, a close request, the focus lost, anything else). 1 and
+// the event, or 0 when the queue is empty.
+namespace {
+int next_window_event(GameEvent &out) {
+    SDL_Event ev;
+    while (g_platform.poll_event(&ev)) {
+        if (is_window_key(ev)) {
+            if (g_platform.toggle_fullscreen) g_platform.toggle_fullscreen();
+            continue;
+        }
+        if (pad::is_pad_event(ev)) {
+            if (!pad::event_of(ev, g_pads, out)) continue;
+            return 1;
+        }
+        out = game_event_of(ev);
+        return 1;
+    }
+    return 0;
+}
+}  // namespace
+
 int plat_poll(GameEvent *out) {
     int got = 0;
     if (replay::replaying()) {
         viewer_events();
         replay::take_event(got, *out);
     } else {
-        SDL_Event ev;
-        while (!got && g_platform.poll_event(&ev)) {
-            if (is_window_key(ev)) {
-                if (g_platform.toggle_fullscreen) g_platform.toggle_fullscreen();
-                continue;
-            }
-            if (pad::is_pad_event(ev)) {
-                // A controller's press is a key; its releases and a stick
-                // resting reach nobody.
-                if (!pad::event_of(ev, g_pads, *out)) continue;
-            } else {
-                *out = game_event_of(ev);
-            }
-            got = 1;
-        }
+        got = next_window_event(*out);
         replay::note_event(got, *out);
     }
     if (got && out->type == GameEvent::CLOSE) g_end = 1;

@@ -72,9 +72,14 @@ void plat_modal_open(int screen, int kind);
 uint32_t plat_ticks();
 void plat_delay(uint32_t ms);
 void plat_frame_wait();
-// The next event for the game. F11 and Alt+Enter toggle fullscreen here and
-// never reach the game; a window-close request is noted (plat_end_requested)
-// and handed on.
+// The next event for the game: the one way every screen takes events (the
+// street's drain, the message windows, the title and game-over screen, the
+// pause), each in a loop of its own shape (`while (its test && plat_poll(&ev))`)
+// so that each asks the queue exactly as often as it always did. F11 and
+// Alt+Enter toggle fullscreen here and never reach the game; a window-close
+// request is noted (plat_end_requested) and handed on. Replaying, the event
+// comes from the replay, and the viewer's own keys are taken the same way
+// from the window first.
 int plat_poll(GameEvent *ev);
 void plat_modal_idle();
 void plat_present(SDL_Surface *screen);
