@@ -1,4 +1,4 @@
-// The fixed data of the four cities: names, background files, door tables and
+// The fixed data of the four cities: names, door tables and
 // the building-sign texts. Shared by the game and by the art program, which
 // draws a door at every door stretch and a sign board under every sign text.
 #pragma once
@@ -57,6 +57,9 @@ struct DoorEntry {
     int hi;            // street x where it ends
     int id;            // DoorId
     const char *what;  // what stands there, for people reading the table
+    // The name on the plate the artwork hangs over a place's door (and the
+    // jail's); null for a route map box and the park bench.
+    const char *plate = nullptr;
     DoorKind kind = DOOR_KIND_PLACE;
 };
 
@@ -87,12 +90,15 @@ struct SignText {
     int y;            // may be negative: the top of the text is cut off
     const char *text; // leading blanks are part of the text
     int font;         // SignFont
+    // The DoorId of the place the sign names, or -1: the artwork paints its
+    // board's rim in the colour of that place's plate. Where a city has two
+    // places behind one DoorId, a sign names the nearer one.
+    int names = -1;
 };
 
+// A city's street pictures are street_picture(city, night) (shell/picture_table.h).
 struct CityInfo {
-    const char *name;        // as on the station sign
-    const char *day_file;    // "gfx/bg_city1.png" ...
-    const char *night_file;  // "gfx/bg_city1_night.png" ...
+    const char *name;  // as on the station sign
 };
 
 extern const CityInfo kCities[CITY_COUNT];

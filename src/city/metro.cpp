@@ -22,12 +22,11 @@ void missing(GameState &g) {
 
 bool load_city(GameState &g, int city_index, int player_x) {
     if (city_index < 0 || city_index >= CITY_COUNT) return false;
-    const CityInfo &info = kCities[city_index];
     free_image(g.bg_day);
     free_image(g.bg_night);
     ask_black_second(g);
-    g.bg_day = load_needed_image(info.day_file);
-    g.bg_night = load_needed_image(info.night_file);
+    g.bg_day = load_needed_image(street_picture(city_index, false));
+    g.bg_night = load_needed_image(street_picture(city_index, true));
     if (!g.bg_day) {
         missing(g);
         return false;
@@ -36,7 +35,7 @@ bool load_city(GameState &g, int city_index, int player_x) {
         missing(g);
         return false;
     }
-    if (!street_wide_enough(g.bg_day, info.day_file)) {
+    if (!street_wide_enough(g.bg_day, street_picture(city_index, false))) {
         g.quit_requested = 1;
         g.exit_code = 1;
         return false;
@@ -49,8 +48,8 @@ bool load_city(GameState &g, int city_index, int player_x) {
     if (city_index == CITY_ESPOO) {
         free_image(g.sky_night);
         free_image(g.sky_day);
-        g.sky_night = load_image("gfx/sky2_night.png");  // without it only the night sky is left out
-        g.sky_day = load_needed_image("gfx/sky2.png");
+        g.sky_night = load_image(PIC_SKY2_NIGHT);  // without it only the night sky is left out
+        g.sky_day = load_needed_image(PIC_SKY2);
         if (!g.sky_day) {
             missing(g);
             return false;

@@ -13,7 +13,7 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
         if (screen) SDL_FillRect(screen, nullptr, 0);
         my_rendertext(screen, src, font, colour, 152, 180, "GAME OVER! PRESS N FOR NEW GAME!");
     } else {
-        SDL_Surface *title = load_image("gfx/title2.png");
+        SDL_Surface *title = load_image(PIC_TITLE);
         draw_image(title, &src, screen, 0, 0);
         free_image(title);
         my_rendertext(screen, src, font, colour, 210, 240, "KERBWICK: RIZIDADURI");

@@ -67,17 +67,22 @@ SDL_Surface *load_picture(const char *path, std::string &why) {
 }
 
 // An image whose size the game needs: without it the game stops cleanly.
-SDL_Surface *load_required(const char *path, bool &ok) {
-    SDL_Surface *s = load_needed_image(path);
+SDL_Surface *load_required(PictureId id, bool &ok) {
+    SDL_Surface *s = load_needed_image(id);
     if (!s) ok = false;
     return s;
 }
 
-bool build_sheet(SpriteSheet &sheet, const char *path, int nominal, int frames_needed) {
+// A sprite sheet's frames, as wide and as many as its row in the picture
+// table says.
+bool build_sheet(SpriteSheet &sheet, PictureId id) {
     if (!sheet.image) return false;
+    const PictureRow &row = kPictureTable[id];
+    int nominal = row.a, frames_needed = row.b;
+    std::string path = picture_path(id);
     sheet.frames = frame_table(sheet.image->w, sheet.image->h, nominal);
     if (static_cast<int>(sheet.frames.size()) < frames_needed) {
-        printf("%s holds %d frames of %d pixels; the game draws %d\n", path,
+        printf("%s holds %d frames of %d pixels; the game draws %d\n", path.c_str(),
                static_cast<int>(sheet.frames.size()), nominal, frames_needed);
         return false;
     }
@@ -157,9 +162,18 @@ SDL_Surface *load_needed_image(const char *path) {
     return s;
 }
 
+SDL_Surface *load_image(PictureId id) { return load_image(picture_path(id).c_str()); }
+
+SDL_Surface *load_needed_image(PictureId id) { return load_needed_image(picture_path(id).c_str()); }
+
+bool street_wide_enough(SDL_Surface *day_background, PictureId id) {
+    return street_wide_enough(day_background, picture_path(id).c_str());
+}
+
 SDL_Surface *load_window_icon() {
-    if (!game_data().found || picture_refused("gfx/icon_32.png")) return nullptr;
-    SDL_Surface *icon = IMG_Load(asset_path("gfx/icon_32.png").c_str());
+    std::string file = picture_path(PIC_ICON_32);
+    if (!game_data().found || picture_refused(file)) return nullptr;
+    SDL_Surface *icon = IMG_Load(asset_path(file.c_str()).c_str());
     if (!icon) {  // the window keeps the system's icon; play goes on
         printf("Unable to load the window icon: %s\n", SDL_GetError());
         fflush(stdout);
@@ -287,50 +301,50 @@ int load_startup_assets(GameState &g) {
     g.sign_font = open_sign_font(font.c_str());
 
     bool ok = true;
-    g.bg_day = load_required("gfx/bg_city1.png", ok);
-    g.bg_night = load_required("gfx/bg_city1_night.png", ok);
-    g.sky_day = load_required("gfx/sky.png", ok);
-    g.sky_night = load_required("gfx/sky_night.png", ok);
-    g.robber_sheet.image = load_required("gfx/rosvo.png", ok);
-    g.lady_img = load_image("gfx/lady.png");
-    g.briefcase_sheet.image = load_required("gfx/salkkumies.png", ok);
-    g.briefcase_imgs[0] = load_image("gfx/salkkumies2.png");
-    g.briefcase_imgs[1] = load_image("gfx/salkkumies3.png");
-    g.briefcase_imgs[2] = load_image("gfx/salkkumies4.png");
-    g.briefcase_imgs[3] = load_image("gfx/salkkumies5.png");
-    g.harmakki_img = load_image("gfx/harmakki.png");
-    g.player_sheet.image = load_required("gfx/kerbwick_lurgo_anim.png", ok);
-    g.police_sheet.image = load_required("gfx/police.png", ok);
-    g.taxman_sheet.image = load_required("gfx/irs.png", ok);
-    g.status_panel = load_required("gfx/stats_bg.png", ok);
-    g.coin_stats_img = load_image("gfx/coin_stats.png");
-    g.buck_stats_img = load_image("gfx/buck_stats.png");
-    g.energy_img = load_image("gfx/energy.png");
-    g.alcohol_img = load_image("gfx/alcohol.png");
-    g.high_img = load_image("gfx/high.png");
-    g.college_img = load_image("gfx/college.png");
-    g.metro_ticket_img = load_image("gfx/metro_ticket.png");
-    g.bone_stats_img = load_image("gfx/bone_stats.png");
-    g.bottle_stats_img = load_image("gfx/bottle_stats.png");
-    g.coin_img = load_image("gfx/coin.png");
-    g.buck_img = load_image("gfx/buck.png");
-    g.bottle_img = load_image("gfx/bottle.png");
-    g.clear_img = load_image("gfx/clear.png");
-    g.clear2_img = load_image("gfx/clear2.png");
-    g.clear4_img = load_image("gfx/clear4.png");
-    g.hat_img = load_image("gfx/vikapaa.png");
-    g.briefcase_acc_img = load_image("gfx/salkkupng.png");
-    g.glasses_img = load_image("gfx/lasit.png");
-    g.paused_img = load_image("gfx/paused.png");
-    g.help_img = load_image("gfx/help.png");
+    g.bg_day = load_required(PIC_BG_CITY1, ok);
+    g.bg_night = load_required(PIC_BG_CITY1_NIGHT, ok);
+    g.sky_day = load_required(PIC_SKY, ok);
+    g.sky_night = load_required(PIC_SKY_NIGHT, ok);
+    g.robber_sheet.image = load_required(PIC_ROBBER, ok);
+    g.lady_img = load_image(PIC_LADY);
+    g.briefcase_sheet.image = load_required(PIC_BRIEFCASE, ok);
+    g.briefcase_imgs[0] = load_image(PIC_BRIEFCASE2);
+    g.briefcase_imgs[1] = load_image(PIC_BRIEFCASE3);
+    g.briefcase_imgs[2] = load_image(PIC_BRIEFCASE4);
+    g.briefcase_imgs[3] = load_image(PIC_BRIEFCASE5);
+    g.harmakki_img = load_image(PIC_COMPANION);
+    g.player_sheet.image = load_required(PIC_PLAYER, ok);
+    g.police_sheet.image = load_required(PIC_POLICE, ok);
+    g.taxman_sheet.image = load_required(PIC_TAXMAN, ok);
+    g.status_panel = load_required(PIC_PANEL, ok);
+    g.coin_stats_img = load_image(PIC_COIN_ICON);
+    g.buck_stats_img = load_image(PIC_BUCK_ICON);
+    g.energy_img = load_image(PIC_ENERGY);
+    g.alcohol_img = load_image(PIC_ALCOHOL);
+    g.high_img = load_image(PIC_HIGH);
+    g.college_img = load_image(PIC_COLLEGE);
+    g.metro_ticket_img = load_image(PIC_TICKET_ICON);
+    g.bone_stats_img = load_image(PIC_BONE_ICON);
+    g.bottle_stats_img = load_image(PIC_BOTTLE_ICON);
+    g.coin_img = load_image(PIC_COIN);
+    g.buck_img = load_image(PIC_BUCK);
+    g.bottle_img = load_image(PIC_BOTTLE);
+    g.clear_img = load_image(PIC_CLEAR);
+    g.clear2_img = load_image(PIC_CLEAR2);
+    g.clear4_img = load_image(PIC_CLEAR4);
+    g.hat_img = load_image(PIC_HAT);
+    g.briefcase_acc_img = load_image(PIC_BRIEFCASE_ACCESSORY);
+    g.glasses_img = load_image(PIC_GLASSES);
+    g.paused_img = load_image(PIC_PAUSED);
+    g.help_img = load_image(PIC_HELP);
     if (!ok) return 1;
-    if (!street_wide_enough(g.bg_day, "gfx/bg_city1.png")) return 1;
+    if (!street_wide_enough(g.bg_day, PIC_BG_CITY1)) return 1;
 
-    ok = build_sheet(g.player_sheet, "gfx/kerbwick_lurgo_anim.png", PLAYER_FRAME_W, PLAYER_FRAME_COUNT) && ok;
-    ok = build_sheet(g.robber_sheet, "gfx/rosvo.png", ROBBER_FRAME_W, ROBBER_FRAME_COUNT) && ok;
-    ok = build_sheet(g.briefcase_sheet, "gfx/salkkumies.png", BRIEFCASE_FRAME_W, BRIEFCASE_FRAME_COUNT) && ok;
-    ok = build_sheet(g.police_sheet, "gfx/police.png", POLICE_FRAME_W, POLICE_FRAME_COUNT) && ok;
-    ok = build_sheet(g.taxman_sheet, "gfx/irs.png", TAXMAN_FRAME_W, TAXMAN_FRAME_COUNT) && ok;
+    ok = build_sheet(g.player_sheet, PIC_PLAYER) && ok;
+    ok = build_sheet(g.robber_sheet, PIC_ROBBER) && ok;
+    ok = build_sheet(g.briefcase_sheet, PIC_BRIEFCASE) && ok;
+    ok = build_sheet(g.police_sheet, PIC_POLICE) && ok;
+    ok = build_sheet(g.taxman_sheet, PIC_TAXMAN) && ok;
     return ok ? 0 : 1;
 }
 

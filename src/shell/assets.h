@@ -3,6 +3,7 @@
 
 #include "shell/clip.h"
 #include "shell/game_state.h"
+#include "shell/picture_table.h"
 
 #include <string>
 #include <vector>
@@ -36,14 +37,16 @@ std::string asset_path(const char *relative);
 // read, with one line on standard output naming the file and what is wrong
 // (once per file; nothing more for a picture the start-up check refused).
 SDL_Surface *load_image(const char *path);
+SDL_Surface *load_image(PictureId id);
 
-// The window's icon, from gfx/icon_32.png, for the window to take before
+// The window's icon, from PIC_ICON_32, for the window to take before
 // its video mode (free it after); a missing icon is said on standard output
 // and nothing more (null).
 SDL_Surface *load_window_icon();
 
 // The same for a picture the game cannot run without: the line says so.
 SDL_Surface *load_needed_image(const char *path);
+SDL_Surface *load_needed_image(PictureId id);
 
 // Render text without smoothing and copy the part that `src` selects to (x, y).
 void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color colour, int x, int y,
@@ -87,6 +90,7 @@ int text_line_height(TTF_Font *font);
 // A street is at least as long as the window is wide (the camera, and the
 // places where coins and bottles may be dropped, need that); says so when not.
 bool street_wide_enough(SDL_Surface *day_background, const char *path);
+bool street_wide_enough(SDL_Surface *day_background, PictureId id);
 
 // Frame table of a sheet: count = width / nominal, each frame width / count wide.
 std::vector<SDL_Rect> frame_table(int sheet_w, int sheet_h, int nominal_w);

@@ -70,11 +70,11 @@ struct Pictures {
     // (1); 0 draws it whole, for comparing the two.
     int32_t clip_background = 1;
 
-    SpriteSheet player_sheet;      // gfx/kerbwick_lurgo_anim.png
-    SpriteSheet robber_sheet;      // gfx/rosvo.png
-    SpriteSheet briefcase_sheet;   // gfx/salkkumies.png; its table also cuts the lady and men 2 to 5
-    SpriteSheet police_sheet;      // gfx/police.png
-    SpriteSheet taxman_sheet;      // gfx/irs.png
+    SpriteSheet player_sheet;      // PIC_PLAYER
+    SpriteSheet robber_sheet;      // PIC_ROBBER
+    SpriteSheet briefcase_sheet;   // PIC_BRIEFCASE; its table also cuts the lady and men 2 to 5
+    SpriteSheet police_sheet;      // PIC_POLICE
+    SpriteSheet taxman_sheet;      // PIC_TAXMAN
     SDL_Surface *lady_img = nullptr;
     SDL_Surface *briefcase_imgs[4] = {nullptr, nullptr, nullptr, nullptr};  // men 2 to 5
     SDL_Surface *harmakki_img = nullptr;
@@ -94,11 +94,11 @@ struct Pictures {
     SDL_Surface *clear_img = nullptr;
     SDL_Surface *clear2_img = nullptr;
     SDL_Surface *clear4_img = nullptr;
-    SDL_Surface *hat_img = nullptr;        // gfx/vikapaa.png
-    SDL_Surface *briefcase_acc_img = nullptr;  // gfx/salkkupng.png
-    SDL_Surface *glasses_img = nullptr;    // gfx/lasit.png
-    SDL_Surface *paused_img = nullptr;     // gfx/paused.png, the plate over a paused street
-    SDL_Surface *help_img = nullptr;       // gfx/help.png, the help card
+    SDL_Surface *hat_img = nullptr;        // PIC_HAT
+    SDL_Surface *briefcase_acc_img = nullptr;  // PIC_BRIEFCASE_ACCESSORY
+    SDL_Surface *glasses_img = nullptr;    // PIC_GLASSES
+    SDL_Surface *paused_img = nullptr;     // PIC_PAUSED, the plate over a paused street
+    SDL_Surface *help_img = nullptr;       // PIC_HELP, the help card
 
     // The current city's backgrounds and skies.
     SDL_Surface *bg_day = nullptr;
@@ -108,7 +108,7 @@ struct Pictures {
 };
 
 struct PanelCache {
-    SDL_Surface *status_panel = nullptr;  // gfx/stats_bg.png, painted on in place
+    SDL_Surface *status_panel = nullptr;  // PIC_PANEL, painted on in place
     int16_t buck_icon_x = PANEL_BUCKS.x;  // where the next buck icon goes
     int32_t labels_drawn = 0;             // 0: paint the labels and countdowns in the next status phase
 };

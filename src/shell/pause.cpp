@@ -92,7 +92,7 @@ void paused_pass(GameState &g) {
 
 void show_help_card(SDL_Surface *screen, std::vector<uint8_t> &under) {
     save_screen(screen, under);
-    SDL_Surface *card = load_image("gfx/help.png");
+    SDL_Surface *card = load_image(PIC_HELP);
     draw_image_at(card, screen, HELP_CARD_X, HELP_CARD_Y);
     free_image(card);
     plat_present(screen);

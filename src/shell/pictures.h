@@ -18,14 +18,14 @@ constexpr long MAX_PICTURE_PIXELS = 16383L * 480;
 // picture", "is cut short", a size beyond the limits above).
 std::string png_header(const std::string &file, int &w, int &h);
 
-// Checks every picture the game will ever load under data_dir + "gfx/":
-// present, a readable PNG header, within the limits and of the size the game
+// Checks every picture of the picture table but the desktop's icons under
+// data_dir + "gfx/": present, a readable PNG header, within the limits and of the size the game
 // needs. Prints one line for each picture that is wrong (one line in all when
 // gfx/ itself cannot be read). Returns false when the game cannot run: a
 // street, a sky, a sprite sheet, the panel or the message window is wrong.
 // The other pictures found wrong are left out of play without another word.
 bool check_pictures(const std::string &data_dir);
 
-// True when the start-up check found `relative` ("gfx/coin.png") wrong and
-// already said so: the loader then leaves it out quietly.
+// True when the start-up check found `relative` (picture_path(PIC_COIN))
+// wrong and already said so: the loader then leaves it out quietly.
 bool picture_refused(const std::string &relative);

@@ -8,21 +8,21 @@ namespace {
 
 struct WindowPicture {
     int kind;
-    const char *file;
+    PictureId picture;
     int x, y;              // in the window image
     int stamp_x, stamp_y;  // on the status panel after a purchase; -1 for none
 };
 
-const WindowPicture kPictures[] = {
-    {window_kind(WINDOW_BAG_OFFER), "gfx/megabag.png", 120, 140, PANEL_BAG_SLOT.x, PANEL_BAG_SLOT.y},
-    {window_kind(WINDOW_TICKET_OFFER), "gfx/special_ticket.png", 120, 140, PANEL_WEEK_TICKET_SLOT.x,
+const WindowPicture kWindowPictures[] = {
+    {window_kind(WINDOW_BAG_OFFER), PIC_MEGABAG, 120, 140, PANEL_BAG_SLOT.x, PANEL_BAG_SLOT.y},
+    {window_kind(WINDOW_TICKET_OFFER), PIC_SPECIAL_TICKET, 120, 140, PANEL_WEEK_TICKET_SLOT.x,
      PANEL_WEEK_TICKET_SLOT.y},
-    {window_kind(WINDOW_BAR_MEETING), "gfx/urvo_heikku_bar.png", 19, 141, -1, -1},
-    {window_kind(WINDOW_ALCOHOL_DEATH), "gfx/megabag.png", 120, 140, -1, -1},
+    {window_kind(WINDOW_BAR_MEETING), PIC_BAR, 19, 141, -1, -1},
+    {window_kind(WINDOW_ALCOHOL_DEATH), PIC_MEGABAG, 120, 140, -1, -1},
 };
 
 const WindowPicture *picture_of(int kind) {
-    for (const WindowPicture &p : kPictures) {
+    for (const WindowPicture &p : kWindowPictures) {
         if (p.kind == kind) return &p;
     }
     return nullptr;
@@ -98,8 +98,8 @@ int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *
                const char *line4, const char *price_text, int kind, int price, int money) {
     plat_modal_open(MODAL_WINDOW, kind);
     const WindowPicture *pic = picture_of(kind);
-    SDL_Surface *window = load_image("gfx/menu_ingame.png");
-    SDL_Surface *picture = pic ? load_image(pic->file) : nullptr;
+    SDL_Surface *window = load_image(PIC_MESSAGE_WINDOW);
+    SDL_Surface *picture = pic ? load_image(pic->picture) : nullptr;
     bool offer = kind <= LAST_OFFER_KIND;
     int result = 0;
     bool open = true;

@@ -21,18 +21,18 @@ struct IconRow {
 constexpr int PANEL_X = 16, PANEL_Y = 303;
 constexpr int PANEL_W = 624, PANEL_H = 177;
 
-// The erasers, pictures of the panel's own ground: clear.png, clear2.png, clear4.png.
+// The erasers, pictures of the panel's own ground: PIC_CLEAR, PIC_CLEAR2, PIC_CLEAR4.
 constexpr int CLEAR_W = 210, CLEAR_H = 20;
 constexpr int CLEAR2_W = 225, CLEAR2_H = 12;
 constexpr int CLEAR4_W = 256, CLEAR4_H = 16;  // a meter's track
 
 // The pockets: single metro tickets, bones and bottles along the top.
 constexpr IconRow PANEL_TICKETS{5, 20, 2.0};
-constexpr PanelPoint PANEL_TICKETS_ERASER{-90, 20};  // clear.png
+constexpr PanelPoint PANEL_TICKETS_ERASER{-90, 20};  // PIC_CLEAR
 constexpr IconRow PANEL_BONES{140, 20, 1.1};
 constexpr PanelBox PANEL_BONES_BOX{125, 20, 124, 26};
 constexpr IconRow PANEL_BOTTLES{280, 20, 1.1};
-constexpr PanelPoint PANEL_BOTTLES_ERASER{265, 20};  // clear2.png
+constexpr PanelPoint PANEL_BOTTLES_ERASER{265, 20};  // PIC_CLEAR2
 // More than five bottles are a number in the header's counter window; its box,
 // and the rows above it that the digits' tops reach.
 constexpr PanelPoint PANEL_BOTTLE_COUNT{500, 0};
@@ -41,17 +41,17 @@ constexpr PanelBox PANEL_BOTTLE_COUNT_TOP{498, 0, 22, 4};
 
 // The wallet: coins, notes and the money.
 constexpr IconRow PANEL_COINS{280, 48, 2.0};
-constexpr PanelPoint PANEL_COINS_ERASER{280, 48};  // clear.png
+constexpr PanelPoint PANEL_COINS_ERASER{280, 48};  // PIC_CLEAR
 constexpr IconRow PANEL_BUCKS{280, 68, 1.25};
 constexpr double PANEL_PICKED_BUCK_STEP = 1.2;  // a note picked up off the street goes a little closer
-constexpr PanelPoint PANEL_BUCKS_ERASER{280, 68};  // clear2.png
+constexpr PanelPoint PANEL_BUCKS_ERASER{280, 68};  // PIC_CLEAR2
 constexpr PanelPoint PANEL_MONEY{350, 77};
-constexpr PanelPoint PANEL_MONEY_ERASER{280, 80};  // clear.png
+constexpr PanelPoint PANEL_MONEY_ERASER{280, 80};  // PIC_CLEAR
 
-// The meters, each on its track (clear4.png at the row's start), and the
+// The meters, each on its track (PIC_CLEAR4 at the row's start), and the
 // schooling: HIGH on the top track, COLLEGE after the dark slot.
 constexpr int METER_MAX = 16;
-constexpr IconRow PANEL_EDUCATION{1, 48, 1.0};  // the HIGH icons; clear4.png here wipes the track
+constexpr IconRow PANEL_EDUCATION{1, 48, 1.0};  // the HIGH icons; PIC_CLEAR4 here wipes the track
 constexpr IconRow PANEL_COLLEGE{119, 48, 1.0};
 constexpr PanelBox PANEL_EDUCATION_SLOT{94, 49, 24, 14};
 constexpr IconRow PANEL_ENERGY{1, 64, 1.0};
@@ -86,7 +86,7 @@ constexpr PanelBox PANEL_DAY_BOX{575, 52, 48, 14};
 constexpr PanelBox PANEL_DAY_TOP{575, 48, 48, 4};
 constexpr PanelPoint PANEL_HOUR{540, 76};
 constexpr PanelPoint PANEL_HOUR_ZEROS{558, 76};  // ":00"
-constexpr PanelPoint PANEL_HOUR_ERASER{511, 81};  // clear.png
+constexpr PanelPoint PANEL_HOUR_ERASER{511, 81};  // PIC_CLEAR
 constexpr int PANEL_HOUR_TOP_Y = 76;              // down to the eraser, as wide as it
 
 // The slots of the things bought in a message window: the offer's picture is

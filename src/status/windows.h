@@ -15,7 +15,7 @@ constexpr int LAST_WINDOW = WINDOW_BAR_MEETING;
 
 constexpr int LAST_OFFER_KIND = 239;
 
-// The window picture (gfx/menu_ingame.png), the offers' pictures (the big bag
+// The window picture (PIC_MESSAGE_WINDOW), the offers' pictures (the big bag
 // and the week ticket, stamped onto the status panel once bought) and the bar
 // meeting's picture.
 constexpr int MESSAGE_WINDOW_W = 530, MESSAGE_WINDOW_H = 232;

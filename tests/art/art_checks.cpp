@@ -112,7 +112,7 @@ double hue_distance(Rgb a, Rgb b) {
 }
 
 std::string city_file(int city, bool night) {
-    return std::string(night ? kCities[city].night_file : kCities[city].day_file).substr(4);
+    return kPictureTable[street_picture(city, night)].file;
 }
 
 int stretch_at(int city, int x) {
@@ -293,11 +293,11 @@ TEST(Pictures, PaletteFilesKeepEveryColourExactly) {
 // drawing blown up into whole pixels.
 TEST(Pictures, TheIconAtEverySizeIsOnePicture) {
     bool window_icon = false;  // the game reads the 32-pixel one
-    for (int i = 0; i < kPictureCount; ++i) {
+    for (const PictureRow &row : kPictureTable) {
         int size = 0;
-        if (std::sscanf(kPictures[i].file, "icon_%d.png", &size) != 1) continue;
+        if (std::sscanf(row.file, "icon_%d.png", &size) != 1) continue;
         window_icon |= size == 32;
-        std::string f = kPictures[i].file;
+        std::string f = row.file;
         const Image &im = pic(f);
         ASSERT_EQ(im.w(), size) << f;
         ASSERT_EQ(im.h(), size) << f;

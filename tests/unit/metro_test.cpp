@@ -57,8 +57,8 @@ TEST(LoadCity, SecondSkyComesWithEspooAndStays) {
         EXPECT_EQ(g.street_length, g.bg_day->w);
         EXPECT_EQ(g.full_rect.w, g.bg_day->w);
         EXPECT_EQ(g.full_rect.h, g.bg_day->h);
-        EXPECT_TRUE(same_picture(g.bg_day, kCities[s.city].day_file)) << "city " << s.city;
-        EXPECT_TRUE(same_picture(g.bg_night, kCities[s.city].night_file)) << "city " << s.city;
+        EXPECT_TRUE(same_picture(g.bg_day, picture_path(street_picture(s.city, false)).c_str())) << "city " << s.city;
+        EXPECT_TRUE(same_picture(g.bg_night, picture_path(street_picture(s.city, true)).c_str())) << "city " << s.city;
         EXPECT_TRUE(same_picture(g.sky_day, s.second_sky ? "gfx/sky2.png" : "gfx/sky.png")) << "city " << s.city;
         EXPECT_TRUE(same_picture(g.sky_night, s.second_sky ? "gfx/sky2_night.png" : "gfx/sky_night.png"))
             << "city " << s.city;

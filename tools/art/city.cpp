@@ -61,31 +61,6 @@ Picto picto_of(const DoorEntry &d) {
     }
 }
 
-// Each place by its door's left end: the name on its plate and the x of the
-// sign texts that name it.
-struct PlaceLook {
-    int lo;
-    const char *plate;
-    std::vector<int> signs;
-};
-
-const std::vector<PlaceLook> kPlaceLooks[4] = {
-    {{7952, "CITY JAIL", {7939}}, {6996, "24 HOUR STORE", {7284}}, {6072, "SOUP KITCHEN", {5776}},
-     {5432, "PAWN SHOP", {5268}}, {5072, "CITY HOTEL", {5024}}, {4777, "TICKET", {4772}},
-     {3802, "TERMINAL LUNCH", {3730, 3981}}, {3166, "NATES WINES", {3102, 3390}}, {2511, "ROACH HOTEL", {2447}},
-     {2231, "MEAT PACKING", {2115, 2247, 1967}}, {1248, "STANS MARKET", {1201}}, {947, "JUNKYARD", {671}}},
-    {{7026, "FRANKS", {7186, 7059}}, {6656, "HI TEST", {6820, 6759, 6532, 6530}}, {6048, "MEAL $4", {5930}},
-     {5039, "APARTMENT", {5364}}, {4415, "WESTSIDE BAR", {4765, 4690, 4402}}, {4103, "TICKET", {4095}},
-     {3125, "WESTSIDE LUNCH", {3305, 3053}}, {2841, "PACKAGE STORE", {2877, 2746, 2749}},
-     {2472, "BARBER SHOP", {2619, 2478}}, {1836, "OK ROOMS", {1823}}, {1559, "CHEZ FRANCOIS", {1599}},
-     {1192, "EMPLOYEE ENTERANCE", {1180, 1226, 1219}}, {876, "BIG BURGER", {778, 602}}},
-    {{3973, "CITY HIGH", {4227}}, {3697, "PIZZA PALACE", {3720, 3320, 3392}}, {3045, "TICKET", {3037, 3039}},
-     {2070, "EASTSIDE LUNCH", {2268, 2013}}, {1473, "CAMPUS ROOMS", {1373}}, {842, "STATE COLLEGE", {1037, 700, 446}}},
-    {{4673, "CITY INDUSTRIES", {4916, 4906, 4597, 4700}}, {3378, "NORTHCREST LOFT", {3587, 3360}},
-     {3047, "TICKET", {3076, 3078}}, {2101, "BUSINESS LUNCH", {2291, 2060}}, {1470, "MUTUAL FUNDS", {1417, 1700}},
-     {841, "EXECUTIVE TOWERS", {1192, 782, 462, 802}}},
-};
-
 // Plate colours, given out in table order: neighbours never share one.
 const Rgb kAccents[] = {{150, 40, 40},  {36, 112, 64},  {40, 76, 150}, {112, 52, 140}, {176, 96, 24},
                         {24, 116, 120}, {150, 36, 100}, {104, 104, 28}, {40, 46, 104}, {120, 64, 34},
@@ -127,6 +102,7 @@ private:
     Rgb D(int which) const { return door_colour(which, night_); }
     bool in_door(int x, int margin) const;
     bool in_zone(int x) const;
+    int sign_names(int sign) const;
 
     void plan_boards();
     void plan_places();
@@ -156,6 +132,19 @@ bool Street::in_door(int x, int margin) const {
         if (x >= d.lo - margin && x < d.hi + margin) return true;
     }
     return false;
+}
+
+// The index in the door table of the place a sign names: of the plated doors
+// with the sign's DoorId, the one whose left end lies nearest; -1 for none.
+int Street::sign_names(int sign) const {
+    const SignText &s = kSignTables[city_][sign];
+    int best = -1;
+    for (int i = 0; i < kDoorCounts[city_]; ++i) {
+        const DoorEntry &d = kDoorTables[city_][i];
+        if (s.names < 0 || d.id != s.names || !d.plate) continue;
+        if (best < 0 || std::abs(s.x - d.lo) < std::abs(s.x - kDoorTables[city_][best].lo)) best = i;
+    }
+    return best;
 }
 
 bool Street::in_zone(int x) const {
@@ -206,23 +195,24 @@ void Street::plan_places() {
             places_.push_back(p);
             continue;
         }
-        const PlaceLook *look = nullptr;
-        for (const PlaceLook &ps : kPlaceLooks[city_])
-            if (ps.lo == d.lo) look = &ps;
-        if (!look) {
+        if (!d.plate) {
             std::fprintf(stderr, "no plate for %s\n", d.what);
             std::exit(1);
         }
-        p.name = look->plate;
+        p.name = d.plate;
         p.accent = kAccents[next_accent++ % (sizeof kAccents / sizeof kAccents[0])];
         for (int k = 0; k < kSignCounts[city_]; ++k)
-            for (int x : look->signs)
-                if (kSignTables[city_][k].x == x) {
-                    p.boards.push_back(k);
-                    board_rims_[k] = p.accent;
-                }
+            if (sign_names(k) == i) {
+                p.boards.push_back(k);
+                board_rims_[k] = p.accent;
+            }
         places_.push_back(p);
     }
+    for (int k = 0; k < kSignCounts[city_]; ++k)
+        if (kSignTables[city_][k].names >= 0 && sign_names(k) < 0) {
+            std::fprintf(stderr, "the sign \"%s\" names no place of this street\n", kSignTables[city_][k].text);
+            std::exit(1);
+        }
 }
 
 void Street::plan_zones() {

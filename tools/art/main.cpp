@@ -14,15 +14,19 @@ int main(int argc, char **argv) {
         std::printf("usage: %s <gfx folder> <font.ttf>\n", argv[0]);
         return 2;
     }
+    std::string fault = drawers_fault();
+    if (!fault.empty()) {
+        std::printf("the picture table and the drawings disagree: %s\n", fault.c_str());
+        return 1;
+    }
     std::string dir = argv[1];
     Fonts fonts(argv[2]);
     Image player = make_player_sheet();
     Drawing d{fonts, player};
     int failures = 0;
-    for (int i = 0; i < kPictureCount; ++i) {
-        const Picture &p = kPictures[i];
-        std::string path = dir + "/" + p.file;
-        if (!p.draw(d).save(path)) {
+    for (const PictureRow &row : kPictureTable) {
+        std::string path = dir + "/" + row.file;
+        if (!drawer_of(row.id)->draw(d).save(path)) {
             std::printf("cannot write %s\n", path.c_str());
             ++failures;
         }

@@ -9,71 +9,88 @@
 
 namespace art {
 
-// Keep one picture a line, starting `{"file.png",`: the build reads the names
-// from here.
-const Picture kPictures[] = {
-    {"bg_city1.png", [](const Drawing &d) { return make_city(0, false, d.fonts); }},
-    {"bg_city1_night.png", [](const Drawing &d) { return make_city(0, true, d.fonts); }},
-    {"bg_city2.png", [](const Drawing &d) { return make_city(1, false, d.fonts); }},
-    {"bg_city2_night.png", [](const Drawing &d) { return make_city(1, true, d.fonts); }},
-    {"bg_city3.png", [](const Drawing &d) { return make_city(2, false, d.fonts); }},
-    {"bg_city3_night.png", [](const Drawing &d) { return make_city(2, true, d.fonts); }},
-    {"bg_city4.png", [](const Drawing &d) { return make_city(3, false, d.fonts); }},
-    {"bg_city4_night.png", [](const Drawing &d) { return make_city(3, true, d.fonts); }},
-    {"sky.png", [](const Drawing &) { return make_sky(SKY_DAY); }},
-    {"sky_night.png", [](const Drawing &) { return make_sky(SKY_NIGHT); }},
-    {"sky2.png", [](const Drawing &) { return make_sky(SKY_DUSK); }},
-    {"sky2_night.png", [](const Drawing &) { return make_sky(SKY_AURORA); }},
+// The drawing of every row of the picture table (shell/picture_table.h).
+const Drawer kDrawers[] = {
+    {PIC_BG_CITY1, [](const Drawing &d) { return make_city(0, false, d.fonts); }},
+    {PIC_BG_CITY1_NIGHT, [](const Drawing &d) { return make_city(0, true, d.fonts); }},
+    {PIC_BG_CITY2, [](const Drawing &d) { return make_city(1, false, d.fonts); }},
+    {PIC_BG_CITY2_NIGHT, [](const Drawing &d) { return make_city(1, true, d.fonts); }},
+    {PIC_BG_CITY3, [](const Drawing &d) { return make_city(2, false, d.fonts); }},
+    {PIC_BG_CITY3_NIGHT, [](const Drawing &d) { return make_city(2, true, d.fonts); }},
+    {PIC_BG_CITY4, [](const Drawing &d) { return make_city(3, false, d.fonts); }},
+    {PIC_BG_CITY4_NIGHT, [](const Drawing &d) { return make_city(3, true, d.fonts); }},
+    {PIC_SKY, [](const Drawing &) { return make_sky(SKY_DAY); }},
+    {PIC_SKY_NIGHT, [](const Drawing &) { return make_sky(SKY_NIGHT); }},
+    {PIC_SKY2, [](const Drawing &) { return make_sky(SKY_DUSK); }},
+    {PIC_SKY2_NIGHT, [](const Drawing &) { return make_sky(SKY_AURORA); }},
 
-    {"kerbwick_lurgo_anim.png", [](const Drawing &) { return make_player_sheet(); }},
-    {"rosvo.png", [](const Drawing &) { return make_robber_sheet(); }},
-    {"lady.png", [](const Drawing &) { return make_lady_sheet(); }},
-    {"salkkumies.png", [](const Drawing &) { return make_briefcase_sheet(1); }},
-    {"salkkumies2.png", [](const Drawing &) { return make_briefcase_sheet(2); }},
-    {"salkkumies3.png", [](const Drawing &) { return make_briefcase_sheet(3); }},
-    {"salkkumies4.png", [](const Drawing &) { return make_briefcase_sheet(4); }},
-    {"salkkumies5.png", [](const Drawing &) { return make_briefcase_sheet(5); }},
-    {"police.png", [](const Drawing &) { return make_police_sheet(); }},
-    {"irs.png", [](const Drawing &) { return make_taxman_sheet(); }},
-    {"harmakki.png", [](const Drawing &) { return make_companion(); }},
-    {"vikapaa.png", [](const Drawing &) { return make_accessory(0); }},
-    {"salkkupng.png", [](const Drawing &) { return make_accessory(1); }},
-    {"lasit.png", [](const Drawing &) { return make_accessory(2); }},
+    {PIC_PLAYER, [](const Drawing &) { return make_player_sheet(); }},
+    {PIC_ROBBER, [](const Drawing &) { return make_robber_sheet(); }},
+    {PIC_LADY, [](const Drawing &) { return make_lady_sheet(); }},
+    {PIC_BRIEFCASE, [](const Drawing &) { return make_briefcase_sheet(1); }},
+    {PIC_BRIEFCASE2, [](const Drawing &) { return make_briefcase_sheet(2); }},
+    {PIC_BRIEFCASE3, [](const Drawing &) { return make_briefcase_sheet(3); }},
+    {PIC_BRIEFCASE4, [](const Drawing &) { return make_briefcase_sheet(4); }},
+    {PIC_BRIEFCASE5, [](const Drawing &) { return make_briefcase_sheet(5); }},
+    {PIC_POLICE, [](const Drawing &) { return make_police_sheet(); }},
+    {PIC_TAXMAN, [](const Drawing &) { return make_taxman_sheet(); }},
+    {PIC_COMPANION, [](const Drawing &) { return make_companion(); }},
+    {PIC_HAT, [](const Drawing &) { return make_accessory(0); }},
+    {PIC_BRIEFCASE_ACCESSORY, [](const Drawing &) { return make_accessory(1); }},
+    {PIC_GLASSES, [](const Drawing &) { return make_accessory(2); }},
 
-    {"stats_bg.png", [](const Drawing &) { return make_status_panel(); }},
-    {"coin_stats.png", [](const Drawing &) { return make_coin_icon(); }},
-    {"buck_stats.png", [](const Drawing &) { return make_buck_icon(); }},
-    {"bottle_stats.png", [](const Drawing &) { return make_bottle_icon(); }},
-    {"bone_stats.png", [](const Drawing &) { return make_bone_icon(); }},
-    {"metro_ticket.png", [](const Drawing &) { return make_ticket_icon(); }},
-    {"energy.png", [](const Drawing &) { return make_meter_icon(0); }},
-    {"alcohol.png", [](const Drawing &) { return make_meter_icon(1); }},
-    {"high.png", [](const Drawing &) { return make_meter_icon(2); }},
-    {"college.png", [](const Drawing &) { return make_meter_icon(3); }},
-    {"clear.png", [](const Drawing &) { return make_eraser(CLEAR_W, CLEAR_H, false); }},
-    {"clear2.png", [](const Drawing &) { return make_eraser(CLEAR2_W, CLEAR2_H, false); }},
-    {"clear4.png", [](const Drawing &) { return make_eraser(CLEAR4_W, CLEAR4_H, true); }},
+    {PIC_PANEL, [](const Drawing &) { return make_status_panel(); }},
+    {PIC_COIN_ICON, [](const Drawing &) { return make_coin_icon(); }},
+    {PIC_BUCK_ICON, [](const Drawing &) { return make_buck_icon(); }},
+    {PIC_BOTTLE_ICON, [](const Drawing &) { return make_bottle_icon(); }},
+    {PIC_BONE_ICON, [](const Drawing &) { return make_bone_icon(); }},
+    {PIC_TICKET_ICON, [](const Drawing &) { return make_ticket_icon(); }},
+    {PIC_ENERGY, [](const Drawing &) { return make_meter_icon(0); }},
+    {PIC_ALCOHOL, [](const Drawing &) { return make_meter_icon(1); }},
+    {PIC_HIGH, [](const Drawing &) { return make_meter_icon(2); }},
+    {PIC_COLLEGE, [](const Drawing &) { return make_meter_icon(3); }},
+    {PIC_CLEAR, [](const Drawing &) { return make_eraser(CLEAR_W, CLEAR_H, false); }},
+    {PIC_CLEAR2, [](const Drawing &) { return make_eraser(CLEAR2_W, CLEAR2_H, false); }},
+    {PIC_CLEAR4, [](const Drawing &) { return make_eraser(CLEAR4_W, CLEAR4_H, true); }},
 
-    {"coin.png", [](const Drawing &) { return make_street_coin(); }},
-    {"buck.png", [](const Drawing &) { return make_street_buck(); }},
-    {"bottle.png", [](const Drawing &) { return make_street_bottle(); }},
+    {PIC_COIN, [](const Drawing &) { return make_street_coin(); }},
+    {PIC_BUCK, [](const Drawing &) { return make_street_buck(); }},
+    {PIC_BOTTLE, [](const Drawing &) { return make_street_bottle(); }},
 
-    {"title2.png", [](const Drawing &d) { return make_title(d.player_sheet); }},
-    {"menu_ingame.png", [](const Drawing &d) { return make_message_window(d.fonts); }},
-    {"megabag.png", [](const Drawing &) { return make_megabag(); }},
-    {"special_ticket.png", [](const Drawing &) { return make_special_ticket(); }},
-    {"urvo_heikku_bar.png", [](const Drawing &) { return make_bar_picture(); }},
-    {"paused.png", [](const Drawing &) { return make_paused_plate(); }},
-    {"help.png", [](const Drawing &) { return make_help_card(); }},
+    {PIC_TITLE, [](const Drawing &d) { return make_title(d.player_sheet); }},
+    {PIC_MESSAGE_WINDOW, [](const Drawing &d) { return make_message_window(d.fonts); }},
+    {PIC_MEGABAG, [](const Drawing &) { return make_megabag(); }},
+    {PIC_SPECIAL_TICKET, [](const Drawing &) { return make_special_ticket(); }},
+    {PIC_BAR, [](const Drawing &) { return make_bar_picture(); }},
+    {PIC_PAUSED, [](const Drawing &) { return make_paused_plate(); }},
+    {PIC_HELP, [](const Drawing &) { return make_help_card(); }},
 
     // the window icon at the sizes a desktop asks for (icon_N.png, N x N)
-    {"icon_16.png", [](const Drawing &) { return make_icon(16); }},
-    {"icon_32.png", [](const Drawing &) { return make_icon(32); }},
-    {"icon_48.png", [](const Drawing &) { return make_icon(48); }},
-    {"icon_64.png", [](const Drawing &) { return make_icon(64); }},
-    {"icon_128.png", [](const Drawing &) { return make_icon(128); }},
-    {"icon_256.png", [](const Drawing &) { return make_icon(256); }},
+    {PIC_ICON_16, [](const Drawing &) { return make_icon(16); }},
+    {PIC_ICON_32, [](const Drawing &) { return make_icon(32); }},
+    {PIC_ICON_48, [](const Drawing &) { return make_icon(48); }},
+    {PIC_ICON_64, [](const Drawing &) { return make_icon(64); }},
+    {PIC_ICON_128, [](const Drawing &) { return make_icon(128); }},
+    {PIC_ICON_256, [](const Drawing &) { return make_icon(256); }},
 };
-const int kPictureCount = sizeof kPictures / sizeof kPictures[0];
+const int kDrawerCount = sizeof kDrawers / sizeof kDrawers[0];
+
+const Drawer *drawer_of(PictureId id) {
+    for (const Drawer &d : kDrawers)
+        if (d.picture == id) return &d;
+    return nullptr;
+}
+
+std::string drawers_fault() {
+    std::string fault;
+    for (const PictureRow &row : kPictureTable) {
+        int count = 0;
+        for (const Drawer &d : kDrawers) count += d.picture == row.id;
+        if (count != 1) fault += std::string(row.file) + " has " + std::to_string(count) + " drawings; ";
+    }
+    for (const Drawer &d : kDrawers)
+        if (d.picture < 0 || d.picture >= PICTURE_COUNT) fault += "a drawing of no picture of the table; ";
+    return fault;
+}
 
 }  // namespace art

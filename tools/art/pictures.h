@@ -1,11 +1,14 @@
-// Every picture the art program draws: its file name under gfx/ and what
-// draws it, in the order they are drawn. The one list of the game's
-// pictures: the build reads the file names from pictures.cpp (one
-// `{"name.png", ...` a line) to know what the art program makes.
+// What draws each picture of the game. The pictures themselves, their files
+// and sizes, are the rows of the picture table (shell/picture_table.h); here
+// each row gets its drawing, one each.
 #pragma once
 
 #include "fonts.h"
 #include "image.h"
+
+#include "shell/picture_table.h"
+
+#include <string>
 
 namespace art {
 
@@ -15,12 +18,19 @@ struct Drawing {
     const Image &player_sheet;  // the title shows our man from his sheet
 };
 
-struct Picture {
-    const char *file;
+struct Drawer {
+    PictureId picture;
     Image (*draw)(const Drawing &d);
 };
 
-extern const Picture kPictures[];
-extern const int kPictureCount;
+extern const Drawer kDrawers[];
+extern const int kDrawerCount;
+
+// The drawing of a row of the picture table, or null.
+const Drawer *drawer_of(PictureId id);
+
+// Empty when every row of the picture table has exactly one drawing and every
+// drawing a row; else what is wrong.
+std::string drawers_fault();
 
 }  // namespace art

@@ -5,6 +5,7 @@
 #include "city/city_tables.h"
 #include "layout.h"
 #include "shell/game_fonts.h"
+#include "shell/picture_table.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -34,13 +35,14 @@ int main(int argc, char **argv) {
     std::string gfx = argv[1], out = argv[3];
     TTF_Init();
     TTF_Font *text = open_text_font(argv[2]), *sign = open_sign_font(argv[2]);
-    SDL_Surface *player = load(gfx + "/kerbwick_lurgo_anim.png");
-    SDL_Surface *robber = load(gfx + "/rosvo.png");
+    auto file = [&](PictureId id) { return gfx + "/" + kPictureTable[id].file; };
+    SDL_Surface *player = load(file(PIC_PLAYER));
+    SDL_Surface *robber = load(file(PIC_ROBBER));
     for (int c = 0; c < CITY_COUNT; ++c)
         for (int night = 0; night < 2; ++night) {
-            SDL_Surface *bg = load(gfx + "/" + ((night ? kCities[c].night_file : kCities[c].day_file) + 4));
-            SDL_Surface *sky = load(gfx + (night ? (c >= 2 ? "/sky2_night.png" : "/sky_night.png")
-                                                 : (c >= 2 ? "/sky2.png" : "/sky.png")));
+            SDL_Surface *bg = load(file(street_picture(c, night)));
+            PictureId day_sky = c >= 2 ? PIC_SKY2 : PIC_SKY, night_sky = c >= 2 ? PIC_SKY2_NIGHT : PIC_SKY_NIGHT;
+            SDL_Surface *sky = load(file(night ? night_sky : day_sky));
             if (!bg || !sky) return 1;
             SDL_Surface *canvas = SDL_CreateRGBSurface(SDL_SWSURFACE, bg->w, bg->h, 32, 0xff0000, 0xff00, 0xff, 0);
             for (int x = 0; x < bg->w; x += sky->w / 2) {

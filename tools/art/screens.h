@@ -6,8 +6,8 @@
 
 namespace art {
 
-Image make_paused_plate();  // gfx/paused.png
-Image make_help_card();     // gfx/help.png
+Image make_paused_plate();  // PIC_PAUSED
+Image make_help_card();     // PIC_HELP
 // "ENTER: play" and "F1: help", on the title's pavement.
 void draw_title_keys(Image &title);
 
