@@ -31,12 +31,15 @@ replays = os.path.join(root, "tests", "replays")
 chromium = shutil.which("chromium") or sys.exit("web_checks: chromium is not installed")
 work = tempfile.mkdtemp(prefix="kerbwick-web-")
 failures = 0
+passes = 0
 
 
 def report(ok, what):
-    global failures
+    global failures, passes
     print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
+    if ok:
+        passes += 1
+    else:
         failures += 1
 
 
@@ -357,5 +360,5 @@ if __name__ == "__main__":
         print(f"web checks: the pictures are kept in {work}")
     else:
         shutil.rmtree(work, ignore_errors=True)
-    print(f"web checks: {failures} failed", flush=True)
+    print(f"web: {passes} passed, {failures} failed", flush=True)
     sys.exit(1 if failures else 0)
