@@ -63,18 +63,7 @@ web) packages+=(emscripten) ;;
 windows) packages+=(g++-mingw-w64-x86-64) ;;
 native-check) packages+=(g++ pkg-config) ;;
 esac
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    say "installing ${missing[*]}"
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -q >&2
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
-        -o DPkg::Lock::Timeout=900 "${missing[@]}" >&2
-fi
+"$root/scripts/apt-install.sh" --missing --no-recommends "${packages[@]}" >&2
 # Debian's emscripten finds its node modules (acorn and the rest) there.
 export NODE_PATH=/usr/share/nodejs
 case "$target" in

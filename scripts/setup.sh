@@ -13,14 +13,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils jwm
   dpkg-dev lintian desktop-file-utils appstream man-db python3
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  "$root/scripts/apt-install.sh" --update "${missing[@]}"
-fi
+"$root/scripts/apt-install.sh" --missing "${packages[@]}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"

@@ -17,14 +17,7 @@ say() { echo "web-build: $*" >&2; }
 # The art program's packages (it is built natively and run at build time).
 packages=(cmake g++ make pkg-config libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
     fonts-dejavu-core libcairo2-dev libpng-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    say "installing ${missing[*]}"
-    "$root/scripts/apt-install.sh" --update "${missing[@]}"
-fi
+"$root/scripts/apt-install.sh" --missing "${packages[@]}" >&2
 
 libs=$("$root/scripts/sdl2-libs.sh" web | tail -1)
 export NODE_PATH=/usr/share/nodejs

@@ -13,14 +13,7 @@ web="${2:-$root/build-web}"
 shift $(($# < 2 ? $# : 2))
 
 packages=(chromium xvfb xauth xdotool imagemagick python3)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "web-tests: installing ${missing[*]}" >&2
-    "$root/scripts/apt-install.sh" --update "${missing[@]}"
-fi
+"$root/scripts/apt-install.sh" --missing "${packages[@]}" >&2
 for program in kerbwick kerbwick-scenario; do
     [ -x "$native/$program" ] || { echo "web-tests: no $native/$program: build the native game and its tests first" >&2; exit 2; }
 done
