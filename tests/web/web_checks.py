@@ -269,7 +269,7 @@ def check_faults():
 
 
 # --- keys -------------------------------------------------------------------
-# A replay's items (src/shell/replay.h): a tag byte each, the kind in its top
+# A replay's items (src/platform/replay.h): a tag byte each, the kind in its top
 # three bits and a small value in the low five, some followed by varints.
 TICK, EMPTY, EVENT, PASS, CHECK, END, FINAL = range(7)
 KEY_LEFT, EVENT_OTHER = 3, 17
