@@ -3,12 +3,13 @@
 // writes its fields directly. A new game rewrites a fixed list of fields in
 // place; nothing else is ever reset.
 //
-// The record is made of three parts:
+// The record is made of four parts:
 // - Pictures: the pictures and fonts the game loaded and draws with, and the
 //   few values that only say how to draw (the whole-picture rectangle, the key
 //   colour, whether the background is drawn where the panel covers it).
 // - PanelCache: the status panel as painted so far, which the panel keeps
 //   and paints on in place, and what it keeps to paint the next row.
+// - PauseState: the pause and the help card, which are not play.
 // - PlayState: everything the game's rules read and write, the rows' redraw
 //   flags with which they tell the panel what changed among them. Replays
 //   check exactly these fields after every 50th pass (shell/fields.cpp lists
