@@ -68,7 +68,28 @@ void on_end_signal(int) {
     g_outside = 1;
 }
 
-int next_window_event(GameEvent &out);
+// The one way events come from the window, for the game's screens (through
+// plat_poll) and for a replay's viewer alike: F11 and Alt+Enter are the
+// window's own (fullscreen) and reach nobody; a controller's press is a key,
+// its releases and a stick resting reach nobody; everything else as the game
+// names it (a key, a close request, the focus lost, anything else). 1 and
+// the event, or 0 when the queue is empty.
+int next_window_event(GameEvent &out) {
+    SDL_Event ev;
+    while (g_platform.poll_event(&ev)) {
+        if (is_window_key(ev)) {
+            if (g_platform.toggle_fullscreen) g_platform.toggle_fullscreen();
+            continue;
+        }
+        if (pad::is_pad_event(ev)) {
+            if (!pad::event_of(ev, g_pads, out)) continue;
+            return 1;
+        }
+        out = game_event_of(ev);
+        return 1;
+    }
+    return 0;
+}
 
 // A replay is shown: the viewer's own keys do nothing but Escape (and the
 // close button) end it; F11 and Alt+Enter still toggle fullscreen.
@@ -211,30 +232,6 @@ GameEvent game_event_of(const SDL_Event &ev) {
     return out;
 }
 
-// The one way events come from the window, for the game's screens (through
-// plat_poll) and for a replay's viewer alike: F11 and Alt+Enter are the
-// window's own (fullscreen) and reach nobody; a controller's press is a key,
-// its releases and a stick resting reach nobody; everything else as the game
-// names it (a key, a close request, the focus lost, anything else). 1 and
-// the event, or 0 when the queue is empty.
-namespace {
-int next_window_event(GameEvent &out) {
-    SDL_Event ev;
-    while (g_platform.poll_event(&ev)) {
-        if (is_window_key(ev)) {
-            if (g_platform.toggle_fullscreen) g_platform.toggle_fullscreen();
-            continue;
-        }
-        if (pad::is_pad_event(ev)) {
-            if (!pad::event_of(ev, g_pads, out)) continue;
-            return 1;
-        }
-        out = game_event_of(ev);
-        return 1;
-    }
-    return 0;
-}
-}  // namespace
 
 int plat_poll(GameEvent *out) {
     int got = 0;
