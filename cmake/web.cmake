@@ -1,6 +1,6 @@
 # The browser build: the game for WebAssembly with emscripten, on the SDL2
 # libraries of scripts/sdl2-libs.sh web, through the platform layer's SDL 1.2
-# names (src/platform/web/sdl12_names.h). Configured by scripts/web-build.sh:
+# names (src/platform/sdl2/sdl12_names.h). Configured by scripts/web-build.sh:
 #   emcmake cmake -S . -B build-web/wasm -DKERBWICK_SDL2_PREFIX=... -DKERBWICK_ART_DIR=...
 # KERBWICK_ART_DIR is a native build folder whose artwork target has drawn
 # gfx/ and fonts/ (the art program runs natively, at build time); they are
@@ -19,12 +19,12 @@ endif()
 
 file(GLOB KERBWICK_WEB_SOURCES CONFIGURE_DEPENDS
   src/shell/*.cpp src/street/*.cpp src/city/*.cpp src/places/*.cpp src/pickups/*.cpp
-  src/encounters/*.cpp src/status/*.cpp src/loop/*.cpp src/platform/*.cpp src/platform/web/*.cpp)
+  src/encounters/*.cpp src/status/*.cpp src/loop/*.cpp src/platform/*.cpp src/platform/web/*.cpp src/platform/sdl2/*.cpp)
 list(REMOVE_ITEM KERBWICK_WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/shell/main.cpp)
 
 add_executable(kerbwick ${KERBWICK_WEB_SOURCES})
 target_include_directories(kerbwick PRIVATE src ${KERBWICK_SDL2_PREFIX}/include/SDL2 ${KERBWICK_SDL2_PREFIX}/include)
-target_compile_options(kerbwick PRIVATE -Wall -Wextra -include ${CMAKE_SOURCE_DIR}/src/platform/web/sdl12_names.h)
+target_compile_options(kerbwick PRIVATE -Wall -Wextra -include ${CMAKE_SOURCE_DIR}/src/platform/sdl2/sdl12_names.h)
 target_compile_definitions(kerbwick PRIVATE KERBWICK_VERSION="${PROJECT_VERSION}")
 
 # Only the game's own pictures and its font; the desktop icons but the

@@ -1,6 +1,8 @@
 #include "platform/gamepad.h"
 
-#include <dlfcn.h>
+#if !SDL_VERSION_ATLEAST(2, 0, 0)
+#include <dlfcn.h>  // the SDL 2 library under the compatibility layer
+#endif
 #include <vector>
 
 namespace pad {
@@ -118,6 +120,7 @@ void keep_open(State &state) {
     g_checked = now;
     if (!g_opened) {
         g_opened = true;
+#if !SDL_VERSION_ATLEAST(2, 0, 0)
         if (void *sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD)) {
             g_count2 = reinterpret_cast<int (*)()>(dlsym(sdl2, "SDL_NumJoysticks"));
             // The layer opens its joysticks as SDL 2 game controllers but
@@ -131,6 +134,7 @@ void keep_open(State &state) {
             if (start) start(kGameController2);
             dlclose(sdl2);  // the layer keeps it loaded
         }
+#endif
         open_all(state);
         return;
     }

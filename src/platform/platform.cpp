@@ -3,17 +3,21 @@
 #include "platform/gamepad.h"
 #include "platform/present.h"
 #include "platform/replay.h"
+#include "platform/system.h"
 
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+// The native build runs on Debian's SDL 1.2 compatibility layer, and reaches
+// the SDL 2 library underneath it (and the X library) for what SDL 1.2 does
+// not say. The builds on SDL 2 itself (the browser, Windows) call SDL 2.
+#if !SDL_VERSION_ATLEAST(2, 0, 0)
+#define KERBWICK_UNDER_COMPAT_LAYER 1
 #include <dlfcn.h>
-#include <initializer_list>
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
@@ -63,7 +67,7 @@ bool is_window_key(const SDL_Event &ev) {
     return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (ev.key.keysym.mod & KMOD_ALT) != 0;
 }
 
-void on_end_signal(int) {
+void on_end_request_from_outside() {
     g_end = 1;
     g_outside = 1;
 }
@@ -77,6 +81,10 @@ void on_end_signal(int) {
 int next_window_event(GameEvent &out) {
     SDL_Event ev;
     while (g_platform.poll_event(&ev)) {
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+        // SDL 1.2 sends a held key once; SDL 2 sends it again and again.
+        if (ev.type == SDL_KEYDOWN && ev.key.repeat) continue;
+#endif
         if (is_window_key(ev)) {
             if (g_platform.toggle_fullscreen) g_platform.toggle_fullscreen();
             continue;
@@ -125,30 +133,11 @@ void pace_to(uint32_t recorded) {
 
 // The display is gone: nothing of the window can be freed any more (SDL's
 // clean-up would wait on the dead connection for ever), so leave at once.
-int on_display_lost(void *) {
-    static const char line[] = "lost the connection to the display; the game ends\n";
-    fflush(stdout);
-    ssize_t ignored = write(STDOUT_FILENO, line, sizeof line - 1);
-    (void)ignored;
-    _exit(1);
-}
+[[maybe_unused]] int on_display_lost(void *) { sys::exit_now("lost the connection to the display; the game ends\n", 1); }
 
 }  // namespace
 
-void prepare_picture_memory() {
-    constexpr size_t kReserve = 96u << 20;
-    constexpr uintptr_t kLargePage = 2u << 20;
-    // Big blocks come from the heap and stay there when freed, so the next
-    // city's pictures reuse the memory of the last one's.
-    mallopt(M_MMAP_THRESHOLD, 256 << 20);
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    char *block = static_cast<char *>(malloc(kReserve));
-    if (!block) return;
-    uintptr_t from = (reinterpret_cast<uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
-    uintptr_t to = (reinterpret_cast<uintptr_t>(block) + kReserve) & ~(kLargePage - 1);
-    if (to > from) madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
-    free(block);
-}
+void prepare_picture_memory() { sys::keep_big_blocks(); }
 
 Platform sdl_platform() {
     return Platform{sdl_ticks, sdl_delay, sdl_frame_wait, sdl_poll, sdl_modal_idle, sdl_present,
@@ -233,6 +222,20 @@ GameEvent game_event_of(const SDL_Event &ev) {
 }
 
 
+SDL_Event focus_lost_event() {
+    SDL_Event ev;
+    memset(&ev, 0, sizeof ev);
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+#else
+    ev.type = SDL_ACTIVEEVENT;
+    ev.active.gain = 0;
+    ev.active.state = SDL_APPINPUTFOCUS;
+#endif
+    return ev;
+}
+
 int plat_poll(GameEvent *out) {
     int got = 0;
     if (replay::replaying()) {
@@ -269,17 +272,18 @@ void plat_clear_end_request() {
 void prepare_presentation() {
     // SDL's GL renderer on a software rasteriser costs several milliseconds a
     // frame and a hundred megabytes; the plain framebuffer shows the same picture.
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    sys::set_env("SDL_RENDER_DRIVER", "software", true);
+    sys::set_env("SDL_FRAMEBUFFER_ACCELERATION", "0", true);
     // Read by SDL_Init: where the compatibility layer scales the picture
     // itself, whole pixels, never smoothed.
-    setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
+    sys::set_env("SDL12COMPAT_SCALE_METHOD", "nearest", true);
     // Every make of game controller in one layout (platform/gamepad.h).
-    setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
+    sys::set_env("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", true);
 }
 
 void open_presentation(SDL_Surface *screen) {
     if (present::open(screen)) return;
+#ifdef KERBWICK_UNDER_COMPAT_LAYER
     // The layer presents: let it scale by whole factors only, so that
     // fullscreen shows the largest whole multiple, centred, with black borders.
     auto get_window = reinterpret_cast<void *(*)()>(dlsym(RTLD_DEFAULT, "SDL12COMPAT_GetWindow"));
@@ -291,6 +295,7 @@ void open_presentation(SDL_Surface *screen) {
     if (renderer_of && whole_steps && window)
         if (void *renderer = renderer_of(window)) whole_steps(renderer, 1);
     dlclose(sdl2);
+#endif
 }
 
 bool driver_shows_a_window(const char *name) {
@@ -336,6 +341,7 @@ int choose_window_scale() {
     // The desktop's usable area (without panels) comes from the SDL 2 library
     // underneath the compatibility layer; the whole desktop where it cannot.
     int w = 0, h = 0;
+#ifdef KERBWICK_UNDER_COMPAT_LAYER
     if (void *sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD)) {
         struct Rect2 { int x, y, w, h; } r = {0, 0, 0, 0};
         using UsableBounds = int (*)(int, Rect2 *);
@@ -346,6 +352,13 @@ int choose_window_scale() {
         }
         dlclose(sdl2);
     }
+#elif !defined(__EMSCRIPTEN__)
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        w = usable.w;
+        h = usable.h;
+    }
+#endif
     if (w <= 0 || h <= 0) {
         const SDL_VideoInfo *info = SDL_GetVideoInfo();
         if (info) {
@@ -356,16 +369,13 @@ int choose_window_scale() {
     int scale = window_scale_for(w, h);
     char text[16];
     snprintf(text, sizeof text, "%d", scale);
-    setenv("SDL12COMPAT_WINDOW_SCALING", text, 1);
+    sys::set_env("SDL12COMPAT_WINDOW_SCALING", text, false);
     return scale;
 }
 
 void install_end_handlers() {
-    struct sigaction sa;
-    memset(&sa, 0, sizeof sa);
-    sa.sa_handler = on_end_signal;
-    sigemptyset(&sa.sa_mask);
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+    sys::on_end_request(on_end_request_from_outside);
+#ifdef KERBWICK_UNDER_COMPAT_LAYER
 
     // The X library SDL talks through, when it does: its fatal-error exit
     // would run SDL's clean-up on a dead connection. Kept loaded to the end,
@@ -376,6 +386,7 @@ void install_end_handlers() {
         auto set = reinterpret_cast<SetIOHandler>(dlsym(x11, "XSetIOErrorHandler"));
         if (set) set(on_display_lost);
     }
+#endif
 }
 
 SDL_Surface *plat_open_window(const char *caption, SDL_Surface *icon, int w, int h) {

@@ -33,6 +33,12 @@ struct GameEvent {
 // The game's event for an SDL event (F11 and Alt+Enter are taken before this).
 GameEvent game_event_of(const SDL_Event &ev);
 
+// The SDL event the window sends when it loses the keyboard (tests make it).
+SDL_Event focus_lost_event();
+
+// An SDL event's type, as wide as the SDL underneath has it.
+using SdlEventType = decltype(SDL_Event::type);
+
 struct Platform {
     uint32_t (*ticks)();              // milliseconds since start
     void (*delay)(uint32_t ms);       // a blocking wait (black screen, title poll, message window)

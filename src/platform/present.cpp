@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <strings.h>
+#if !SDL_VERSION_ATLEAST(2, 0, 0)
+#include <dlfcn.h>  // the SDL 2 library under the compatibility layer
+#else
+#include "platform/sdl2/sdl12_names.h"
+#endif
 
 namespace present {
 
@@ -132,7 +136,11 @@ int SDLCALL watch(void *, void *event) {
     return 1;
 }
 
-bool env_is(const char *name, std::initializer_list<const char *> values) {
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+int SDLCALL watch_sdl2(void *user, SDL_Event *event) { return watch(user, event); }
+#endif
+
+[[maybe_unused]] bool env_is(const char *name, std::initializer_list<const char *> values) {
     const char *v = getenv(name);
     if (!v) return false;
     for (const char *w : values)
@@ -178,7 +186,21 @@ void clear(Surface2 *ws) {
 
 bool open(SDL_Surface *screen) {
     g_win = Window();
+#ifdef __EMSCRIPTEN__
+    (void)screen;
+    return false;  // the page shows the canvas at its own size
+#else
     if (!screen || screen->w != 640 || screen->h != 480 || screen->format->BytesPerPixel != 4) return false;
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+    // On SDL 2 itself (Windows) the window is the game's own and nothing
+    // else would enlarge the picture.
+    g_win.window = sdl12_names_window();
+    g_win.surface = [](void *w) { return reinterpret_cast<Surface2 *>(SDL_GetWindowSurface(static_cast<SDL_Window *>(w))); };
+    g_win.update = [](void *w, const Rect2 *r, int n) {
+        return SDL_UpdateWindowSurfaceRects(static_cast<SDL_Window *>(w), reinterpret_cast<const SDL_Rect *>(r), n);
+    };
+    auto add_watch = [](int(SDLCALL *)(void *, void *), void *) { SDL_AddEventWatch(watch_sdl2, nullptr); };
+#else
     char driver[32] = "";
     if (!SDL_VideoDriverName(driver, sizeof driver) || strcmp(driver, "x11") != 0) return false;
     // A presentation the player chose instead of the game's: leave it to the layer.
@@ -194,6 +216,7 @@ bool open(SDL_Surface *screen) {
     auto add_watch = reinterpret_cast<void (*)(int(SDLCALL *)(void *, void *), void *)>(dlsym(sdl2, "SDL_AddEventWatch"));
     g_win.window = get_window();
     dlclose(sdl2);  // loaded by the layer for the life of the process
+#endif
     if (!g_win.surface || !g_win.update || !add_watch || !g_win.window) return false;
 
     Surface2 *ws = g_win.surface(g_win.window);
@@ -205,6 +228,7 @@ bool open(SDL_Surface *screen) {
     g_win.on = true;
     g_win.whole = true;
     return true;
+#endif
 }
 
 bool active() { return g_win.on; }

@@ -1,5 +1,6 @@
 #include "platform/replay.h"
 
+#include "platform/system.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -605,8 +606,9 @@ void startup_done() {
     if (!recording()) return;
     flush_out();
     if (!s.part.empty()) {
-        if (rename(s.part.c_str(), s.path.c_str()) != 0)
-            printf("cannot name the replay %s (%s); it is recorded as %s\n", s.path.c_str(), strerror(errno),
+        std::string why;
+        if (!sys::replace_file(s.part.c_str(), s.path.c_str(), why))
+            printf("cannot name the replay %s (%s); it is recorded as %s\n", s.path.c_str(), why.c_str(),
                    s.part.c_str());
         s.part.clear();
     }

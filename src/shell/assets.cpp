@@ -3,13 +3,13 @@
 #include "shell/game_fonts.h"
 #include "shell/pictures.h"
 #include "platform/platform.h"
+#include "platform/system.h"
 
 #include <SDL_image.h>
 #include <cstdio>
+#include <filesystem>
 #include <set>
-#include <limits.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -32,15 +32,7 @@ const GameData &game_data() {
     static bool known = false;
     if (!known) {
         known = true;
-        std::string exe_dir;
-        char exe[PATH_MAX];
-        ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-        if (n > 0) {
-            exe[n] = '\0';
-            std::string path(exe);
-            size_t slash = path.rfind('/');
-            if (slash != std::string::npos) exe_dir = path.substr(0, slash);
-        }
+        std::string exe_dir = sys::program_dir();
         data = find_game_data("", exe_dir, kSystemFont);
     }
     return data;
@@ -109,8 +101,9 @@ GameData find_game_data(const std::string &cwd, const std::string &exe_dir, cons
     for (const Place &p : places) {
         if (!found.looked.empty()) found.looked += ", ";
         if (p.dir.empty()) {
-            char here[PATH_MAX];
-            found.looked += getcwd(here, sizeof here) ? here : ".";
+            std::error_code err;
+            std::string here = std::filesystem::current_path(err).generic_string();
+            found.looked += err || here.empty() ? std::string(".") : here;
         } else {
             found.looked += p.dir.substr(0, p.dir.size() - 1);
         }

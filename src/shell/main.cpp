@@ -4,6 +4,7 @@
 #include "loop/main_loop.h"
 #include "platform/platform.h"
 #include "platform/replay.h"
+#include "platform/system.h"
 #include "shell/fields.h"
 
 #include <chrono>
@@ -56,7 +57,7 @@ int replay_game(GameState &g, const char *path, ReplayMode mode) {
         printf("%s: not a replay this game can read: %s\n", path, err.c_str());
         return replay::NOT_A_REPLAY;
     }
-    if (mode == ReplayMode::VERIFY) setenv("SDL_VIDEODRIVER", "dummy", 1);  // no window
+    if (mode == ReplayMode::VERIFY) sys::set_env("SDL_VIDEODRIVER", "dummy", false);  // no window
     set_platform(replay_platform(mode));
 
     int startup = game_startup(g, seed);

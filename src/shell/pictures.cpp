@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
-#include <unistd.h>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -98,8 +98,9 @@ bool check_pictures(const std::string &data_dir) {
     // stray gfx/ and fonts/ in the working directory hide an installation.
     std::string where;
     {
-        char here[4096];
-        std::string folder = data_dir.empty() ? (getcwd(here, sizeof here) ? here : ".") : data_dir;
+        std::error_code err;
+        std::string folder = data_dir.empty() ? std::filesystem::current_path(err).generic_string() : data_dir;
+        if (err || folder.empty()) folder = ".";
         if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
         where = " (the game's data folder is " + folder + ")";
     }

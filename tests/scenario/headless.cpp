@@ -2,7 +2,11 @@
 
 #include "platform/platform.h"
 
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+#include <SDL_image.h>  // the PNG writer of the SDL 2 builds
+#else
 #include <cairo.h>
+#endif
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -75,7 +79,7 @@ uint32_t now_ms() { return g_now; }
 unsigned presents() { return g_presents; }
 unsigned fullscreen_toggles() { return g_toggles; }
 
-static void queue_key_event(Uint8 type, Uint8 state, SDLKey key, SDLMod mod = KMOD_NONE) {
+static void queue_key_event(SdlEventType type, Uint8 state, SDLKey key, SDLMod mod = KMOD_NONE) {
     SDL_Event ev;
     memset(&ev, 0, sizeof ev);
     ev.type = type;
@@ -96,14 +100,7 @@ void queue_close() {
     g_queue.push_back(ev);
 }
 
-void queue_focus_lost() {
-    SDL_Event ev;
-    memset(&ev, 0, sizeof ev);
-    ev.type = SDL_ACTIVEEVENT;
-    ev.active.gain = 0;
-    ev.active.state = SDL_APPINPUTFOCUS;
-    g_queue.push_back(ev);
-}
+void queue_focus_lost() { g_queue.push_back(focus_lost_event()); }
 
 void queue_event(const SDL_Event &ev) { g_queue.push_back(ev); }
 
@@ -123,10 +120,14 @@ bool save_screenshot(SDL_Surface *surface, const char *path) {
     SDL_Rect all = {0, 0, static_cast<Uint16>(surface->w), static_cast<Uint16>(surface->h)};
     SDL_Rect at = {0, 0, 0, 0};
     SDL_BlitSurface(surface, &all, rgb, &at);
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+    bool ok = IMG_SavePNG(rgb, path) == 0;
+#else
     cairo_surface_t *cs = cairo_image_surface_create_for_data(
         static_cast<unsigned char *>(rgb->pixels), CAIRO_FORMAT_RGB24, rgb->w, rgb->h, rgb->pitch);
     bool ok = cairo_surface_write_to_png(cs, path) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(cs);
+#endif
     SDL_FreeSurface(rgb);
     return ok;
 }

@@ -55,19 +55,19 @@ bool fits(const FieldRef &f, double v) {
     }
 }
 
-// A whole number from lo to hi; anything else, a number too large for a long
+// A whole number from lo to hi; anything else, a number too large for a long long
 // among them, is refused.
-bool parse_whole(const std::string &s, long &out, long lo, long hi) {
+bool parse_whole(const std::string &s, long long &out, long long lo, long long hi) {
     if (s.empty()) return false;
     char *end = nullptr;
     errno = 0;
-    out = std::strtol(s.c_str(), &end, 10);
+    out = std::strtoll(s.c_str(), &end, 10);
     return end && *end == '\0' && errno == 0 && out >= lo && out <= hi;
 }
 
 // The largest count a script may ask for at once: more passes than any test
 // needs, and few enough that the fake millisecond clock cannot wrap.
-constexpr long kMaxCount = 100000000;
+constexpr long long kMaxCount = 100000000;
 
 bool key_by_name(const std::string &name, SDLKey &key, SDLMod &mod) {
     static const struct { const char *name; SDLKey key; SDLMod mod; } keys[] = {
@@ -89,7 +89,8 @@ bool key_by_name(const std::string &name, SDLKey &key, SDLMod &mod) {
     return false;
 }
 
-void push_window_event(Uint8 type, SDLKey key, SDLMod mod) {
+// A key, a close request, or (`focus`) the window losing the keyboard.
+void push_window_event(SdlEventType type, SDLKey key, SDLMod mod, bool focus = false) {
     SDL_Event ev;
     memset(&ev, 0, sizeof ev);
     ev.type = type;
@@ -98,17 +99,14 @@ void push_window_event(Uint8 type, SDLKey key, SDLMod mod) {
         ev.key.keysym.sym = key;
         ev.key.keysym.mod = mod;
     }
-    if (type == SDL_ACTIVEEVENT) {  // the window lost the keyboard
-        ev.active.gain = 0;
-        ev.active.state = SDL_APPINPUTFOCUS;
-    }
+    if (focus) ev = focus_lost_event();
     SDL_PushEvent(&ev);
 }
 
 // A game controller's input by name: the SDL 1.2 joystick events it makes
 // (controller 0, SDL 2's game controller layout).
 bool pad_events(const std::string &name, std::vector<SDL_Event> &out) {
-    auto button = [&](int b, Uint8 type) {
+    auto button = [&](int b, SdlEventType type) {
         SDL_Event ev;
         memset(&ev, 0, sizeof ev);
         ev.type = type;
@@ -227,16 +225,16 @@ struct CommandEntry {
 const CommandEntry kCommands[] = {
     {"seed",
      [](const Command &c, GameState &, bool first) -> std::string {
-         long whole;
+         long long whole;
          if (!first) return "seed must come before every other command";
-         if (c.args.size() != 1 || !parse_whole(c.args[0], whole, 0, 4294967295L))
+         if (c.args.size() != 1 || !parse_whole(c.args[0], whole, 0, 4294967295LL))
              return "seed takes a whole number from 0 to 4294967295";
          return no_error();
      },
      [](Run &, const Command &) {}},  // read before the start-up
     {"frame_ms",
      [](const Command &c, GameState &, bool) -> std::string {
-         long whole;
+         long long whole;
          // Up to a day: as long as a pass of a suspended laptop can be.
          if (c.args.size() != 1 || !parse_whole(c.args[0], whole, 0, 86400000))
              return "frame_ms takes a whole number from 0 to 86400000";
@@ -294,13 +292,13 @@ const CommandEntry kCommands[] = {
      },
      [](Run &r, const Command &) {
          if (r.hooks.window)
-             push_window_event(SDL_ACTIVEEVENT, SDLK_UNKNOWN, KMOD_NONE);
+             push_window_event(SDL_USEREVENT, SDLK_UNKNOWN, KMOD_NONE, true);
          else
              headless::queue_focus_lost();
      }},
     {"pass",
      [](const Command &c, GameState &, bool) -> std::string {
-         long whole;
+         long long whole;
          if (c.args.size() != 1 || !parse_whole(c.args[0], whole, 0, kMaxCount))
              return "pass takes a whole number from 0 to " + std::to_string(kMaxCount);
          return no_error();
@@ -322,7 +320,7 @@ const CommandEntry kCommands[] = {
      }},
     {"city",
      [](const Command &c, GameState &, bool) -> std::string {
-         long whole;
+         long long whole;
          if (c.args.size() != 1 || !parse_whole(c.args[0], whole, 0, 3)) return "city takes 0 to 3";
          return no_error();
      },

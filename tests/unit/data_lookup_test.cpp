@@ -1,12 +1,13 @@
 // Where the game finds its pictures and font: a scratch tree per case.
 #include "shell/assets.h"
 
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -14,20 +15,21 @@ namespace {
 class DataLookup : public testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kerbwick-lookup-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root_ = tmpl;
+        scratch_ = std::make_unique<ScratchDir>("kerbwick-lookup-");
+        ASSERT_FALSE(scratch_->path().empty());
+        root_ = scratch_->path();
     }
-    void TearDown() override { std::system(("rm -rf '" + root_ + "'").c_str()); }
+    void TearDown() override { scratch_.reset(); }
 
     // Makes each path below the root; a path ending in '/' is a folder.
     void make(const std::vector<std::string> &paths) {
         for (const std::string &p : paths) {
             std::string full = root_ + "/" + p;
-            std::system(("mkdir -p '" + full.substr(0, full.rfind('/')) + "'").c_str());
+            ScratchDir::make_parents(full);
             if (full.back() != '/') std::ofstream(full) << "x";
         }
     }
+    std::unique_ptr<ScratchDir> scratch_;
     std::string root_;
 };
 
@@ -54,7 +56,7 @@ TEST_F(DataLookup, FirstFolderWithPicturesAndAFontWins) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        std::system(("rm -rf '" + root_ + "'/*").c_str());
+        scratch_->clear();
         make(c.tree);
         make({"system/DejaVuSans.ttf"});
         GameData d = find_game_data(root_ + "/cwd", root_ + "/p/bin", root_ + "/system/DejaVuSans.ttf");

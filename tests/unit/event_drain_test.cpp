@@ -45,7 +45,7 @@ namespace {
 // The platform layer's translation: what each SDL event becomes for the game.
 TEST(EventDrain, SdlEventsBecomeTheGamesOwn) {
     struct Case {
-        Uint8 type;
+        SdlEventType type;
         SDLKey sym;
         GameEvent::Type want_type;
         GameKey want_key;
@@ -84,6 +84,33 @@ namespace {
 
 // The window losing the keyboard, or being minimised, pauses the street; the
 // mouse leaving it, or anything coming back, is nothing to the game.
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+TEST(EventDrain, TheWindowLosingTheKeyboardIsTheGamesToo) {
+    struct Case {
+        Uint8 event;
+        GameEvent::Type want_type;
+        GameKey want_key;
+    } cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, GameEvent::KEY, GameKey::FOCUS_LOST},
+        {SDL_WINDOWEVENT_HIDDEN, GameEvent::KEY, GameKey::FOCUS_LOST},
+        {SDL_WINDOWEVENT_MINIMIZED, GameEvent::KEY, GameKey::FOCUS_LOST},
+        {SDL_WINDOWEVENT_LEAVE, GameEvent::OTHER, GameKey::OTHER},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, GameEvent::OTHER, GameKey::OTHER},
+        {SDL_WINDOWEVENT_RESTORED, GameEvent::OTHER, GameKey::OTHER},
+    };
+    for (const Case &c : cases) {
+        SDL_Event ev;
+        memset(&ev, 0, sizeof ev);
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = c.event;
+        GameEvent got = game_event_of(ev);
+        EXPECT_EQ(got.type, c.want_type) << "window event " << int(c.event);
+        EXPECT_EQ(got.key, c.want_key) << "window event " << int(c.event);
+    }
+    GameEvent made = game_event_of(focus_lost_event());
+    EXPECT_EQ(made.key, GameKey::FOCUS_LOST);
+}
+#else
 TEST(EventDrain, TheWindowLosingTheKeyboardIsTheGamesToo) {
     struct Case {
         Uint8 gain, state;
@@ -107,6 +134,9 @@ TEST(EventDrain, TheWindowLosingTheKeyboardIsTheGamesToo) {
         EXPECT_EQ(got.type, c.want_type) << "gain " << int(c.gain) << " state " << int(c.state);
         EXPECT_EQ(got.key, c.want_key) << "gain " << int(c.gain) << " state " << int(c.state);
     }
+    GameEvent made = game_event_of(focus_lost_event());
+    EXPECT_EQ(made.key, GameKey::FOCUS_LOST);
 }
+#endif
 
 }  // namespace

@@ -140,7 +140,8 @@ TEST(Gamepad, TheTableBindsEachButtonOnce) {
 TEST(Gamepad, OtherEventsAreNotTheControllers) {
     SDL_Event ev;
     memset(&ev, 0, sizeof ev);
-    for (Uint8 type : {SDL_KEYDOWN, SDL_KEYUP, SDL_QUIT, SDL_ACTIVEEVENT, SDL_MOUSEMOTION}) {
+    const SdlEventType types[] = {SDL_KEYDOWN, SDL_KEYUP, SDL_QUIT, focus_lost_event().type, SDL_MOUSEMOTION};
+    for (SdlEventType type : types) {
         ev.type = type;
         EXPECT_FALSE(pad::is_pad_event(ev)) << int(type);
         pad::State state;

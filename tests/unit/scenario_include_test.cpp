@@ -2,10 +2,10 @@
 // paths are relative to the including script, and a missing file, a cycle or
 // a chain too deep is a script error naming the line.
 #include "scenario.h"
+#include "scratch_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -14,15 +14,11 @@
 namespace {
 
 struct Files {
-    std::string dir;
-    Files() {
-        char tmpl[] = "/tmp/kerbwick-include-XXXXXX";
-        dir = mkdtemp(tmpl);
-    }
-    ~Files() { std::system(("rm -rf " + dir).c_str()); }
+    ScratchDir scratch{"kerbwick-include-"};
+    std::string dir = scratch.path();
     std::string write(const std::string &name, const std::string &text) {
         std::string path = dir + "/" + name;
-        std::system(("mkdir -p $(dirname " + path + ")").c_str());
+        ScratchDir::make_parents(path);
         std::ofstream(path) << text;
         return path;
     }

@@ -1,7 +1,8 @@
-// SDL 1.2's window and screen calls on SDL2, for the browser build (see
-// sdl12_names.h). The page (index.html) owns what SDL2 would otherwise do to
-// it: the title, the icon, the canvas's size on the page and full screen.
-#include "platform/web/sdl12_names.h"
+// SDL 1.2's window and screen calls on SDL2, for the browser and Windows
+// builds (see sdl12_names.h). In the browser the page (index.html) owns what
+// SDL2 would otherwise do to it: the title, the icon, the canvas's size on
+// the page and full screen. On a desktop SDL2 does them.
+#include "platform/sdl2/sdl12_names.h"
 
 #include <cstring>
 #include <string>
@@ -19,10 +20,6 @@ EM_JS(void, kw_page_first_frame, (void), {
 EM_JS(int, kw_page_toggle_fullscreen, (void), {
     return Module['toggleFullscreen'] ? (Module['toggleFullscreen']() ? 1 : 0) : 0;
 });
-#else
-static void kw_page_caption(const char *) {}
-static int kw_page_toggle_fullscreen() { return 0; }
-static void kw_page_first_frame() {}
 #endif
 
 namespace {
@@ -30,6 +27,17 @@ namespace {
 SDL_Window *g_window = nullptr;
 SDL_Surface *g_screen = nullptr;
 SDL_VideoInfo g_info;
+#ifndef __EMSCRIPTEN__
+SDL_Surface *g_icon = nullptr;  // set before the window opens
+std::string g_caption;
+
+// The whole scale the platform chose for the window (1 to 16).
+int window_scale() {
+    const char *text = SDL_getenv("SDL12COMPAT_WINDOW_SCALING");
+    int s = text ? SDL_atoi(text) : 1;
+    return s < 1 ? 1 : s > 16 ? 16 : s;
+}
+#endif
 
 // The native screen's format: 32 bits, 0x00RRGGBB.
 constexpr Uint32 kScreenFormat = SDL_PIXELFORMAT_RGB888;
@@ -43,15 +51,27 @@ SDL_Surface *SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
     (void)flags;
     if (g_screen && g_screen->w == width && g_screen->h == height) return g_screen;
     if (!g_window) {
+#ifdef __EMSCRIPTEN__
         g_window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
         if (!g_window) return nullptr;
+#else
+        int scale = window_scale();
+        g_window = SDL_CreateWindow(g_caption.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                    width * scale, height * scale, 0);
+        if (!g_window) return nullptr;
+        if (g_icon) SDL_SetWindowIcon(g_window, g_icon);
+#endif
         // SDL 1.2 has no text events: a key is a key press and its release,
         // as natively, and the browser keeps no key for typing.
         SDL_StopTextInput();
         SDL_EventState(SDL_TEXTINPUT, SDL_IGNORE);
         SDL_EventState(SDL_TEXTEDITING, SDL_IGNORE);
     } else {
+#ifdef __EMSCRIPTEN__
         SDL_SetWindowSize(g_window, width, height);
+#else
+        SDL_SetWindowSize(g_window, width * window_scale(), height * window_scale());
+#endif
     }
     if (g_screen) SDL_FreeSurface(g_screen);
     g_screen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kScreenFormat);
@@ -65,6 +85,7 @@ int SDL_Flip(SDL_Surface *screen) {
     if (!g_window || !screen) return -1;
     SDL_Surface *window = SDL_GetWindowSurface(g_window);
     if (!window) return -1;
+#ifdef __EMSCRIPTEN__
     if (SDL_BlitSurface(screen, nullptr, window, nullptr) < 0) return -1;
     // SDL2 hands control to the browser after every present, which costs a
     // frame several milliseconds; the game waits right after presenting, and
@@ -78,6 +99,12 @@ int SDL_Flip(SDL_Surface *screen) {
         kw_page_first_frame();
     }
     return result;
+#else
+    // Where the platform's own presentation does not take the window: the
+    // picture enlarged as it fits, pixel for pixel, without borders.
+    if (SDL_BlitScaled(screen, nullptr, window, nullptr) < 0) return -1;
+    return SDL_UpdateWindowSurface(g_window);
+#endif
 }
 
 SDL_Surface *SDL_DisplayFormat(SDL_Surface *surface) {
@@ -89,18 +116,43 @@ SDL_Surface *SDL_DisplayFormat(SDL_Surface *surface) {
 
 void SDL_WM_SetCaption(const char *title, const char *icon) {
     (void)icon;
-    if (title) kw_page_caption(title);
+    if (!title) return;
+#ifdef __EMSCRIPTEN__
+    kw_page_caption(title);
+#else
+    g_caption = title;
+    if (g_window) SDL_SetWindowTitle(g_window, title);
+#endif
 }
 
 void SDL_WM_SetIcon(SDL_Surface *icon, Uint8 *mask) {
+    (void)mask;
+#ifdef __EMSCRIPTEN__
     // The page's icon is the game's own 32-pixel icon, put beside it by the build.
     (void)icon;
-    (void)mask;
+#else
+    // SDL 1.2 takes the icon before the window opens; SDL2 sets it on the window.
+    if (!icon) return;
+    if (g_window) {
+        SDL_SetWindowIcon(g_window, icon);
+        return;
+    }
+    if (g_icon) SDL_FreeSurface(g_icon);
+    g_icon = SDL_ConvertSurfaceFormat(icon, SDL_PIXELFORMAT_ARGB8888, 0);
+#endif
 }
 
 int SDL_WM_ToggleFullScreen(SDL_Surface *screen) {
     (void)screen;
+#ifdef __EMSCRIPTEN__
     return kw_page_toggle_fullscreen();
+#else
+    // The desktop's own size, as the compatibility layer does natively; the
+    // presentation centres the largest whole enlargement in it.
+    if (!g_window) return 0;
+    bool full = (SDL_GetWindowFlags(g_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_SetWindowFullscreen(g_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0 ? 1 : 0;
+#endif
 }
 
 char *SDL_VideoDriverName(char *namebuf, int maxlen) {
@@ -117,5 +169,7 @@ const SDL_VideoInfo *SDL_GetVideoInfo(void) {
     g_info.current_h = mode.h;
     return &g_info;
 }
+
+SDL_Window *sdl12_names_window(void) { return g_window; }
 
 }  // extern "C"

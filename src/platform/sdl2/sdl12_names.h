@@ -1,10 +1,13 @@
 // The dozen SDL 1.2 names the game uses that SDL2 does not have, for the
-// builds on SDL2 (the browser). The compiler reads this before every source
+// builds on SDL2 (the browser and Windows). The compiler reads this before every source
 // file of such a build (-include), so the game's own code stays written for
 // SDL 1.2, which the native build takes from Debian's compatibility layer.
 //
 // The screen is a 640x480 surface of the native screen's format (32 bits,
-// 0x00RRGGBB); SDL_Flip copies it to the window. Pictures are converted to
+// 0x00RRGGBB); SDL_Flip copies it to the window. On a desktop (Windows) the
+// window opens at the scale the platform chose (SDL12COMPAT_WINDOW_SCALING,
+// as the compatibility layer reads it natively) and the platform's own
+// presentation (platform/present.h) enlarges the picture into it. Pictures are converted to
 // that format as natively, so every blit, key and fill works on the same
 // pixel values as in the native game.
 #pragma once
@@ -15,6 +18,7 @@
 #define SDL_DOUBLEBUF 0x40000000u
 
 typedef SDL_Keycode SDLKey;
+typedef SDL_Keymod SDLMod;
 
 typedef struct SDL_VideoInfo {
     int current_w;
@@ -39,6 +43,9 @@ void SDL_WM_SetIcon(SDL_Surface *icon, Uint8 *mask);
 int SDL_WM_ToggleFullScreen(SDL_Surface *screen);
 char *SDL_VideoDriverName(char *namebuf, int maxlen);
 const SDL_VideoInfo *SDL_GetVideoInfo(void);
+
+// Not SDL 1.2's: the SDL2 window the screen is shown in, or null.
+SDL_Window *sdl12_names_window(void);
 
 #ifdef __cplusplus
 }

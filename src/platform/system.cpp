@@ -1,0 +1,175 @@
+#include "platform/system.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <io.h>
+#include <windows.h>
+#else
+#include <climits>
+#include <initializer_list>
+#include <sys/mman.h>
+#include <unistd.h>
+#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
+#include <malloc.h>
+#endif
+#endif
+
+namespace sys {
+
+namespace {
+void (*g_end)() = nullptr;
+}  // namespace
+
+#ifdef _WIN32
+
+void set_env(const char *name, const char *value, bool unless_set) {
+    if (unless_set && getenv(name)) return;
+    // Both the C library's copy (getenv) and the process's own (what SDL
+    // reads through the system) must hear it.
+    std::string entry = std::string(name) + "=" + value;
+    _putenv(entry.c_str());
+    SetEnvironmentVariableA(name, value);
+}
+
+std::string program_dir() {
+    // Long paths: grow the buffer until the whole name fits.
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+        DWORD n = GetModuleFileNameA(nullptr, &path[0], static_cast<DWORD>(path.size()));
+        if (n == 0) return "";
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        if (path.size() >= 32768) return "";
+        path.resize(path.size() * 2);
+    }
+    for (char &c : path)
+        if (c == '\\') c = '/';
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+namespace {
+
+void on_signal(int sig) {
+    signal(sig, on_signal);  // Windows resets a handler once it has run
+    if (g_end) g_end();
+}
+
+BOOL WINAPI on_console(DWORD kind) {
+    if (g_end) g_end();
+    switch (kind) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT: return TRUE;  // handled: the game ends itself
+    default:
+        // The console is closing, or the user logs off, or the system shuts
+        // down: the process ends when this returns, so give the game the
+        // time to end its pass and leave (it exits long before this does).
+        Sleep(4000);
+        return TRUE;
+    }
+}
+
+}  // namespace
+
+void on_end_request(void (*end)()) {
+    g_end = end;
+    signal(SIGINT, on_signal);
+    signal(SIGTERM, on_signal);
+    SetConsoleCtrlHandler(on_console, TRUE);
+}
+
+void keep_big_blocks() {}
+
+bool replace_file(const char *from, const char *to, std::string &why) {
+    if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    DWORD code = GetLastError();
+    char text[256] = "";
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
+                             sizeof text, nullptr);
+    while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r' || text[n - 1] == '.')) text[--n] = '\0';
+    why = n > 0 ? text : "error " + std::to_string(code);
+    return false;
+}
+
+void exit_now(const char *line, int status) {
+    fflush(stdout);
+    int ignored = _write(1, line, static_cast<unsigned>(strlen(line)));
+    (void)ignored;
+    _exit(status);
+}
+
+#else  // POSIX
+
+void set_env(const char *name, const char *value, bool unless_set) { setenv(name, value, unless_set ? 0 : 1); }
+
+std::string program_dir() {
+#ifdef __linux__
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return "";
+    exe[n] = '\0';
+    std::string path(exe);
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+#else
+    return "";
+#endif
+}
+
+namespace {
+void on_signal(int) {
+    if (g_end) g_end();
+}
+}  // namespace
+
+void on_end_request(void (*end)()) {
+    g_end = end;
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_signal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+}
+
+void keep_big_blocks() {
+#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
+    constexpr size_t kReserve = 96u << 20;
+    constexpr uintptr_t kLargePage = 2u << 20;
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    char *block = static_cast<char *>(malloc(kReserve));
+    if (!block) return;
+    uintptr_t from = (reinterpret_cast<uintptr_t>(block) + kLargePage - 1) & ~(kLargePage - 1);
+    uintptr_t to = (reinterpret_cast<uintptr_t>(block) + kReserve) & ~(kLargePage - 1);
+#ifdef MADV_HUGEPAGE
+    if (to > from) madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#endif
+    free(block);
+#endif
+}
+
+bool replace_file(const char *from, const char *to, std::string &why) {
+    if (rename(from, to) == 0) return true;
+    why = strerror(errno);
+    return false;
+}
+
+void exit_now(const char *line, int status) {
+    fflush(stdout);
+    ssize_t ignored = write(STDOUT_FILENO, line, strlen(line));
+    (void)ignored;
+    _exit(status);
+}
+
+#endif
+
+}  // namespace sys

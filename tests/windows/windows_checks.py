@@ -1,0 +1,322 @@
+#!/usr/bin/env python3
+# The Windows build under wine, against the native game:
+#   unit       the unit tests (kerbwick-unit.exe) pass
+#   scenarios  every scenario script of tests/scenarios passes in the
+#              scenario runner built for Windows (kerbwick-scenario.exe)
+#   verify     every recorded replay verifies: kerbwick.exe --verify, status 0
+#   faults     a file that is no replay gives status 2, and a replay altered
+#              so that play goes another way gives status 1 at the pass the
+#              native --verify names
+#   title      the title in a real window under Xvfb, pixel for pixel the
+#              native game's title in a real window
+#   session    a game played in a real window under wine, driven by keys:
+#              Enter leaves the title, Right walks, Escape ends it with
+#              status 0; its recording verifies natively, and the same
+#              recording without its Right key does not (the native game
+#              then finds the player elsewhere)
+#
+#   windows_checks.py NATIVE_BUILD WINDOWS_CROSS_BUILD [CHECK...]
+# KERBWICK_WINDOWS_KEEP=1 keeps the work folder (the pictures compared). Exit
+# status 1 when a check fails. Uses wine, Xvfb, xdotool and ImageMagick
+# (scripts/windows-tests.sh installs them); the wine prefix is made fresh in
+# the work folder.
+import glob, os, re, shutil, subprocess, sys, tempfile, time
+
+native, cross = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+replays = os.path.join(root, "tests", "replays")
+work = tempfile.mkdtemp(prefix="kerbwick-windows-")
+failures = 0
+passes = 0
+# Wine's own messages stay out of the output; no Mono or Gecko is asked for.
+wine_env = dict(os.environ, WINEPREFIX=os.path.join(work, "wine"), WINEDEBUG="-all",
+                WINEDLLOVERRIDES="mscoree,mshtml=")
+wine_env.pop("DISPLAY", None)
+WINDOW_NAME = "Kerbwick - Rizidaduri"
+
+
+def report(ok, what):
+    global failures, passes
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if ok:
+        passes += 1
+    else:
+        failures += 1
+
+
+def wine(args, env=None, timeout=900, **kw):
+    """Runs a Windows program of the cross build under wine; its output with
+    Windows' line ends made plain."""
+    r = subprocess.run(["wine"] + args, env=env or wine_env, capture_output=True, timeout=timeout, cwd=cross, **kw)
+    out = r.stdout.decode("utf-8", "replace").replace("\r\n", "\n")
+    return r.returncode, out
+
+
+def differing_pixels(a, b):
+    r = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
+    try:
+        return int(float(r.stderr.split()[0]))
+    except (ValueError, IndexError):
+        return -1  # not comparable: another size, or not a picture
+
+
+def native_verify(path):
+    r = subprocess.run([os.path.join(native, "kerbwick"), "--verify", path], capture_output=True, text=True,
+                       cwd=native, timeout=600)
+    return r.returncode, r.stdout.strip()
+
+
+def last_line(text):
+    lines = [l for l in text.strip().splitlines() if l.strip()]
+    return lines[-1] if lines else "(nothing)"
+
+
+# --- unit -------------------------------------------------------------------
+def check_unit():
+    status, out = wine(["kerbwick-unit.exe"], env=dict(wine_env, SDL_VIDEODRIVER="dummy"))
+    m = re.search(r"\[  PASSED  \] (\d+) tests?", out)
+    failed = re.findall(r"^\[  FAILED  \] (\S+)", out, re.M)
+    report(status == 0 and m is not None and not failed,
+           f"unit: {m.group(1) if m else 'no'} tests passed under wine, {len(set(failed))} failed"
+           + (f": {' '.join(sorted(set(failed)))}" if failed else ""))
+
+
+# --- scenarios --------------------------------------------------------------
+def check_scenarios():
+    scripts = sorted(glob.glob(os.path.join(root, "tests", "scenarios", "**", "*.txt"), recursive=True))
+    bad = []
+    for script in scripts:
+        status, out = wine(["kerbwick-scenario.exe", script])
+        if status != 0:
+            bad.append(f"{os.path.relpath(script, root)} ({status}: {last_line(out)[:160]})")
+    report(scripts and not bad, f"scenarios: {len(scripts) - len(bad)} of {len(scripts)} scripts pass under wine"
+           + (f"; failing: {'; '.join(bad)}" if bad else ""))
+
+
+# --- verify -----------------------------------------------------------------
+def check_verify():
+    for r in sorted(glob.glob(os.path.join(replays, "*.kwr"))):
+        t0 = time.monotonic()
+        status, out = wine(["kerbwick.exe", "--verify", r])
+        seconds = time.monotonic() - t0
+        report(status == 0 and "match" in out,
+               f"verify: {os.path.basename(r)}: status {status}, {last_line(out)[:160]} ({seconds:.1f} s)")
+
+
+# --- faults -----------------------------------------------------------------
+def check_faults():
+    junk = os.path.join(work, "junk.kwr")
+    open(junk, "wb").write(b"this is no replay\n")
+    status, out = wine(["kerbwick.exe", "--verify", junk])
+    report(status == 2, f"faults: a file that is no replay: status {status}, {last_line(out)[:120]}")
+    # The bag offer's replay with one of its keys changed into another: play
+    # goes another way, and both builds must say where.
+    data = bytearray(open(os.path.join(replays, "bag_offer.kwr"), "rb").read())
+    items = replay_items(bytes(data))
+    keys = [at for at, kind, small in items if kind == EVENT and small in (KEY_LEFT, KEY_RIGHT)]
+    if not keys:
+        report(False, "faults: the bag offer's replay holds no Left or Right key")
+        return
+    at = keys[len(keys) // 2]
+    data[at] = EVENT << 5 | (KEY_RIGHT if data[at] & 31 == KEY_LEFT else KEY_LEFT)
+    altered = os.path.join(work, "altered.kwr")
+    open(altered, "wb").write(data)
+    n_status, n_line = native_verify(altered)
+    w_status, w_out = wine(["kerbwick.exe", "--verify", altered])
+    w_line = last_line(w_out)
+    n_pass = re.search(r"differs at pass (\d+)", n_line)
+    w_pass = re.search(r"differs at pass (\d+)", w_line)
+    report(n_status == 1 and w_status == 1 and n_pass and w_pass and n_pass.group(1) == w_pass.group(1),
+           f"faults: an altered replay: natively status {n_status} ({n_line[:80]}), "
+           f"under wine status {w_status} ({w_line[:80]})")
+
+
+# A replay's items (src/platform/replay.h): a tag byte each, the kind in its top
+# three bits and a small value in the low five, some followed by varints. An
+# event's small value is the key (GameKey's number), or 17 for an event of no
+# kind.
+TICK, EMPTY, EVENT, PASS, CHECK, END, FINAL = range(7)
+KEY_LEFT, KEY_RIGHT, EVENT_OTHER = 3, 4, 17
+
+
+def replay_items(data):
+    """(offset, kind, small) of every item of a replay's bytes."""
+    pos = 4  # the magic
+    def varint():
+        nonlocal pos
+        v, shift = 0, 0
+        while True:
+            b = data[pos]
+            pos += 1
+            v |= (b & 0x7F) << shift
+            shift += 7
+            if b < 0x80:
+                return v
+    varint()  # format
+    pos += varint()  # the game's version
+    varint()  # seed
+    varint()  # fields
+    varint(), varint()  # field hash, checkpoint interval
+    items = []
+    while pos < len(data):
+        at, tag = pos, data[pos]
+        pos += 1
+        kind, small = tag >> 5, tag & 31
+        if kind == TICK and small == 31:
+            varint()
+        elif kind == END:
+            varint()
+        elif kind in (CHECK, FINAL):
+            varint(), varint()
+            for _ in range(varint()):
+                varint(), varint()
+        items.append((at, kind, small))
+    return items
+
+
+# --- a real display ---------------------------------------------------------
+class Xvfb:
+    """A virtual display, 24 bits; env holds its DISPLAY (and wine's prefix)."""
+    def __init__(self, size="640x480"):
+        self.size = size
+
+    def __enter__(self):
+        n = 600 + os.getpid() % 300
+        while os.path.exists(f"/tmp/.X{n}-lock"):
+            n += 1
+        display = f":{n}"
+        self.proc = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{self.size}x24", "-nolisten", "tcp"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(wine_env, DISPLAY=display)
+        for _ in range(100):
+            if subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0:
+                break
+            time.sleep(0.1)
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def find_window(env, seconds):
+    for _ in range(int(seconds * 10)):
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", WINDOW_NAME], env=env,
+                             capture_output=True, text=True).stdout.split()
+        if ids:
+            return ids[-1]
+        time.sleep(0.1)
+    return None
+
+
+def still_title(env, out_png):
+    """The 640x480 picture at the top left of the display once it stands still
+    and shows more than black; False when it never does."""
+    last = None
+    for _ in range(200):
+        time.sleep(0.3)
+        shot = os.path.join(work, "root.png")
+        subprocess.run(["import", "-window", "root", shot], env=env, capture_output=True)
+        subprocess.run(["convert", shot, "-crop", "640x480+0+0", "+repage", out_png], capture_output=True)
+        colours = subprocess.run(["convert", out_png, "-format", "%k", "info:"], capture_output=True,
+                                 text=True).stdout.strip()
+        if colours.isdigit() and int(colours) > 8 and last and differing_pixels(last, out_png) == 0:
+            return True
+        last = os.path.join(work, "title_last.png")
+        shutil.copy(out_png, last)
+    return False
+
+
+# --- title ------------------------------------------------------------------
+def check_title():
+    shots = {}
+    for who, cmd, cwd in (("native", [os.path.join(native, "kerbwick")], native),
+                          ("wine", ["wine", os.path.join(cross, "kerbwick.exe")], cross)):
+        png = os.path.join(work, f"title_{who}.png")
+        with Xvfb() as x:
+            game = subprocess.Popen(cmd, cwd=cwd, env=x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                shots[who] = png if still_title(x.env, png) else None
+            finally:
+                game.kill()
+                game.wait()
+                if who == "wine":
+                    subprocess.run(["wineserver", "-k"], env=wine_env, capture_output=True)
+    if not shots["native"] or not shots["wine"]:
+        report(False, f"title: no still title from {'the native game' if not shots['native'] else 'wine'}")
+        return
+    n = differing_pixels(shots["native"], shots["wine"])
+    report(n == 0, f"title: under wine against the native window: {n} pixels differ")
+
+
+# --- session ----------------------------------------------------------------
+def check_session():
+    path = os.path.join(work, "session.kwr")
+    with Xvfb("1024x768") as x:
+        t0 = time.monotonic()
+        game = subprocess.Popen(["wine", os.path.join(cross, "kerbwick.exe"), "--record", path], cwd=cross,
+                                env=x.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        status = None
+        try:
+            win = find_window(x.env, 60)
+            shown = time.monotonic() - t0
+            if not win:
+                report(False, "session: no window under wine")
+                return
+            time.sleep(1.5)
+            key = lambda k: subprocess.run(["xdotool", "key", "--window", win, k], env=x.env, capture_output=True)
+            key("Return")
+            time.sleep(2.5)  # the second of black, then the street
+            key("Right")
+            time.sleep(1.5)
+            key("Escape")
+            status = game.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            pass
+        finally:
+            if game.poll() is None:
+                game.kill()
+            game.wait()
+            subprocess.run(["wineserver", "-k"], env=wine_env, capture_output=True)
+    report(status == 0, f"session: the window showed after {shown:.1f} s; Return, Right, Escape ended the game "
+           f"with status {status}")
+    if not os.path.exists(path):
+        report(False, "session: no recording was written")
+        return
+    data = open(path, "rb").read()
+    n_status, n_line = native_verify(path)
+    report(n_status == 0, f"session: the recording made under wine verifies natively: {n_line}")
+    rights = [at for at, kind, small in replay_items(data) if kind == EVENT and small == KEY_RIGHT]
+    altered = bytearray(data)
+    for at in rights:
+        altered[at] = EVENT << 5 | EVENT_OTHER
+    without = os.path.join(work, "session_without_right.kwr")
+    open(without, "wb").write(altered)
+    n_status, n_line = native_verify(without)
+    moved = n_status == 1 and re.search(r"\b(player_x|speed_x|moving)\b", n_line)
+    report(len(rights) == 1 and bool(moved),
+           f"session: Right reached the game ({len(rights)} in the recording) and walked him: without it, "
+           f"{n_line[:200]}")
+
+
+if __name__ == "__main__":
+    wanted = sys.argv[3:] or ["unit", "scenarios", "verify", "faults", "title", "session"]
+    checks = {"unit": check_unit, "scenarios": check_scenarios, "verify": check_verify, "faults": check_faults,
+              "title": check_title, "session": check_session}
+    for name in wanted:
+        if name not in checks:
+            sys.exit(f"windows_checks: no check {name}; the checks: {' '.join(checks)}")
+    t0 = time.monotonic()
+    subprocess.run(["wineboot", "-i"], env=wine_env, capture_output=True, timeout=300)
+    print(f"windows: a fresh wine prefix in {time.monotonic() - t0:.1f} s", flush=True)
+    try:
+        for name in wanted:
+            checks[name]()
+    finally:
+        subprocess.run(["wineserver", "-k"], env=wine_env, capture_output=True)
+        if os.environ.get("KERBWICK_WINDOWS_KEEP"):
+            print(f"windows checks: the work folder is kept: {work}")
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    print(f"windows: {passes} passed, {failures} failed")
+    sys.exit(1 if failures else 0)
