@@ -17,6 +17,7 @@ set(KERBWICK_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources (
 if(NOT EXISTS "${KERBWICK_SDL2_PREFIX}/lib/libSDL2.a" OR NOT EXISTS "${KERBWICK_ART_DIR}/gfx/stats_bg.png")
   message(FATAL_ERROR "set KERBWICK_SDL2_PREFIX (scripts/sdl2-libs.sh windows) and KERBWICK_ART_DIR (a native build's artwork)")
 endif()
+enable_language(RC)
 set(CMAKE_CXX_STANDARD 17)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -56,7 +57,21 @@ target_compile_definitions(kerbwick_core PRIVATE KERBWICK_VERSION="${PROJECT_VER
 
 # The game: a console program, so that --verify and the start-up messages
 # are seen where it was started from, as on Linux.
-add_executable(kerbwick src/shell/main.cpp)
+# Its icon in Explorer and on the taskbar: the art program's icons, in one .ico.
+find_program(KERBWICK_CONVERT convert REQUIRED)
+set(ico ${CMAKE_BINARY_DIR}/kerbwick.ico)
+set(ico_sources "")
+foreach(size 16 32 48 64 128 256)
+  list(APPEND ico_sources ${KERBWICK_ART_DIR}/gfx/icon_${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${ico}
+  COMMAND ${KERBWICK_CONVERT} ${ico_sources} ${ico}
+  DEPENDS ${ico_sources}
+  VERBATIM)
+file(WRITE ${CMAKE_BINARY_DIR}/kerbwick.rc "1 ICON \"kerbwick.ico\"\n")
+set_source_files_properties(${CMAKE_BINARY_DIR}/kerbwick.rc PROPERTIES OBJECT_DEPENDS ${ico})
+
+add_executable(kerbwick src/shell/main.cpp ${CMAKE_BINARY_DIR}/kerbwick.rc)
 target_link_libraries(kerbwick PRIVATE kerbwick_core)
 target_link_options(kerbwick PRIVATE -mconsole)
 

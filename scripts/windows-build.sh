@@ -22,7 +22,7 @@ say() { echo "windows-build: $*" >&2; }
 # The art program's packages (it is built natively and run at build time),
 # GoogleTest's sources for the unit tests, and zip.
 packages=(cmake g++ make pkg-config libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
-    fonts-dejavu-core libcairo2-dev libpng-dev libgtest-dev zip)
+    fonts-dejavu-core libcairo2-dev libpng-dev libgtest-dev imagemagick zip)
 "$root/scripts/apt-install.sh" --missing "${packages[@]}" >&2
 
 libs=$("$root/scripts/sdl2-libs.sh" windows | tail -1)

@@ -199,7 +199,9 @@ bool open(SDL_Surface *screen) {
     g_win.update = [](void *w, const Rect2 *r, int n) {
         return SDL_UpdateWindowSurfaceRects(static_cast<SDL_Window *>(w), reinterpret_cast<const SDL_Rect *>(r), n);
     };
-    auto add_watch = [](int(SDLCALL *)(void *, void *), void *) { SDL_AddEventWatch(watch_sdl2, nullptr); };
+    void (*add_watch)(int(SDLCALL *)(void *, void *), void *) = [](int(SDLCALL *)(void *, void *), void *) {
+        SDL_AddEventWatch(watch_sdl2, nullptr);
+    };
 #else
     char driver[32] = "";
     if (!SDL_VideoDriverName(driver, sizeof driver) || strcmp(driver, "x11") != 0) return false;

@@ -606,10 +606,21 @@ void startup_done() {
     if (!recording()) return;
     flush_out();
     if (!s.part.empty()) {
+        // Windows renames no file that is open: the file is closed, named
+        // and opened again to go on at its end.
+        fclose(s.out);
         std::string why;
-        if (!sys::replace_file(s.part.c_str(), s.path.c_str(), why))
+        const std::string *name = &s.path;
+        if (!sys::replace_file(s.part.c_str(), s.path.c_str(), why)) {
             printf("cannot name the replay %s (%s); it is recorded as %s\n", s.path.c_str(), why.c_str(),
                    s.part.c_str());
+            name = &s.part;
+        }
+        s.out = fopen(name->c_str(), "ab");
+        if (!s.out && !s.write_failed) {
+            printf("the replay could not be written (%s); recording stops\n", strerror(errno));
+            s.write_failed = true;
+        }
         s.part.clear();
     }
 }

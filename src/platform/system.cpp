@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -27,6 +28,18 @@ namespace {
 void (*g_end)() = nullptr;
 }  // namespace
 
+std::string working_dir() {
+    std::error_code err;
+    std::filesystem::path here = std::filesystem::current_path(err);
+    if (err) return ".";
+    try {
+        std::string text = here.generic_string();
+        return text.empty() ? "." : text;
+    } catch (...) {  // a name the system's code page cannot spell
+        return ".";
+    }
+}
+
 #ifdef _WIN32
 
 void set_env(const char *name, const char *value, bool unless_set) {
@@ -40,17 +53,27 @@ void set_env(const char *name, const char *value, bool unless_set) {
 
 std::string program_dir() {
     // Long paths: grow the buffer until the whole name fits.
-    std::string path(MAX_PATH, '\0');
+    std::wstring wide(MAX_PATH, L'\0');
     for (;;) {
-        DWORD n = GetModuleFileNameA(nullptr, &path[0], static_cast<DWORD>(path.size()));
+        DWORD n = GetModuleFileNameW(nullptr, &wide[0], static_cast<DWORD>(wide.size()));
         if (n == 0) return "";
-        if (n < path.size()) {
-            path.resize(n);
+        if (n < wide.size()) {
+            wide.resize(n);
             break;
         }
-        if (path.size() >= 32768) return "";
-        path.resize(path.size() * 2);
+        if (wide.size() >= 32768) return "";
+        wide.resize(wide.size() * 2);
     }
+    // The C library opens files by names in the system's code page: a folder
+    // whose name that cannot spell is no folder to look in (the game started
+    // from its own folder, as Explorer does, still finds its data there).
+    BOOL lossy = FALSE;
+    int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0, nullptr, &lossy);
+    if (n <= 0 || lossy) return "";
+    std::string path(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, &path[0], n, nullptr, &lossy);
+    path.resize(static_cast<size_t>(n) - 1);
+    if (lossy) return "";
     for (char &c : path)
         if (c == '\\') c = '/';
     size_t slash = path.rfind('/');

@@ -32,6 +32,10 @@ void on_end_request(void (*end)());
 // such setting (Windows) nothing is done.
 void keep_big_blocks();
 
+// The working folder, as the game names it in its messages ('/' between
+// folders), or "." when the system cannot say.
+std::string working_dir();
+
 // Renames the file `from` to `to`, replacing a file of that name in one
 // step. false and the system's reason when it could not.
 bool replace_file(const char *from, const char *to, std::string &why);

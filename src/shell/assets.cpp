@@ -7,7 +7,6 @@
 
 #include <SDL_image.h>
 #include <cstdio>
-#include <filesystem>
 #include <set>
 #include <sys/stat.h>
 
@@ -101,9 +100,7 @@ GameData find_game_data(const std::string &cwd, const std::string &exe_dir, cons
     for (const Place &p : places) {
         if (!found.looked.empty()) found.looked += ", ";
         if (p.dir.empty()) {
-            std::error_code err;
-            std::string here = std::filesystem::current_path(err).generic_string();
-            found.looked += err || here.empty() ? std::string(".") : here;
+            found.looked += sys::working_dir();
         } else {
             found.looked += p.dir.substr(0, p.dir.size() - 1);
         }

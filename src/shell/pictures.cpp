@@ -3,13 +3,13 @@
 #include "city/city_tables.h"
 #include "shell/game_state.h"
 #include "shell/picture_table.h"
+#include "platform/system.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
-#include <filesystem>
 #include <set>
 
 namespace {
@@ -98,9 +98,7 @@ bool check_pictures(const std::string &data_dir) {
     // stray gfx/ and fonts/ in the working directory hide an installation.
     std::string where;
     {
-        std::error_code err;
-        std::string folder = data_dir.empty() ? std::filesystem::current_path(err).generic_string() : data_dir;
-        if (err || folder.empty()) folder = ".";
+        std::string folder = data_dir.empty() ? sys::working_dir() : data_dir;
         if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
         where = " (the game's data folder is " + folder + ")";
     }

@@ -1,6 +1,7 @@
 #include "headless.h"
 
 #include "platform/platform.h"
+#include "platform/system.h"
 
 #if SDL_VERSION_ATLEAST(2, 0, 0)
 #include <SDL_image.h>  // the PNG writer of the SDL 2 builds
@@ -59,7 +60,7 @@ void fake_present(SDL_Surface *screen) {
 }  // namespace
 
 void install() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    sys::set_env("SDL_VIDEODRIVER", "dummy", false);
     g_now = 0;
     g_frame_ms = 20;
     g_presents = 0;

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -362,10 +363,9 @@ std::string folder_of(const std::string &path) {
 
 // The same file always gives the same text, however it was named.
 std::string canonical(const std::string &path) {
-    char *real = realpath(path.c_str(), nullptr);
-    std::string out = real ? real : path;
-    free(real);
-    return out;
+    std::error_code err;
+    std::filesystem::path real = std::filesystem::canonical(path, err);
+    return err ? path : real.string();
 }
 
 constexpr size_t kMaxIncludeDepth = 8;

@@ -4,6 +4,7 @@
 #include "shell/assets.h"
 #include "shell/game_fonts.h"
 #include "platform/platform.h"
+#include "platform/system.h"
 #include "status/messages.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ const char *picture_file(int kind) {
 class Window : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        sys::set_env("SDL_VIDEODRIVER", "dummy", false);
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
         ASSERT_EQ(TTF_Init(), 0);
         screen = SDL_SetVideoMode(640, 480, 32, 0);

@@ -210,14 +210,15 @@ def find_window(env, seconds):
 
 
 def still_title(env, out_png):
-    """The 640x480 picture at the top left of the display once it stands still
-    and shows more than black; False when it never does."""
+    """The game's window, once it stands still and shows more than black;
+    False when it never does."""
     last = None
+    win = find_window(env, 60)
+    if not win:
+        return False
     for _ in range(200):
         time.sleep(0.3)
-        shot = os.path.join(work, "root.png")
-        subprocess.run(["import", "-window", "root", shot], env=env, capture_output=True)
-        subprocess.run(["convert", shot, "-crop", "640x480+0+0", "+repage", out_png], capture_output=True)
+        subprocess.run(["import", "-window", win, out_png], env=env, capture_output=True)
         colours = subprocess.run(["convert", out_png, "-format", "%k", "info:"], capture_output=True,
                                  text=True).stdout.strip()
         if colours.isdigit() and int(colours) > 8 and last and differing_pixels(last, out_png) == 0:
@@ -233,7 +234,7 @@ def check_title():
     for who, cmd, cwd in (("native", [os.path.join(native, "kerbwick")], native),
                           ("wine", ["wine", os.path.join(cross, "kerbwick.exe")], cross)):
         png = os.path.join(work, f"title_{who}.png")
-        with Xvfb() as x:
+        with Xvfb("1024x768") as x:
             game = subprocess.Popen(cmd, cwd=cwd, env=x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
                 shots[who] = png if still_title(x.env, png) else None
