@@ -7,8 +7,14 @@
 #   faults     a file that is no replay gives status 2, and a replay altered
 #              so that play goes another way gives status 1 at the pass the
 #              native --verify names
+#   package    the zip of scripts/windows-build.sh holds the game, its data,
+#              the font's licence and a README; the game needs only Windows'
+#              own DLLs; unzipped and started from another folder, it finds
+#              its data beside itself and verifies a replay
 #   title      the title in a real window under Xvfb, pixel for pixel the
-#              native game's title in a real window
+#              native game's title in a real window; on a 1920x1080 display
+#              the window is that title enlarged 2x, and F11 centres it on a
+#              black screen
 #   session    a game played in a real window under wine, driven by keys:
 #              Enter leaves the title, Right walks, Escape ends it with
 #              status 0; its recording verifies natively, and the same
@@ -16,6 +22,8 @@
 #              then finds the player elsewhere)
 #
 #   windows_checks.py NATIVE_BUILD WINDOWS_CROSS_BUILD [CHECK...]
+# (the cross build is the folder cross/ of scripts/windows-build.sh's folder,
+# beside the zip)
 # KERBWICK_WINDOWS_KEEP=1 keeps the work folder (the pictures compared). Exit
 # status 1 when a check fails. Uses wine, Xvfb, xdotool and ImageMagick
 # (scripts/windows-tests.sh installs them); the wine prefix is made fresh in
@@ -174,6 +182,45 @@ def replay_items(data):
     return items
 
 
+# --- package ----------------------------------------------------------------
+# Windows' own DLLs: what a Windows installation always holds.
+SYSTEM_DLLS = {"advapi32.dll", "cfgmgr32.dll", "gdi32.dll", "hid.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll",
+               "ole32.dll", "oleaut32.dll", "setupapi.dll", "shell32.dll", "user32.dll", "version.dll",
+               "winmm.dll", "dinput8.dll", "ws2_32.dll", "api-ms-win-crt-runtime-l1-1-0.dll"}
+
+
+def check_package():
+    zips = glob.glob(os.path.join(os.path.dirname(cross), "kerbwick-*-windows.zip"))
+    if len(zips) != 1:
+        report(False, f"package: {len(zips)} zips beside the build (scripts/windows-build.sh writes one)")
+        return
+    where = os.path.join(work, "unzipped")
+    r = subprocess.run(["unzip", "-q", zips[0], "-d", where], capture_output=True, text=True)
+    game = os.path.join(where, "kerbwick")
+    wanted = ["kerbwick.exe", "README.txt", "gfx/stats_bg.png", "gfx/icon_32.png", "fonts/DejaVuSans.ttf",
+              "fonts/DejaVuSans-copyright.txt"]
+    missing = [f for f in wanted if not os.path.isfile(os.path.join(game, f))]
+    report(r.returncode == 0 and not missing,
+           f"package: {os.path.basename(zips[0])} holds the game, its pictures, its font and licence and a README"
+           + (f"; missing: {' '.join(missing)}" if missing else ""))
+    dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", os.path.join(game, "kerbwick.exe")],
+                          capture_output=True, text=True).stdout
+    dlls = sorted({d.lower() for d in re.findall(r"DLL Name: (\S+)", dump)})
+    foreign = [d for d in dlls if d not in SYSTEM_DLLS]
+    report(dlls and not foreign, f"package: kerbwick.exe needs only Windows' own DLLs ({' '.join(dlls)})"
+           + (f"; not Windows': {' '.join(foreign)}" if foreign else ""))
+    # Started from another folder: the game finds its data beside itself.
+    elsewhere = os.path.join(work, "elsewhere")
+    os.makedirs(elsewhere, exist_ok=True)
+    r = subprocess.run(["wine", os.path.join(game, "kerbwick.exe"), "--verify",
+                        os.path.join(replays, "bag_offer.kwr")], env=wine_env, capture_output=True, cwd=elsewhere,
+                       timeout=600)
+    out = r.stdout.decode("utf-8", "replace").replace("\r\n", "\n")
+    report(r.returncode == 0 and "match" in out,
+           f"package: unzipped and started from another folder, it verifies a replay: status {r.returncode}, "
+           f"{last_line(out)[:120]}")
+
+
 # --- a real display ---------------------------------------------------------
 class Xvfb:
     """A virtual display, 24 bits; env holds its DISPLAY (and wine's prefix)."""
@@ -248,6 +295,49 @@ def check_title():
         return
     n = differing_pixels(shots["native"], shots["wine"])
     report(n == 0, f"title: under wine against the native window: {n} pixels differ")
+    check_scale(shots["native"])
+
+
+def check_scale(native_png):
+    """On a 1920x1080 desktop the window opens at 2x, every pixel a 2x2
+    square; F11 fills the screen with the same 2x picture, centred, black
+    around it."""
+    twice = os.path.join(work, "title_native_2x.png")
+    subprocess.run(["convert", native_png, "-sample", "200%", twice], capture_output=True)
+    with Xvfb("1920x1080") as x:
+        game = subprocess.Popen(["wine", os.path.join(cross, "kerbwick.exe")], cwd=cross, env=x.env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            png = os.path.join(work, "title_wine_2x.png")
+            if not still_title(x.env, png):
+                report(False, "scale: no still title at 1920x1080")
+                return
+            n = differing_pixels(png, twice)
+            report(n == 0, f"scale: at 1920x1080 the window is the native title enlarged 2x: {n} pixels differ")
+            win = find_window(x.env, 10)
+            subprocess.run(["xdotool", "key", "--window", win, "F11"], env=x.env, capture_output=True)
+            root_png = os.path.join(work, "fullscreen.png")
+            centre = os.path.join(work, "fullscreen_centre.png")
+            n = black = -1
+            for _ in range(30):
+                time.sleep(0.5)
+                subprocess.run(["import", "-window", "root", root_png], env=x.env, capture_output=True)
+                subprocess.run(["convert", root_png, "-crop", "1280x960+320+60", "+repage", centre],
+                               capture_output=True)
+                n = differing_pixels(centre, twice)
+                # Black around it: the whole screen with the centre painted black is all black.
+                black = subprocess.run(["convert", root_png, "-fill", "black", "-draw", "rectangle 320,60 1599,1019",
+                                        "-format", "%[fx:maxima.r+maxima.g+maxima.b]", "info:"],
+                                       capture_output=True, text=True).stdout.strip()
+                if n == 0 and black == "0":
+                    break
+            report(n == 0 and black == "0",
+                   f"scale: F11 fills the screen, the 2x picture centred ({n} pixels differ), black around it "
+                   f"(brightest border value {black})")
+        finally:
+            game.kill()
+            game.wait()
+            subprocess.run(["wineserver", "-k"], env=wine_env, capture_output=True)
 
 
 # --- session ----------------------------------------------------------------
@@ -301,9 +391,9 @@ def check_session():
 
 
 if __name__ == "__main__":
-    wanted = sys.argv[3:] or ["unit", "scenarios", "verify", "faults", "title", "session"]
+    wanted = sys.argv[3:] or ["unit", "scenarios", "verify", "faults", "package", "title", "session"]
     checks = {"unit": check_unit, "scenarios": check_scenarios, "verify": check_verify, "faults": check_faults,
-              "title": check_title, "session": check_session}
+              "package": check_package, "title": check_title, "session": check_session}
     for name in wanted:
         if name not in checks:
             sys.exit(f"windows_checks: no check {name}; the checks: {' '.join(checks)}")
