@@ -4,9 +4,10 @@
 #   scenarios  every scenario script of tests/scenarios passes in the
 #              scenario runner built for Windows (kerbwick-scenario.exe)
 #   verify     every recorded replay verifies: kerbwick.exe --verify, status 0
-#   faults     a file that is no replay gives status 2, and a replay altered
-#              so that play goes another way gives status 1 at the pass the
-#              native --verify names
+#   faults     a file that is no replay gives status 2, a replay altered so
+#              that play goes another way gives status 1 at the pass the
+#              native --verify names, and Ctrl+C during a verification
+#              gives status 4
 #   package    the zip of scripts/windows-build.sh holds the game, its data,
 #              the font's licence and a README; the game needs only Windows'
 #              own DLLs; unzipped and started from another folder, it finds
@@ -132,11 +133,41 @@ def check_faults():
     n_status, n_line = native_verify(altered)
     w_status, w_out = wine(["kerbwick.exe", "--verify", altered])
     w_line = last_line(w_out)
+    interrupt_check()
     n_pass = re.search(r"differs at pass (\d+)", n_line)
     w_pass = re.search(r"differs at pass (\d+)", w_line)
     report(n_status == 1 and w_status == 1 and n_pass and w_pass and n_pass.group(1) == w_pass.group(1),
            f"faults: an altered replay: natively status {n_status} ({n_line[:80]}), "
            f"under wine status {w_status} ({w_line[:80]})")
+
+
+def interrupt_check():
+    """Ctrl+C (wine hands the program a SIGINT as Windows would a Ctrl+C)
+    during a verification: not verified past that pass, status 4."""
+    game = subprocess.Popen(["wine", "kerbwick.exe", "--verify", os.path.join(replays, "win_with_credits.kwr")],
+                            cwd=cross, env=wine_env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    # wine's script becomes the Windows program in the same process: wait
+    # until the program runs, and a while into the replay.
+    pid = None
+    for _ in range(300):
+        time.sleep(0.1)
+        try:
+            if open(f"/proc/{game.pid}/cmdline", "rb").read().startswith(b"kerbwick.exe"):
+                pid = game.pid
+                break
+        except OSError:
+            break
+    time.sleep(3)
+    if pid:
+        os.kill(pid, 2)
+    try:
+        out, _ = game.communicate(timeout=60)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        out, _ = game.communicate()
+    line = last_line(out.decode("utf-8", "replace").replace("\r\n", "\n"))
+    report(pid is not None and game.returncode == 4 and "interrupted at pass" in line,
+           f"faults: Ctrl+C during a verification: status {game.returncode}, {line[:100]}")
 
 
 # A replay's items (src/platform/replay.h): a tag byte each, the kind in its top
