@@ -3,7 +3,16 @@
 #if !SDL_VERSION_ATLEAST(2, 0, 0)
 #include <dlfcn.h>  // the SDL 2 library under the compatibility layer
 #endif
+#include <cstring>
 #include <vector>
+
+// On SDL 2 itself on a desktop (Windows) the game opens SDL 2's game
+// controllers, whose buttons and axes come in the one layout the
+// compatibility layer gives natively; a joystick SDL 2 knows no layout for
+// is read as it reports itself, as in the browser.
+#if SDL_VERSION_ATLEAST(2, 0, 0) && !defined(__EMSCRIPTEN__)
+#define KERBWICK_READS_GAME_CONTROLLERS 1
+#endif
 
 namespace pad {
 
@@ -31,12 +40,77 @@ int8_t direction(int value, int8_t old) {
 
 }  // namespace
 
+#ifdef KERBWICK_READS_GAME_CONTROLLERS
+namespace {
+std::vector<SDL_GameController *> g_controllers;
+
+// A controller's place among those opened (its joystick's instance number
+// where it is none of them).
+int slot_of(SDL_JoystickID id) {
+    for (size_t i = 0; i < g_controllers.size(); ++i)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(g_controllers[i])) == id) return static_cast<int>(i);
+    return id;
+}
+}  // namespace
+#endif
+
 bool is_pad_event(const SDL_Event &ev) {
+#ifdef KERBWICK_READS_GAME_CONTROLLERS
+    switch (ev.type) {
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERDEVICEREMAPPED:
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED: return true;
+    default: break;
+    }
+#endif
     return ev.type == SDL_JOYAXISMOTION || ev.type == SDL_JOYBALLMOTION || ev.type == SDL_JOYHATMOTION ||
            ev.type == SDL_JOYBUTTONDOWN || ev.type == SDL_JOYBUTTONUP;
 }
 
+namespace {
+bool joystick_event_of(const SDL_Event &ev, State &s, GameEvent &out);
+}
+
 bool event_of(const SDL_Event &ev, State &s, GameEvent &out) {
+#ifdef KERBWICK_READS_GAME_CONTROLLERS
+    // A game controller's button or axis is read as the same joystick's
+    // would be in the layout; its joystick's own events are left alone.
+    SDL_Event j;
+    memset(&j, 0, sizeof j);
+    switch (ev.type) {
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        j.type = ev.type == SDL_CONTROLLERBUTTONDOWN ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+        j.jbutton.which = slot_of(ev.cbutton.which);
+        j.jbutton.button = ev.cbutton.button;
+        return joystick_event_of(j, s, out);
+    case SDL_CONTROLLERAXISMOTION:
+        j.type = SDL_JOYAXISMOTION;
+        j.jaxis.which = slot_of(ev.caxis.which);
+        j.jaxis.axis = ev.caxis.axis;
+        j.jaxis.value = ev.caxis.value;
+        return joystick_event_of(j, s, out);
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYBALLMOTION:
+    case SDL_JOYHATMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+        if (SDL_GameControllerFromInstanceID(ev.jbutton.which)) return false;
+        break;
+    default: break;
+    }
+#endif
+    return joystick_event_of(ev, s, out);
+}
+
+namespace {
+
+bool joystick_event_of(const SDL_Event &ev, State &s, GameEvent &out) {
     switch (ev.type) {
     case SDL_JOYBUTTONDOWN: {
         int p = ev.jbutton.which;
@@ -88,6 +162,8 @@ bool event_of(const SDL_Event &ev, State &s, GameEvent &out) {
     }
 }
 
+}  // namespace
+
 namespace {
 
 bool g_opened = false;
@@ -101,6 +177,22 @@ void open_all(State &state) {
     for (SDL_Joystick *j : g_sticks) SDL_JoystickClose(j);
     g_sticks.clear();
     state = State();
+#ifdef KERBWICK_READS_GAME_CONTROLLERS
+    // SDL 2 sees controllers come and go: open again what is there now.
+    for (SDL_GameController *c : g_controllers) SDL_GameControllerClose(c);
+    g_controllers.clear();
+    if (!g_inited) g_inited = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!g_inited) return;  // no controllers, no harm
+    for (int i = 0; i < SDL_NumJoysticks() && i < MAX_PADS; ++i) {
+        if (SDL_IsGameController(i)) {
+            if (SDL_GameController *c = SDL_GameControllerOpen(i)) g_controllers.push_back(c);
+        } else if (SDL_Joystick *j = SDL_JoystickOpen(i)) {
+            g_sticks.push_back(j);
+        }
+    }
+    g_known = SDL_NumJoysticks();
+    return;
+#endif
     // The layer lists its joysticks when the subsystem starts: start it
     // again (only a start of our own is stopped).
     if (g_inited) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
@@ -120,6 +212,9 @@ void keep_open(State &state) {
     g_checked = now;
     if (!g_opened) {
         g_opened = true;
+#ifdef KERBWICK_READS_GAME_CONTROLLERS
+        g_count2 = SDL_NumJoysticks;
+#endif
 #if !SDL_VERSION_ATLEAST(2, 0, 0)
         if (void *sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD)) {
             g_count2 = reinterpret_cast<int (*)()>(dlsym(sdl2, "SDL_NumJoysticks"));

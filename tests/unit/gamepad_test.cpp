@@ -1,5 +1,6 @@
 // Game controllers as the platform layer reads them: sequences of SDL 1.2
-// joystick events and the game's events they make. No device is needed:
+// joystick events (and, on SDL 2 itself, game controller events) and the
+// game's events they make. No device is needed:
 // the events are made here, as the compatibility layer would hand them over.
 #include "platform/gamepad.h"
 
@@ -22,9 +23,35 @@ In release(int b, int which = 0) { return {In::UP, which, b, 0}; }
 In axis(int a, int v, int which = 0) { return {In::AXIS, which, a, v}; }
 In hat(int v, int which = 0) { return {In::HAT, which, 0, v}; }
 
-SDL_Event sdl(const In &in) {
+// On SDL 2 itself (Windows) the game reads SDL 2's game controllers: the
+// same presses and sticks come as their events, and must mean the same.
+#if SDL_VERSION_ATLEAST(2, 0, 0) && !defined(__EMSCRIPTEN__)
+constexpr bool kControllers = true;
+#else
+constexpr bool kControllers = false;
+#endif
+
+SDL_Event sdl(const In &in, bool as_controller = false) {
     SDL_Event ev;
     memset(&ev, 0, sizeof ev);
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+    if (as_controller && in.kind != In::HAT) {
+        if (in.kind == In::AXIS) {
+            ev.type = SDL_CONTROLLERAXISMOTION;
+            ev.caxis.which = in.which;
+            ev.caxis.axis = static_cast<Uint8>(in.number);
+            ev.caxis.value = static_cast<Sint16>(in.value);
+        } else {
+            ev.type = in.kind == In::DOWN ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+            ev.cbutton.which = in.which;
+            ev.cbutton.button = static_cast<Uint8>(in.number);
+            ev.cbutton.state = in.kind == In::DOWN ? SDL_PRESSED : SDL_RELEASED;
+        }
+        return ev;
+    }
+#else
+    (void)as_controller;
+#endif
     switch (in.kind) {
     case In::DOWN:
     case In::UP:
@@ -110,17 +137,20 @@ TEST(Gamepad, EventsBecomeTheGamesKeys) {
          {press(pad::A, pad::MAX_PADS), axis(0, -30000, 200), hat(SDL_HAT_UP, 9)},
          {"-", "-", "-"}},
     };
-    for (const Case &c : cases) {
-        pad::State state;
-        std::vector<std::string> got;
-        for (const In &in : c.events) {
-            GameEvent e;
-            SDL_Event ev = sdl(in);
-            EXPECT_TRUE(pad::is_pad_event(ev));
-            bool any = pad::event_of(ev, state, e);
-            got.push_back(word(any, e));
+    for (bool as_controller : {false, true}) {
+        if (as_controller && !kControllers) continue;
+        for (const Case &c : cases) {
+            pad::State state;
+            std::vector<std::string> got;
+            for (const In &in : c.events) {
+                GameEvent e;
+                SDL_Event ev = sdl(in, as_controller);
+                EXPECT_TRUE(pad::is_pad_event(ev));
+                bool any = pad::event_of(ev, state, e);
+                got.push_back(word(any, e));
+            }
+            EXPECT_EQ(got, c.want) << c.what << (as_controller ? " (game controller events)" : "");
         }
-        EXPECT_EQ(got, c.want) << c.what;
     }
 }
 
