@@ -136,7 +136,7 @@ int SDLCALL watch(void *, void *event) {
     return 1;
 }
 
-#if SDL_VERSION_ATLEAST(2, 0, 0)
+#if SDL_VERSION_ATLEAST(2, 0, 0) && !defined(__EMSCRIPTEN__)
 int SDLCALL watch_sdl2(void *user, SDL_Event *event) { return watch(user, event); }
 #endif
 
