@@ -279,6 +279,12 @@ void prepare_presentation() {
     sys::set_env("SDL12COMPAT_SCALE_METHOD", "nearest", true);
     // Every make of game controller in one layout (platform/gamepad.h).
     sys::set_env("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", true);
+#ifdef _WIN32
+    // Windows enlarges the windows of programs that do not say they count the
+    // display's own pixels, and blurs them: the game does its own enlarging,
+    // by whole pixels.
+    sys::set_env("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2", true);
+#endif
 }
 
 void open_presentation(SDL_Surface *screen) {
@@ -413,6 +419,9 @@ SDL_Surface *plat_open_window(const char *caption, SDL_Surface *icon, int w, int
     }
     open_presentation(screen);
     install_end_handlers();
+    // Started from Explorer, the game's console window would only stand
+    // behind the game's own.
+    sys::leave_console();
     return screen;
 }
 

@@ -112,6 +112,24 @@ void on_end_request(void (*end)()) {
 
 void keep_big_blocks() {}
 
+bool owns_console() {
+    DWORD ids[2];
+    return GetConsoleWindow() != nullptr && GetConsoleProcessList(ids, 2) == 1;
+}
+
+void leave_console() {
+    if (owns_console()) FreeConsole();
+}
+
+void hold_console_on_error(int status) {
+    if (status == 0 || !owns_console()) return;
+    printf("\nPress Enter to close this window.\n");
+    fflush(stdout);
+    int c;
+    while ((c = getchar()) != '\n' && c != EOF) {
+    }
+}
+
 bool replace_file(const char *from, const char *to, std::string &why) {
     if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
     DWORD code = GetLastError();
@@ -179,6 +197,10 @@ void keep_big_blocks() {
     free(block);
 #endif
 }
+
+bool owns_console() { return false; }
+void leave_console() {}
+void hold_console_on_error(int) {}
 
 bool replace_file(const char *from, const char *to, std::string &why) {
     if (rename(from, to) == 0) return true;

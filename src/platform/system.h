@@ -40,6 +40,17 @@ std::string working_dir();
 // step. false and the system's reason when it could not.
 bool replace_file(const char *from, const char *to, std::string &why);
 
+// Whether the program has a console window of its own: on Windows, started
+// from Explorer rather than from a command prompt (whose console it shares).
+// Never on POSIX systems.
+bool owns_console();
+// Closes that console window (the game's own window is open: the console
+// would only stand behind it). Its output goes nowhere after.
+void leave_console();
+// Before the program ends with an error in a console window of its own:
+// asks for Enter, so that the player can read why before the window closes.
+void hold_console_on_error(int status);
+
 // Writes a line to the standard output at once and ends the process with
 // `status`, without any clean-up (safe in a fatal error handler).
 [[noreturn]] void exit_now(const char *line, int status);

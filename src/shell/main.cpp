@@ -84,7 +84,11 @@ int replay_game(GameState &g, const char *path, ReplayMode mode) {
 
 int main(int argc, char **argv) {
     static GameState g;
-    if (argc == 1) return play_game(g, static_cast<unsigned>(time(nullptr)));
+    if (argc == 1) {
+        int result = play_game(g, static_cast<unsigned>(time(nullptr)));
+        sys::hold_console_on_error(result);  // a console of its own shows why, then closes
+        return result;
+    }
     if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
         fputs(kUsage, stdout);
         return 0;
