@@ -14,7 +14,7 @@ windows="${2:-$root/build-windows}"
 shift $(($# < 2 ? $# : 2))
 
 "$root/scripts/apt-install.sh" --missing --no-recommends wine wine64 >&2
-"$root/scripts/apt-install.sh" --missing xvfb xauth xdotool imagemagick unzip python3 >&2
+"$root/scripts/apt-install.sh" --missing xvfb xauth xdotool x11-utils imagemagick unzip python3 >&2
 [ -x "$native/kerbwick" ] || { echo "windows-tests: no $native/kerbwick: build the native game first" >&2; exit 2; }
 "$root/scripts/windows-build.sh" "$windows" >/dev/null
 exec python3 "$root/tests/windows/windows_checks.py" "$native" "$windows/cross" "$@"

@@ -16,7 +16,8 @@
 #              native game's title in a real window; on a 1920x1080 display
 #              the window is that title enlarged 2x, and F11 centres it on a
 #              black screen
-#   session    a game played in a real window under wine, driven by keys:
+#   session    a game played in a real window under wine (its caption and
+#              icon set), driven by keys:
 #              Enter leaves the title, Right walks, Escape ends it with
 #              status 0; its recording verifies natively, and the same
 #              recording without its Right key does not (the native game
@@ -385,6 +386,12 @@ def check_session():
             if not win:
                 report(False, "session: no window under wine")
                 return
+            props = subprocess.run(["xprop", "-id", win, "_NET_WM_ICON", "_NET_WM_NAME"], env=x.env,
+                                   capture_output=True, text=True).stdout
+            caption = re.search(r'_NET_WM_NAME\(UTF8_STRING\) = "([^"]*)"', props)
+            report("Icon (32 x 32)" in props and caption is not None and caption.group(1).startswith(WINDOW_NAME),
+                   f"session: the window's caption is {caption.group(1) if caption else 'not set'!r} and its icon "
+                   f"{'the 32-pixel one' if 'Icon (32 x 32)' in props else 'not set'}")
             time.sleep(1.5)
             key = lambda k: subprocess.run(["xdotool", "key", "--window", win, k], env=x.env, capture_output=True)
             key("Return")
