@@ -392,10 +392,21 @@ def check_session():
             report("Icon (32 x 32)" in props and caption is not None and caption.group(1).startswith(WINDOW_NAME),
                    f"session: the window's caption is {caption.group(1) if caption else 'not set'!r} and its icon "
                    f"{'the 32-pixel one' if 'Icon (32 x 32)' in props else 'not set'}")
-            time.sleep(1.5)
             key = lambda k: subprocess.run(["xdotool", "key", "--window", win, k], env=x.env, capture_output=True)
+            title = os.path.join(work, "session_title.png")
+            still_title(x.env, title)
             key("Return")
-            time.sleep(2.5)  # the second of black, then the street
+            # The second of black, then the street: Right once the street shows
+            # (a loaded machine may take longer than a second).
+            shot = os.path.join(work, "session_street.png")
+            for _ in range(100):
+                time.sleep(0.3)
+                subprocess.run(["import", "-window", win, shot], env=x.env, capture_output=True)
+                colours = subprocess.run(["convert", shot, "-format", "%k", "info:"], capture_output=True,
+                                         text=True).stdout.strip()
+                if colours.isdigit() and int(colours) > 8 and differing_pixels(shot, title) > 0:
+                    break
+            time.sleep(0.5)
             key("Right")
             time.sleep(1.5)
             key("Escape")
