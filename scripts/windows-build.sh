@@ -2,7 +2,8 @@
 # The game for 64-bit Windows, built on Debian (default build-windows/):
 #   kerbwick/       the folder a player unzips and runs: kerbwick.exe (one
 #                   static console program needing only Windows' own DLLs),
-#                   gfx/, fonts/ (the font and its licence) and README.txt
+#                   gfx/, fonts/ (the font and its licence), licences/ (of
+#                   the libraries linked into the program) and README.txt
 #   kerbwick-VERSION-windows.zip   that folder, zipped
 #   cross/          the build itself, with the test programs run under wine
 #                   by scripts/windows-tests.sh (kerbwick-scenario.exe,
@@ -47,6 +48,17 @@ cp -r "$out/cross/gfx" "$out/cross/fonts" "$game/"
 # The desktop icons of the Linux package have no use here.
 find "$game/gfx" -name 'icon_*.png' ! -name icon_32.png -delete
 sed "s/@VERSION@/$version/" "$root/dist/windows/README.txt" | sed 's/$/\r/' >"$game/README.txt"
+# The licences of what is linked into the program: the SDL2 libraries' own,
+# and Debian's copyright files of FreeType and of the compiler's runtime
+# (the mingw-w64 C runtime and threads, GCC's C++ runtime).
+mkdir -p "$game/licences"
+for lib in SDL2 SDL2_image SDL2_ttf; do
+    cp "$libs/share/licenses/$lib/LICENSE.txt" "$game/licences/$lib.txt"
+done
+cp /usr/share/doc/libfreetype6/copyright "$game/licences/FreeType.txt"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$game/licences/mingw-w64-runtime.txt"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$game/licences/gcc-runtime.txt"
+for f in "$game"/licences/*.txt; do sed -i 's/\r*$/\r/' "$f"; done
 
 zip_name="kerbwick-$version-windows.zip"
 rm -f "$out/$zip_name"

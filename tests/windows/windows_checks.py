@@ -9,7 +9,7 @@
 #              native --verify names, and Ctrl+C during a verification
 #              gives status 4
 #   package    the zip of scripts/windows-build.sh holds the game, its data,
-#              the font's licence and a README; the game needs only Windows'
+#              the licences (the font's, the linked libraries') and a README; the game needs only Windows'
 #              own DLLs; unzipped and started from another folder, it finds
 #              its data beside itself and verifies a replay
 #   title      the title in a real window under Xvfb, pixel for pixel the
@@ -230,10 +230,11 @@ def check_package():
     r = subprocess.run(["unzip", "-q", zips[0], "-d", where], capture_output=True, text=True)
     game = os.path.join(where, "kerbwick")
     wanted = ["kerbwick.exe", "README.txt", "gfx/stats_bg.png", "gfx/icon_32.png", "fonts/DejaVuSans.ttf",
-              "fonts/DejaVuSans-copyright.txt"]
+              "fonts/DejaVuSans-copyright.txt"] + [f"licences/{n}.txt" for n in (
+                  "SDL2", "SDL2_image", "SDL2_ttf", "FreeType", "mingw-w64-runtime", "gcc-runtime")]
     missing = [f for f in wanted if not os.path.isfile(os.path.join(game, f))]
     report(r.returncode == 0 and not missing,
-           f"package: {os.path.basename(zips[0])} holds the game, its pictures, its font and licence and a README"
+           f"package: {os.path.basename(zips[0])} holds the game, its pictures, its font, the licences and a README"
            + (f"; missing: {' '.join(missing)}" if missing else ""))
     dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", os.path.join(game, "kerbwick.exe")],
                           capture_output=True, text=True).stdout
