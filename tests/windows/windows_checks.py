@@ -4,6 +4,8 @@
 #   scenarios  every scenario script of tests/scenarios passes in the
 #              scenario runner built for Windows (kerbwick-scenario.exe)
 #   verify     every recorded replay verifies: kerbwick.exe --verify, status 0
+#   record     every replay's script recorded by the Windows scenario runner
+#              gives byte for byte the committed replay
 #   faults     a file that is no replay gives status 2, a replay altered so
 #              that play goes another way gives status 1 at the pass the
 #              native --verify names, and Ctrl+C during a verification
@@ -111,6 +113,22 @@ def check_verify():
         seconds = time.monotonic() - t0
         report(status == 0 and "match" in out,
                f"verify: {os.path.basename(r)}: status {status}, {last_line(out)[:160]} ({seconds:.1f} s)")
+
+
+# --- record -----------------------------------------------------------------
+def check_record():
+    """Every replay's script, recorded by the scenario runner built for
+    Windows, gives byte for byte the committed replay (made natively)."""
+    made = os.path.join(work, "recorded")
+    os.makedirs(made, exist_ok=True)
+    for script in sorted(glob.glob(os.path.join(replays, "*.txt"))):
+        name = os.path.splitext(os.path.basename(script))[0]
+        out = os.path.join(made, name + ".kwr")
+        status, text = wine(["kerbwick-scenario.exe", "--record", out, script])
+        same = os.path.exists(out) and open(out, "rb").read() == open(os.path.join(replays, name + ".kwr"),
+                                                                          "rb").read()
+        report(status == 0 and same, f"record: {name}: recorded under wine (status {status}), "
+               f"{'byte for byte the committed replay' if same else 'not the committed replay'}")
 
 
 # --- faults -----------------------------------------------------------------
@@ -441,8 +459,9 @@ def check_session():
 
 
 if __name__ == "__main__":
-    wanted = sys.argv[3:] or ["unit", "scenarios", "verify", "faults", "package", "title", "session"]
-    checks = {"unit": check_unit, "scenarios": check_scenarios, "verify": check_verify, "faults": check_faults,
+    wanted = sys.argv[3:] or ["unit", "scenarios", "verify", "record", "faults", "package", "title", "session"]
+    checks = {"unit": check_unit, "scenarios": check_scenarios, "verify": check_verify, "record": check_record,
+              "faults": check_faults,
               "package": check_package, "title": check_title, "session": check_session}
     for name in wanted:
         if name not in checks:
