@@ -6,7 +6,7 @@
 # Windows folder (scripts/windows-build.sh, quick when nothing changed) and
 # expects a native build (./run-tests.sh or scripts/setup.sh makes one).
 #   scripts/windows-tests.sh [NATIVE_BUILD] [WINDOWS_BUILD] [CHECK...]
-#     checks: unit scenarios verify record faults package title session (all by default)
+#     checks: unit scenarios frames verify record faults package title session (all by default)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 native="${1:-$root/build}"

@@ -3,6 +3,8 @@
 #   unit       the unit tests (kerbwick-unit.exe) pass
 #   scenarios  every scenario script of tests/scenarios passes in the
 #              scenario runner built for Windows (kerbwick-scenario.exe)
+#   frames     the screen after chosen passes of three recorded games, drawn
+#              by the Windows scenario runner, pixel for pixel the native's
 #   verify     every recorded replay verifies: kerbwick.exe --verify, status 0
 #   record     every replay's script recorded by the Windows scenario runner
 #              gives byte for byte the committed replay
@@ -113,6 +115,56 @@ def check_verify():
         seconds = time.monotonic() - t0
         report(status == 0 and "match" in out,
                f"verify: {os.path.basename(r)}: status {status}, {last_line(out)[:160]} ({seconds:.1f} s)")
+
+
+# --- frames -----------------------------------------------------------------
+def shots_script(script, passes, out_dir, prefix):
+    """A replay's script with a screenshot after each of `passes`."""
+    out, done, todo = [], 0, sorted(passes)
+    for line in open(script).read().splitlines():
+        m = re.match(r"\s*pass\s+(\d+)\s*$", line)
+        if not m:
+            out.append(line)
+            continue
+        n = int(m.group(1))
+        while n:
+            step = n if not todo or todo[0] > done + n else todo[0] - done
+            if step:
+                out.append(f"pass {step}")
+                done += step
+                n -= step
+            if todo and todo[0] == done:
+                out.append(f"screenshot {out_dir}/{prefix}_{done}.png")
+                todo.pop(0)
+    path = os.path.join(out_dir, prefix + ".txt")
+    open(path, "w").write("\n".join(out) + "\n")
+    return path
+
+
+def check_frames():
+    """The screen after chosen passes of recorded games, drawn by the scenario
+    runner built for Windows, pixel for pixel the native runner's."""
+    cases = {"four_cities": [1, 2, 3, 60, 240, 265, 600, 900, 1400],
+             "robbery_and_arrest": [1, 100, 400, 700],
+             "bar_meeting": [5, 500, 1000, 2000]}
+    for name, passes in cases.items():
+        out_dir = os.path.join(work, "frames_" + name)
+        os.makedirs(out_dir)
+        script = os.path.join(replays, name + ".txt")
+        subprocess.run([os.path.join(native, "kerbwick-scenario"), shots_script(script, passes, out_dir, "native")],
+                       cwd=native, capture_output=True, timeout=600)
+        wine(["kerbwick-scenario.exe", shots_script(script, passes, out_dir, "wine")])
+        bad = []
+        for p in passes:
+            mine, theirs = (os.path.join(out_dir, f"{who}_{p}.png") for who in ("native", "wine"))
+            if not os.path.exists(mine) or not os.path.exists(theirs):
+                bad.append(f"pass {p}: no picture ({'native' if not os.path.exists(mine) else 'wine'})")
+                continue
+            n = differing_pixels(mine, theirs)
+            if n != 0:
+                bad.append(f"pass {p}: {n} pixels differ")
+        report(not bad, f"frames {name}: the screen after passes {passes}, under wine as natively"
+               + ("" if not bad else ": " + "; ".join(bad)))
 
 
 # --- record -----------------------------------------------------------------
@@ -459,8 +511,10 @@ def check_session():
 
 
 if __name__ == "__main__":
-    wanted = sys.argv[3:] or ["unit", "scenarios", "verify", "record", "faults", "package", "title", "session"]
-    checks = {"unit": check_unit, "scenarios": check_scenarios, "verify": check_verify, "record": check_record,
+    wanted = sys.argv[3:] or ["unit", "scenarios", "frames", "verify", "record", "faults", "package", "title",
+                              "session"]
+    checks = {"unit": check_unit, "scenarios": check_scenarios, "frames": check_frames, "verify": check_verify,
+              "record": check_record,
               "faults": check_faults,
               "package": check_package, "title": check_title, "session": check_session}
     for name in wanted:
