@@ -119,7 +119,7 @@ struct Window {
 
 Window g_win;
 
-int SDLCALL watch(void *, void *event) {
+[[maybe_unused]] int SDLCALL watch(void *, void *event) {
     const uint8_t *e = static_cast<const uint8_t *>(event);
     uint32_t type;
     std::memcpy(&type, e, sizeof type);
