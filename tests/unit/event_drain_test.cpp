@@ -43,6 +43,30 @@ TEST(EventDrain, TheWholeQueueIsTakenInOnePass) {
 namespace {
 
 // The platform layer's translation: what each SDL event becomes for the game.
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+// SDL 2 sends a held key again and again; SDL 1.2, as the native game has
+// it, once: the repeats never reach the game.
+TEST(EventDrain, AHeldKeyIsOnePress) {
+    headless::install();
+    SDL_Event held;
+    memset(&held, 0, sizeof held);
+    held.type = SDL_KEYDOWN;
+    held.key.state = SDL_PRESSED;
+    held.key.keysym.sym = SDLK_y;
+    held.key.repeat = 1;
+    headless::queue_key(SDLK_y);
+    headless::queue_event(held);
+    headless::queue_event(held);
+    headless::queue_key(SDLK_n);
+    GameEvent got;
+    ASSERT_EQ(plat_poll(&got), 1);
+    EXPECT_EQ(got.key, GameKey::Y);
+    ASSERT_EQ(plat_poll(&got), 1);
+    EXPECT_EQ(got.key, GameKey::N);
+    EXPECT_EQ(plat_poll(&got), 0);
+}
+#endif
+
 TEST(EventDrain, SdlEventsBecomeTheGamesOwn) {
     struct Case {
         SdlEventType type;
