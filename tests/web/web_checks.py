@@ -23,7 +23,11 @@
 import base64, functools, http.server, os, re, shutil, socketserver, subprocess, sys, tempfile, threading, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 from page import Page, PageError  # noqa: E402
+from check_tools import (Xvfb, differing_pixels, replay_items, shots_script, TICK, EMPTY, EVENT, PASS,  # noqa: E402,F401
+                         CHECK, END, FINAL, KEY_LEFT, EVENT_OTHER)
+import check_tools  # noqa: E402
 
 native, web = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -62,14 +66,6 @@ threading.Thread(target=server.serve_forever, daemon=True).start()
 base = f"http://127.0.0.1:{server.server_address[1]}/index.html"
 
 
-def differing_pixels(a, b):
-    r = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
-    try:
-        return int(float(r.stderr.split()[0]))
-    except (ValueError, IndexError):
-        return -1  # not comparable: another size, or not a picture
-
-
 def dump_title(url, budget_ms):
     """The page's title once the page has run out of work (or its budget)."""
     r = subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu",
@@ -80,33 +76,10 @@ def dump_title(url, budget_ms):
 
 
 def native_verify(path):
-    r = subprocess.run([os.path.join(native, "kerbwick"), "--verify", path], capture_output=True, text=True,
-                       cwd=native, timeout=600)
-    return r.returncode, r.stdout.strip()
+    return check_tools.native_verify(native, path)
 
 
 # --- title ------------------------------------------------------------------
-class Xvfb:
-    """A 640x480 virtual display, 24 bits; env holds its DISPLAY."""
-    def __enter__(self):
-        n = 300 + os.getpid() % 300
-        while os.path.exists(f"/tmp/.X{n}-lock"):
-            n += 1
-        display = f":{n}"
-        self.proc = subprocess.Popen(["Xvfb", display, "-screen", "0", "640x480x24", "-nolisten", "tcp"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.env = dict(os.environ, DISPLAY=display)
-        for _ in range(100):
-            if subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
-        return self
-
-    def __exit__(self, *exc):
-        self.proc.terminate()
-        self.proc.wait()
-
-
 def check_title():
     web_png = os.path.join(work, "title_web.png")
     subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
@@ -177,25 +150,7 @@ def check_window():
 # --- frames -----------------------------------------------------------------
 def native_shots(script, passes, out_dir):
     """Runs a replay's script natively with a screenshot after each of `passes`."""
-    lines = open(script).read().splitlines()
-    out, done, todo = [], 0, sorted(passes)
-    for line in lines:
-        m = re.match(r"\s*pass\s+(\d+)\s*$", line)
-        if not m:
-            out.append(line)
-            continue
-        n = int(m.group(1))
-        while n:
-            step = n if not todo or todo[0] > done + n else todo[0] - done
-            if step:
-                out.append(f"pass {step}")
-                done += step
-                n -= step
-            if todo and todo[0] == done:
-                out.append(f"screenshot {out_dir}/native_{done}.png")
-                todo.pop(0)
-    path = os.path.join(out_dir, "shots.txt")
-    open(path, "w").write("\n".join(out) + "\n")
+    path = shots_script(script, passes, out_dir, "native")
     subprocess.run([os.path.join(native, "kerbwick-scenario"), path], cwd=native, capture_output=True, timeout=600)
 
 
@@ -269,49 +224,6 @@ def check_faults():
 
 
 # --- keys -------------------------------------------------------------------
-# A replay's items (src/platform/replay.h): a tag byte each, the kind in its top
-# three bits and a small value in the low five, some followed by varints.
-TICK, EMPTY, EVENT, PASS, CHECK, END, FINAL = range(7)
-KEY_LEFT, EVENT_OTHER = 3, 17
-
-
-def replay_items(data, values=False):
-    """(offset, kind, small) of every item of a replay's bytes; with values,
-    (offset, kind, small, value), the value a TICK's clock difference."""
-    pos = 4  # the magic
-    def varint():
-        nonlocal pos
-        v, shift = 0, 0
-        while True:
-            b = data[pos]
-            pos += 1
-            v |= (b & 0x7F) << shift
-            shift += 7
-            if b < 0x80:
-                return v
-    varint()  # format
-    pos += varint()  # the game's version
-    varint()  # seed
-    fields = varint()
-    varint(), varint()  # field hash, checkpoint interval
-    items = []
-    while pos < len(data):
-        at, tag = pos, data[pos]
-        pos += 1
-        kind, small = tag >> 5, tag & 31
-        value = small if kind == TICK else 0
-        if kind == TICK and small == 31:
-            value = 31 + varint()
-        elif kind == END:
-            varint()
-        elif kind in (CHECK, FINAL):
-            varint(), varint()
-            for _ in range(varint()):
-                varint(), varint()
-        items.append((at, kind, small, value) if values else (at, kind, small))
-    return items
-
-
 def check_keys():
     page = Page(chromium, base + "?bare=1")
     try:

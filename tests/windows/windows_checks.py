@@ -36,6 +36,10 @@
 # the work folder.
 import glob, os, re, shutil, subprocess, sys, tempfile, time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+import check_tools  # noqa: E402
+from check_tools import differing_pixels, replay_items, shots_script, EVENT, KEY_LEFT, KEY_RIGHT, EVENT_OTHER  # noqa: E402
+
 native, cross = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 replays = os.path.join(root, "tests", "replays")
@@ -66,18 +70,8 @@ def wine(args, env=None, timeout=900, **kw):
     return r.returncode, out
 
 
-def differing_pixels(a, b):
-    r = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
-    try:
-        return int(float(r.stderr.split()[0]))
-    except (ValueError, IndexError):
-        return -1  # not comparable: another size, or not a picture
-
-
 def native_verify(path):
-    r = subprocess.run([os.path.join(native, "kerbwick"), "--verify", path], capture_output=True, text=True,
-                       cwd=native, timeout=600)
-    return r.returncode, r.stdout.strip()
+    return check_tools.native_verify(native, path)
 
 
 def last_line(text):
@@ -118,29 +112,6 @@ def check_verify():
 
 
 # --- frames -----------------------------------------------------------------
-def shots_script(script, passes, out_dir, prefix):
-    """A replay's script with a screenshot after each of `passes`."""
-    out, done, todo = [], 0, sorted(passes)
-    for line in open(script).read().splitlines():
-        m = re.match(r"\s*pass\s+(\d+)\s*$", line)
-        if not m:
-            out.append(line)
-            continue
-        n = int(m.group(1))
-        while n:
-            step = n if not todo or todo[0] > done + n else todo[0] - done
-            if step:
-                out.append(f"pass {step}")
-                done += step
-                n -= step
-            if todo and todo[0] == done:
-                out.append(f"screenshot {out_dir}/{prefix}_{done}.png")
-                todo.pop(0)
-    path = os.path.join(out_dir, prefix + ".txt")
-    open(path, "w").write("\n".join(out) + "\n")
-    return path
-
-
 def check_frames():
     """The screen after chosen passes of recorded games, drawn by the scenario
     runner built for Windows, pixel for pixel the native runner's."""
@@ -241,49 +212,6 @@ def interrupt_check():
            f"faults: Ctrl+C during a verification: status {game.returncode}, {line[:100]}")
 
 
-# A replay's items (src/platform/replay.h): a tag byte each, the kind in its top
-# three bits and a small value in the low five, some followed by varints. An
-# event's small value is the key (GameKey's number), or 17 for an event of no
-# kind.
-TICK, EMPTY, EVENT, PASS, CHECK, END, FINAL = range(7)
-KEY_LEFT, KEY_RIGHT, EVENT_OTHER = 3, 4, 17
-
-
-def replay_items(data):
-    """(offset, kind, small) of every item of a replay's bytes."""
-    pos = 4  # the magic
-    def varint():
-        nonlocal pos
-        v, shift = 0, 0
-        while True:
-            b = data[pos]
-            pos += 1
-            v |= (b & 0x7F) << shift
-            shift += 7
-            if b < 0x80:
-                return v
-    varint()  # format
-    pos += varint()  # the game's version
-    varint()  # seed
-    varint()  # fields
-    varint(), varint()  # field hash, checkpoint interval
-    items = []
-    while pos < len(data):
-        at, tag = pos, data[pos]
-        pos += 1
-        kind, small = tag >> 5, tag & 31
-        if kind == TICK and small == 31:
-            varint()
-        elif kind == END:
-            varint()
-        elif kind in (CHECK, FINAL):
-            varint(), varint()
-            for _ in range(varint()):
-                varint(), varint()
-        items.append((at, kind, small))
-    return items
-
-
 # --- package ----------------------------------------------------------------
 # Windows' own DLLs: what a Windows installation always holds.
 SYSTEM_DLLS = {"advapi32.dll", "cfgmgr32.dll", "gdi32.dll", "hid.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll",
@@ -325,28 +253,9 @@ def check_package():
 
 
 # --- a real display ---------------------------------------------------------
-class Xvfb:
-    """A virtual display, 24 bits; env holds its DISPLAY (and wine's prefix)."""
-    def __init__(self, size="640x480"):
-        self.size = size
-
-    def __enter__(self):
-        n = 600 + os.getpid() % 300
-        while os.path.exists(f"/tmp/.X{n}-lock"):
-            n += 1
-        display = f":{n}"
-        self.proc = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{self.size}x24", "-nolisten", "tcp"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.env = dict(wine_env, DISPLAY=display)
-        for _ in range(100):
-            if subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
-        return self
-
-    def __exit__(self, *exc):
-        self.proc.terminate()
-        self.proc.wait()
+def Xvfb(size="640x480"):
+    """A virtual display; env holds its DISPLAY and wine's prefix."""
+    return check_tools.Xvfb(size, base_env=wine_env, first=600)
 
 
 def find_window(env, seconds):
