@@ -114,3 +114,18 @@ def replay_items(data, values=False):
                 varint(), varint()
         items.append((at, kind, small, value) if values else (at, kind, small))
     return items
+
+
+def key_walked_him(native, data, key, path):
+    """Whether a recorded key walked the player: the recording `data` with
+    every press of `key` turned into an event of no kind, written to `path`,
+    must no longer verify natively, the player found elsewhere. The presses
+    counted, whether he walked, and the native game's line."""
+    presses = [at for at, kind, small in replay_items(data) if kind == EVENT and small == key]
+    altered = bytearray(data)
+    for at in presses:
+        altered[at] = EVENT << 5 | EVENT_OTHER
+    open(path, "wb").write(altered)
+    status, line = native_verify(native, path)
+    moved = status == 1 and re.search(r"\b(player_x|speed_x|moving)\b", line) is not None
+    return len(presses), moved, line

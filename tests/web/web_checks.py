@@ -247,16 +247,10 @@ def check_keys():
     report(status == 0, f"keys: the page's recording of the game verifies natively: {line}")
     # The same game without the Left key (an event of no kind in its place):
     # the native game must find the player elsewhere.
-    lefts = [at for at, kind, small in replay_items(data) if kind == EVENT and small == KEY_LEFT]
-    altered = bytearray(data)
-    for at in lefts:
-        altered[at] = EVENT << 5 | EVENT_OTHER
-    path = os.path.join(work, "keys_without_left.kwr")
-    open(path, "wb").write(altered)
-    status, line = native_verify(path)
-    moved = status == 1 and re.search(r"\b(player_x|speed_x|moving)\b", line)
-    report(len(lefts) == 1 and bool(moved),
-           f"keys: Left reached the game ({len(lefts)} in the recording) and walked him: without it, {line[:200]}")
+    lefts, moved, line = check_tools.key_walked_him(native, data, KEY_LEFT,
+                                                    os.path.join(work, "keys_without_left.kwr"))
+    report(lefts == 1 and moved,
+           f"keys: Left reached the game ({lefts} in the recording) and walked him: without it, {line[:200]}")
 
 
 if __name__ == "__main__":

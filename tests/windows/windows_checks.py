@@ -38,7 +38,7 @@ import glob, os, re, shutil, subprocess, sys, tempfile, time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 import check_tools  # noqa: E402
-from check_tools import differing_pixels, replay_items, shots_script, EVENT, KEY_LEFT, KEY_RIGHT, EVENT_OTHER  # noqa: E402
+from check_tools import differing_pixels, replay_items, shots_script, EVENT, KEY_LEFT, KEY_RIGHT  # noqa: E402
 
 native, cross = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -406,17 +406,10 @@ def check_session():
     data = open(path, "rb").read()
     n_status, n_line = native_verify(path)
     report(n_status == 0, f"session: the recording made under wine verifies natively: {n_line}")
-    rights = [at for at, kind, small in replay_items(data) if kind == EVENT and small == KEY_RIGHT]
-    altered = bytearray(data)
-    for at in rights:
-        altered[at] = EVENT << 5 | EVENT_OTHER
-    without = os.path.join(work, "session_without_right.kwr")
-    open(without, "wb").write(altered)
-    n_status, n_line = native_verify(without)
-    moved = n_status == 1 and re.search(r"\b(player_x|speed_x|moving)\b", n_line)
-    report(len(rights) == 1 and bool(moved),
-           f"session: Right reached the game ({len(rights)} in the recording) and walked him: without it, "
-           f"{n_line[:200]}")
+    rights, moved, n_line = check_tools.key_walked_him(native, data, KEY_RIGHT,
+                                                       os.path.join(work, "session_without_right.kwr"))
+    report(rights == 1 and moved,
+           f"session: Right reached the game ({rights} in the recording) and walked him: without it, {n_line[:200]}")
 
 
 if __name__ == "__main__":
