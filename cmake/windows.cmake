@@ -40,14 +40,8 @@ target_link_options(kerbwick_sdl2 INTERFACE -static -static-libgcc -static-libst
 add_library(kerbwick_tables STATIC src/city/city_tables.cpp src/platform/random.cpp)
 target_include_directories(kerbwick_tables PUBLIC src)
 
-file(GLOB KERBWICK_CORE_SOURCES CONFIGURE_DEPENDS
-  src/platform/*.cpp src/platform/sdl2/*.cpp src/shell/*.cpp src/street/*.cpp src/city/*.cpp src/places/*.cpp
-  src/pickups/*.cpp src/encounters/*.cpp src/status/*.cpp src/loop/*.cpp)
-list(REMOVE_ITEM KERBWICK_CORE_SOURCES
-  ${CMAKE_SOURCE_DIR}/src/shell/main.cpp
-  ${CMAKE_SOURCE_DIR}/src/city/city_tables.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/random.cpp)
-add_library(kerbwick_core STATIC ${KERBWICK_CORE_SOURCES})
+file(GLOB KERBWICK_SDL2_SOURCES CONFIGURE_DEPENDS src/platform/sdl2/*.cpp)
+add_library(kerbwick_core STATIC ${KERBWICK_CORE_SOURCES} ${KERBWICK_SDL2_SOURCES})
 target_include_directories(kerbwick_core PUBLIC src)
 target_link_libraries(kerbwick_core PUBLIC kerbwick_tables kerbwick_sdl2)
 target_compile_definitions(kerbwick_core PRIVATE KERBWICK_VERSION="${PROJECT_VERSION}")
