@@ -28,7 +28,10 @@ for _ in $(seq 30); do
   import -window root "$work/before.png" 2>/dev/null
   sleep 0.3
   import -window root "$work/recorded.png" 2>/dev/null
-  if [ "$(compare -metric AE "$work/before.png" "$work/recorded.png" null: 2>&1)" = 0 ]; then still=1; break; fi
+  # still, and not the black second of an arrest or a night (the playback's
+  # pictures leave black out: it is also the window going away)
+  if [ "$(compare -metric AE "$work/before.png" "$work/recorded.png" null: 2>&1)" = 0 ] &&
+     [ "$(convert "$work/recorded.png" -format %k info: 2>/dev/null || echo 0)" -gt 1 ]; then still=1; break; fi
 done
 [ $still -eq 1 ] || echo "note: no still moment; the pictures may differ by a street character"
 press Escape
