@@ -46,8 +46,6 @@ target_include_directories(kerbwick_core PUBLIC src)
 target_link_libraries(kerbwick_core PUBLIC kerbwick_tables kerbwick_sdl2)
 target_compile_definitions(kerbwick_core PRIVATE KERBWICK_VERSION="${PROJECT_VERSION}")
 
-# The game: a console program, so that --verify and the start-up messages
-# are seen where it was started from, as on Linux.
 # Its icon in Explorer and on the taskbar: the art program's icons, in one .ico.
 find_program(KERBWICK_CONVERT convert REQUIRED)
 set(ico ${CMAKE_BINARY_DIR}/kerbwick.ico)
@@ -62,6 +60,8 @@ add_custom_command(OUTPUT ${ico}
 file(WRITE ${CMAKE_BINARY_DIR}/kerbwick.rc "1 ICON \"kerbwick.ico\"\n")
 set_source_files_properties(${CMAKE_BINARY_DIR}/kerbwick.rc PROPERTIES OBJECT_DEPENDS ${ico})
 
+# The game: a console program, so that --verify and the start-up messages
+# are seen where it was started from, as on Linux.
 add_executable(kerbwick src/shell/main.cpp ${CMAKE_BINARY_DIR}/kerbwick.rc)
 target_link_libraries(kerbwick PRIVATE kerbwick_core)
 target_link_options(kerbwick PRIVATE -mconsole)

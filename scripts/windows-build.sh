@@ -36,7 +36,6 @@ say "cross-building the game and its tests with mingw-w64 ($out/cross)"
 cmake -S "$root" -B "$out/cross" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DKERBWICK_SDL2_PREFIX="$libs" -DKERBWICK_ART_DIR="$out/art" >/dev/null
 cmake --build "$out/cross" -j"$jobs" >/dev/null
-cmake --build "$out/cross" --target kerbwick-unit -j"$jobs" >/dev/null
 version=$(sed -n 's/^project(kerbwick VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
 # The player's folder: the game stripped of its symbols, its data beside it.

@@ -90,8 +90,7 @@ bool key_by_name(const std::string &name, SDLKey &key, SDLMod &mod) {
     return false;
 }
 
-// A key, a close request, or (`focus`) the window losing the keyboard.
-void push_window_event(SdlEventType type, SDLKey key, SDLMod mod, bool focus = false) {
+void push_window_event(SdlEventType type, SDLKey key, SDLMod mod) {
     SDL_Event ev;
     memset(&ev, 0, sizeof ev);
     ev.type = type;
@@ -100,7 +99,6 @@ void push_window_event(SdlEventType type, SDLKey key, SDLMod mod, bool focus = f
         ev.key.keysym.sym = key;
         ev.key.keysym.mod = mod;
     }
-    if (focus) ev = focus_lost_event();
     SDL_PushEvent(&ev);
 }
 
@@ -292,10 +290,12 @@ const CommandEntry kCommands[] = {
          return c.args.empty() ? no_error() : "focus_lost takes no argument";
      },
      [](Run &r, const Command &) {
-         if (r.hooks.window)
-             push_window_event(SDL_USEREVENT, SDLK_UNKNOWN, KMOD_NONE, true);
-         else
+         if (r.hooks.window) {
+             SDL_Event ev = focus_lost_event();
+             SDL_PushEvent(&ev);
+         } else {
              headless::queue_focus_lost();
+         }
      }},
     {"pass",
      [](const Command &c, GameState &, bool) -> std::string {

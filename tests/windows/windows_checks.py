@@ -62,12 +62,16 @@ def report(ok, what):
         failures += 1
 
 
-def wine(args, env=None, timeout=900, **kw):
-    """Runs a Windows program of the cross build under wine; its output with
-    Windows' line ends made plain."""
-    r = subprocess.run(["wine"] + args, env=env or wine_env, capture_output=True, timeout=timeout, cwd=cross, **kw)
-    out = r.stdout.decode("utf-8", "replace").replace("\r\n", "\n")
-    return r.returncode, out
+def plain(output):
+    """A Windows program's output, its line ends made plain."""
+    return output.decode("utf-8", "replace").replace("\r\n", "\n")
+
+
+def wine(args, env=None, timeout=900, cwd=None):
+    """Runs a Windows program under wine, in the cross build unless told
+    otherwise; its status and its output."""
+    r = subprocess.run(["wine"] + args, env=env or wine_env, capture_output=True, timeout=timeout, cwd=cwd or cross)
+    return r.returncode, plain(r.stdout)
 
 
 def native_verify(path):
@@ -207,7 +211,7 @@ def interrupt_check():
     except subprocess.TimeoutExpired:
         game.kill()
         out, _ = game.communicate()
-    line = last_line(out.decode("utf-8", "replace").replace("\r\n", "\n"))
+    line = last_line(plain(out))
     report(pid is not None and game.returncode == 4 and "interrupted at pass" in line,
            f"faults: Ctrl+C during a verification: status {game.returncode}, {line[:100]}")
 
@@ -243,12 +247,10 @@ def check_package():
     # Started from another folder: the game finds its data beside itself.
     elsewhere = os.path.join(work, "elsewhere")
     os.makedirs(elsewhere, exist_ok=True)
-    r = subprocess.run(["wine", os.path.join(game, "kerbwick.exe"), "--verify",
-                        os.path.join(replays, "bag_offer.kwr")], env=wine_env, capture_output=True, cwd=elsewhere,
-                       timeout=600)
-    out = r.stdout.decode("utf-8", "replace").replace("\r\n", "\n")
-    report(r.returncode == 0 and "match" in out,
-           f"package: unzipped and started from another folder, it verifies a replay: status {r.returncode}, "
+    status, out = wine([os.path.join(game, "kerbwick.exe"), "--verify", os.path.join(replays, "bag_offer.kwr")],
+                       timeout=600, cwd=elsewhere)
+    report(status == 0 and "match" in out,
+           f"package: unzipped and started from another folder, it verifies a replay: status {status}, "
            f"{last_line(out)[:120]}")
 
 
