@@ -112,6 +112,11 @@ struct PanelCache {
     SDL_Surface *status_panel = nullptr;  // PIC_PANEL, painted on in place
     int16_t buck_icon_x = PANEL_BUCKS.x;  // where the next buck icon goes
     int32_t labels_drawn = 0;             // 0: paint the labels and countdowns in the next status phase
+    // The countdown numbers as the panel shows them: one that differs from
+    // its value is painted again by the next bookkeeping.
+    int32_t shave_shown = 0;
+    int32_t rent_shown = 0;
+    int32_t ticket_days_shown = 0;
 };
 
 struct PlayState {

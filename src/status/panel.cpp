@@ -46,13 +46,30 @@ void countdown(GameState &g, const PanelCountdown &c, int value) {
     panel_number(g, g.white, c.number, value);
 }
 
+// The rent as the panel shows it: a day below zero is floored by the
+// bookkeeping of the same pass, and the home is gone.
+int rent_to_show(const GameState &g) { return g.rent_days_left < 0 ? 0 : g.rent_days_left; }
+
+// The three countdowns, and what they show from now on.
+void paint_countdowns(GameState &g) {
+    countdown(g, PANEL_SHAVE_COUNTDOWN, g.days_to_shave);
+    countdown(g, PANEL_RENT_COUNTDOWN, rent_to_show(g));
+    countdown(g, PANEL_TICKET_COUNTDOWN, g.metro_ticket_days);
+    g.shave_shown = g.days_to_shave;
+    g.rent_shown = rent_to_show(g);
+    g.ticket_days_shown = g.metro_ticket_days;
+}
+
+bool countdowns_stale(const GameState &g) {
+    return g.shave_shown != g.days_to_shave || g.rent_shown != rent_to_show(g) ||
+           g.ticket_days_shown != g.metro_ticket_days;
+}
+
 // The labels and the three countdowns, in the order they overlap.
 void paint_labels(GameState &g) {
     panel_label(g, g.black, PANEL_HIGH_LABEL);
     panel_label(g, g.black, PANEL_REST_LABEL);
-    countdown(g, PANEL_SHAVE_COUNTDOWN, g.days_to_shave);
-    countdown(g, PANEL_RENT_COUNTDOWN, g.rent_days_left);
-    countdown(g, PANEL_TICKET_COUNTDOWN, g.metro_ticket_days);
+    paint_countdowns(g);
     panel_label(g, g.black, PANEL_ALCOHOL_LABEL);
     panel_label(g, g.black, PANEL_COLLEGE_LABEL);
     panel_label(g, g.white, PANEL_DAY_LABEL);
@@ -85,6 +102,10 @@ void clear_bottle_count(GameState &g) {
 }
 
 void status_phase(GameState &g) {
+    // A countdown that a place, the clock, a window or an arrest changed
+    // shows its new number in this very picture, not only when a meter's row
+    // comes round again (an hour away, or never while the meters stand still).
+    if (countdowns_stale(g)) paint_countdowns(g);
     draw_image_at(g.status_panel, g.screen, PANEL_X, PANEL_Y);
     if (g.labels_drawn == 0) {
         paint_labels(g);
