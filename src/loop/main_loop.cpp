@@ -11,6 +11,7 @@
 #include "shell/pictures.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "platform/system.h"
 #include "status/clock.h"
 #include "status/game_end.h"
 #include "status/messages.h"
@@ -46,7 +47,7 @@ void set_fixed_rects(GameState &g) {
 
 int game_startup(GameState &g, unsigned seed) {
     prepare_picture_memory();
-    if (TTF_Init() == -1) printf("Unable to initialize SDL_ttf: %s \n", TTF_GetError());
+    if (TTF_Init() == -1) sys::report("Unable to initialize SDL_ttf: %s \n", TTF_GetError());
     game_srand(seed);
     g = GameState();
     // A broken installation is said before a window opens for nothing.
@@ -55,7 +56,7 @@ int game_startup(GameState &g, unsigned seed) {
     g.screen = plat_open_window(kCaption, icon, SCREEN_W, SCREEN_H);
     free_image(icon);
     if (!g.screen) return 1;
-    if (load_startup_assets(g) != 0) return 1;
+    if (!load_startup_assets(g)) return 1;
     set_fixed_rects(g);
     set_colour_keys(g);
     g.walker_side = game_rand() % 10;

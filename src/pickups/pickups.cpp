@@ -41,11 +41,6 @@ int coin_hit(int base, int p1, int p2, int p3, int p4, int p5, int p6, int left,
     return first_hit(base, p, left, right, frame);
 }
 
-int bottle_hit(int base, int p1, int p2, int p3, int p4, int p5, int p6, int left, int right, int frame) {
-    const int p[6] = {p1, p2, p3, p4, p5, p6};
-    return first_hit(base, p, left, right, frame);
-}
-
 void compute_item_offset(GameState &g) {
     g.item_offset = g.street_length - g.camera_x - SCREEN_W + 600;
 }

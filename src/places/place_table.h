@@ -5,7 +5,7 @@
 #pragma once
 
 #include "city/city_tables.h"
-#include "status/windows.h"
+#include "status/window_table.h"
 
 // When a counter serves (or a bed is slept in).
 enum Hours {

@@ -398,15 +398,14 @@ void install_end_handlers() {
 SDL_Surface *plat_open_window(const char *caption, SDL_Surface *icon, int w, int h) {
     prepare_presentation();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
-        printf("Unable to initialize SDL: %s\n", SDL_GetError());
+        sys::report("Unable to initialize SDL: %s\n", SDL_GetError());
         return nullptr;
     }
     atexit(SDL_Quit);
     // A window nobody can see would wait at a title for ever.
     char why[256];
     if (video_driver_shows_nothing(why, sizeof why)) {
-        fputs(why, stdout);
-        fflush(stdout);
+        sys::report("%s", why);
         return nullptr;
     }
     choose_window_scale();
@@ -414,7 +413,7 @@ SDL_Surface *plat_open_window(const char *caption, SDL_Surface *icon, int w, int
     if (icon) SDL_WM_SetIcon(icon, nullptr);
     SDL_Surface *screen = SDL_SetVideoMode(w, h, 32, SDL_DOUBLEBUF);
     if (!screen) {
-        printf("Unable to set video mode: %s\n", SDL_GetError());
+        sys::report("Unable to set video mode: %s\n", SDL_GetError());
         return nullptr;
     }
     open_presentation(screen);

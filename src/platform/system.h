@@ -9,6 +9,15 @@
 
 namespace sys {
 
+// How the game says what goes wrong, above all while it starts: one line (in
+// printf's format) on the standard output, written out at once so that it
+// stands before anything the game does next, even a crash.
+void report(const char *format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
 // Sets an environment variable for this process (and what it loads);
 // `unless_set` leaves a value the user gave alone.
 void set_env(const char *name, const char *value, bool unless_set);

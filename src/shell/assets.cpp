@@ -73,8 +73,8 @@ bool build_sheet(SpriteSheet &sheet, PictureId id) {
     std::string path = picture_path(id);
     sheet.frames = frame_table(sheet.image->w, sheet.image->h, nominal);
     if (static_cast<int>(sheet.frames.size()) < frames_needed) {
-        printf("%s holds %d frames of %d pixels; the game draws %d\n", path.c_str(),
-               static_cast<int>(sheet.frames.size()), nominal, frames_needed);
+        sys::report("%s holds %d frames of %d pixels; the game draws %d\n", path.c_str(),
+                    static_cast<int>(sheet.frames.size()), nominal, frames_needed);
         return false;
     }
     return true;
@@ -126,8 +126,7 @@ std::string asset_path(const char *relative) { return game_data().dir + relative
 
 bool street_wide_enough(SDL_Surface *day_background, const char *path) {
     if (day_background && day_background->w >= SCREEN_W) return true;
-    printf("%s is narrower than the window; a street must be at least %d pixels long\n", path, SCREEN_W);
-    fflush(stdout);
+    sys::report("%s is narrower than the window; a street must be at least %d pixels long\n", path, SCREEN_W);
     return false;
 }
 
@@ -136,8 +135,7 @@ SDL_Surface *load_image(const char *path) {
     std::string why;
     SDL_Surface *s = load_picture(path, why);
     if (!s && g_reported.insert(path).second) {
-        printf("Unable to load bitmap: %s %s\n", path, why.c_str());
-        fflush(stdout);
+        sys::report("Unable to load bitmap: %s %s\n", path, why.c_str());
     }
     return s;
 }
@@ -146,8 +144,7 @@ SDL_Surface *load_needed_image(const char *path) {
     std::string why;
     SDL_Surface *s = load_picture(path, why);
     if (!s) {
-        printf("Cannot run: %s %s\n", path, why.c_str());
-        fflush(stdout);
+        sys::report("Cannot run: %s %s\n", path, why.c_str());
     }
     return s;
 }
@@ -165,8 +162,7 @@ SDL_Surface *load_window_icon() {
     if (!game_data().found || picture_refused(file)) return nullptr;
     SDL_Surface *icon = IMG_Load(asset_path(file.c_str()).c_str());
     if (!icon) {  // the window keeps the system's icon; play goes on
-        printf("Unable to load the window icon: %s\n", SDL_GetError());
-        fflush(stdout);
+        sys::report("Unable to load the window icon: %s\n", SDL_GetError());
     }
     return icon;
 }
@@ -263,13 +259,12 @@ void set_key(GameState &g, SDL_Surface *image) {
 bool game_data_found() {
     const GameData &data = game_data();
     if (!data.found) {
-        printf("Cannot find the game's pictures and font (gfx/ and fonts/); looked in %s\n", data.looked.c_str());
-        fflush(stdout);
+        sys::report("Cannot find the game's pictures and font (gfx/ and fonts/); looked in %s\n", data.looked.c_str());
     }
     return data.found;
 }
 
-int load_startup_assets(GameState &g) {
+bool load_startup_assets(GameState &g) {
     g_reported.clear();
     // A fonts/verdana.ttf placed beside the game takes DejaVu's place; one
     // that cannot be opened is reported and DejaVu is used after all.
@@ -279,14 +274,13 @@ int load_startup_assets(GameState &g) {
     if (!g.text_font && font == asset_path("fonts/verdana.ttf")) {
         std::string dejavu = asset_path("fonts/DejaVuSans.ttf");
         if (!is_file(dejavu)) dejavu = kSystemFont;
-        printf("fonts/verdana.ttf cannot be opened (%s); using %s\n", TTF_GetError(), dejavu.c_str());
-        fflush(stdout);
+        sys::report("fonts/verdana.ttf cannot be opened (%s); using %s\n", TTF_GetError(), dejavu.c_str());
         font = dejavu;
         g.text_font = open_text_font(font.c_str());
     }
     if (!g.text_font) {
-        printf("Unable to open the font %s\n", font.c_str());
-        return 1;
+        sys::report("Unable to open the font %s\n", font.c_str());
+        return false;
     }
     g.sign_font = open_sign_font(font.c_str());
 
@@ -327,15 +321,15 @@ int load_startup_assets(GameState &g) {
     g.glasses_img = load_image(PIC_GLASSES);
     g.paused_img = load_image(PIC_PAUSED);
     g.help_img = load_image(PIC_HELP);
-    if (!ok) return 1;
-    if (!street_wide_enough(g.bg_day, PIC_BG_CITY1)) return 1;
+    if (!ok) return false;
+    if (!street_wide_enough(g.bg_day, PIC_BG_CITY1)) return false;
 
     ok = build_sheet(g.player_sheet, PIC_PLAYER) && ok;
     ok = build_sheet(g.robber_sheet, PIC_ROBBER) && ok;
     ok = build_sheet(g.briefcase_sheet, PIC_BRIEFCASE) && ok;
     ok = build_sheet(g.police_sheet, PIC_POLICE) && ok;
     ok = build_sheet(g.taxman_sheet, PIC_TAXMAN) && ok;
-    return ok ? 0 : 1;
+    return ok;
 }
 
 void set_colour_keys(GameState &g) {

@@ -99,8 +99,8 @@ std::vector<SDL_Rect> frame_table(int sheet_w, int sheet_h, int nominal_w);
 void free_image(SDL_Surface *&image);
 
 // Start-up part of the assets: colours, fonts, every image in order, the five
-// frame tables. Returns 0, or 1 after printing why the game cannot run.
-int load_startup_assets(GameState &g);
+// frame tables. false after saying why the game cannot run.
+bool load_startup_assets(GameState &g);
 
 // The colour key on every keyed image, the two city backgrounds last.
 void set_colour_keys(GameState &g);

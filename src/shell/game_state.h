@@ -24,7 +24,7 @@
 #include "city/city_tables.h"
 #include "shell/clip.h"
 #include "status/panel_layout.h"
-#include "status/windows.h"
+#include "status/window_table.h"
 #include "street/sprites.h"
 
 constexpr int SCREEN_W = 640;

@@ -8,7 +8,7 @@
 
 #include "city/city_tables.h"
 #include "shell/pause_layout.h"
-#include "status/windows.h"
+#include "status/window_table.h"
 #include "street/sprites.h"
 
 #include <string>

@@ -110,8 +110,7 @@ bool check_pictures(const std::string &data_dir) {
     std::string gfx = data_dir + "gfx";
     DIR *dir = opendir(gfx.c_str());
     if (!dir) {
-        printf("Cannot run: %s/ cannot be read: %s%s\n", gfx.c_str(), strerror(errno), first_line().c_str());
-        fflush(stdout);
+        sys::report("Cannot run: %s/ cannot be read: %s%s\n", gfx.c_str(), strerror(errno), first_line().c_str());
         return false;
     }
     closedir(dir);
@@ -132,13 +131,12 @@ bool check_pictures(const std::string &data_dir) {
         if (fault.empty()) continue;
         g_refused.insert(relative);
         if (p.need == PICTURE_REQUIRED) {
-            printf("Cannot run: %s %s%s\n", relative.c_str(), fault.c_str(), first_line().c_str());
+            sys::report("Cannot run: %s %s%s\n", relative.c_str(), fault.c_str(), first_line().c_str());
             runs = false;
         } else {
-            printf("%s %s; the game goes on without it%s\n", relative.c_str(), fault.c_str(), first_line().c_str());
+            sys::report("%s %s; the game goes on without it%s\n", relative.c_str(), fault.c_str(), first_line().c_str());
         }
     }
-    fflush(stdout);
     return runs;
 }
 

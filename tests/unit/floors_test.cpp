@@ -26,8 +26,8 @@ namespace {
 
 // The tables live with the subsystem they belong to, but sit on the bottom floor.
 const std::set<std::string> kTables = {
-    "city/city_tables.h", "city/city_tables.cpp", "places/place_table.h", "status/panel_layout.h",
-    "status/windows.h",   "street/sprites.h",     "shell/picture_table.h", "shell/pause_layout.h",
+    "city/city_tables.h",    "city/city_tables.cpp", "places/place_table.h",  "status/panel_layout.h",
+    "status/window_table.h", "street/sprites.h",     "shell/picture_table.h", "shell/pause_layout.h",
 };
 const std::set<std::string> kSubsystems = {"street", "city", "pickups", "status", "encounters", "places"};
 

@@ -65,8 +65,6 @@ TEST(HitTests, SmallestItemStrictlyInsideTheSpanWhileFacingDown) {
     for (const Case &c : cases) {
         const int *p = c.p;
         EXPECT_EQ(coin_hit(c.base, p[0], p[1], p[2], p[3], p[4], p[5], c.left, c.right, c.frame), c.want) << c.what;
-        EXPECT_EQ(bottle_hit(c.base, p[0], p[1], p[2], p[3], p[4], p[5], c.left, c.right, c.frame), c.want)
-            << c.what;
     }
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "status/panel_layout.h"
-#include "status/windows.h"
+#include "status/window_table.h"
 #include "street/sprites.h"
 
 namespace art {
