@@ -8,6 +8,7 @@
 #include "shell/fields.h"
 #include "platform/gamepad.h"
 #include "loop/main_loop.h"
+#include "loop/session.h"
 
 #include <cerrno>
 #include <cmath>
@@ -163,9 +164,14 @@ bool is_pseudo_field(const std::string &name) {
 struct Run {
     GameState &g;
     const ScenarioHooks &hooks;
+    const std::vector<Command> &script;
+    size_t next = 0;                   // the next command to run
+    const Command *current = nullptr;  // the one that ran last
+    long passes_left = 0;              // of the current pass command
     int exited = 0, exit_code = 0;
     long pass_number = 0;
     int passed = 0, failed = 0;
+    bool stuck = false;                // a modal screen waited for ever
 };
 
 std::string no_error() { return ""; }
@@ -304,21 +310,9 @@ const CommandEntry kCommands[] = {
              return "pass takes a whole number from 0 to " + std::to_string(kMaxCount);
          return no_error();
      },
-     [](Run &r, const Command &c) {
-         long n = std::stol(c.args[0]);
-         for (long i = 0; i < n && !r.exited; ++i) {
-             ++r.pass_number;
-             if (r.hooks.before_pass) r.hooks.before_pass(r.g);
-             bool more = run_pass(r.g);
-             if (r.hooks.pass_result) r.hooks.pass_result(r.g, more);
-             if (r.hooks.after_pass) r.hooks.after_pass(r.g);
-             if (!more) {
-                 r.exited = 1;
-                 r.exit_code = game_shutdown(r.g);
-             }
-             if (headless::modal_stuck()) return;
-         }
-     }},
+     // The session runs the passes (run_to_next_pass); once the game has
+     // ended there are none.
+     [](Run &, const Command &) {}},
     {"city",
      [](const Command &c, GameState &, bool) -> std::string {
          long long whole;
@@ -410,6 +404,60 @@ std::string read_script(std::istream &in, const std::string &path, const std::st
     return "";
 }
 
+const char kStuck[] = "a modal screen waited for a key that never came";
+
+// Says a command before it runs, in a real window, so that a test outside
+// can act on a modal screen.
+void announce(const Run &r, const Command &c) {
+    if (!r.hooks.window || (c.name != "pass" && c.name != "city")) return;
+    printf("line %d: %s %s\n", c.line, c.name.c_str(), c.args[0].c_str());
+    fflush(stdout);
+}
+
+// A modal screen that waits for ever is closed as refused and the game
+// ended, so that it frees what it holds; the script fails where it waited.
+bool found_stuck(Run &r) {
+    if (!headless::modal_stuck()) return false;
+    r.stuck = true;
+    if (r.current)
+        printf("%s: pass %ld: %s\n", where(*r.current).c_str(), r.pass_number, kStuck);
+    else
+        printf("start-up: %s\n", kStuck);
+    ++r.failed;
+    return true;
+}
+
+// The session's turn before each pass: the script's commands up to its
+// next pass. False when the script has run out (or a screen is stuck).
+bool run_to_next_pass(Run &r) {
+    if (found_stuck(r)) return false;
+    while (r.passes_left == 0) {
+        if (r.next == r.script.size()) return false;
+        const Command &c = r.script[r.next++];
+        r.current = &c;
+        announce(r, c);
+        if (c.name == "pass")
+            r.passes_left = std::stol(c.args[0]);
+        else
+            command_named(c.name)->run(r, c);
+        if (found_stuck(r)) return false;
+    }
+    --r.passes_left;
+    ++r.pass_number;
+    if (r.hooks.before_pass) r.hooks.before_pass(r.g);
+    return true;
+}
+
+// The game has ended: the rest of the script runs on the ended game.
+void run_rest(Run &r) {
+    r.passes_left = 0;
+    while (r.next < r.script.size()) {
+        const Command &c = r.script[r.next++];
+        announce(r, c);
+        command_named(c.name)->run(r, c);
+    }
+}
+
 }  // namespace
 
 int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
@@ -451,49 +499,44 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
         }
     }
 
-    unsigned seed = 1;
-    if (!script.empty() && script[0].name == "seed") seed = static_cast<unsigned>(std::stoul(script[0].args[0]));
+    static GameState g;
+    if (hooks.game) *hooks.game = &g;
+    Run run{g, hooks, script};
+    SessionOptions session;
+    session.seed = 1;
+    if (script[0].name == "seed") session.seed = static_cast<unsigned>(std::stoul(script[0].args[0]));
+    if (hooks.record) {
+        session.recorder = ReplayMode::RECORD;
+        session.replay_path = hooks.record;
+    }
+    session.started = [&](GameState &game) {
+        if (hooks.after_startup) hooks.after_startup(game);
+    };
+    session.before_pass = [&](GameState &) { return run_to_next_pass(run); };
+    session.after_pass = [&](GameState &game, bool more) {
+        if (hooks.after_pass) hooks.after_pass(game);
+        if (!more) run.exited = 1;
+    };
 
     if (!hooks.window) {
         headless::install();
         headless::queue_key(SDLK_RETURN);  // answers the title screen
     }
-    static GameState g;
-    if (hooks.game) *hooks.game = &g;
-    Run run{g, hooks};
     if (hooks.before_startup) hooks.before_startup();
-    if (hooks.seed_chosen) hooks.seed_chosen(seed);
-    int rc = game_startup(g, seed);
-    if (hooks.after_startup) hooks.after_startup(g);
+    SessionEnd end = run_session(g, session);
+    if (hooks.session_end) *hooks.session_end = end;
     // A game that did not start has nothing to play or check: the script
     // fails with a status of its own, whatever it expected.
-    if (rc != 0) {
-        printf("start-up: the game did not start (result %d)\n", rc);
+    if (!end.started) {
+        if (!end.line.empty()) printf("%s\n", end.line.c_str());
+        printf("start-up: the game did not start (result %d)\n", end.status);
         printf("0 passed, 1 failed\n");
         return kScenarioNoStart;
     }
-    // A modal screen that waits for ever is closed as refused and the game
-    // ended, so that it frees what it holds; the script fails where it waited.
-    const char *stuck = "a modal screen waited for a key that never came";
-    if (headless::modal_stuck()) {
-        game_shutdown(g);
-        printf("start-up: %s\n", stuck);
-        printf("0 passed, 1 failed\n");
-        return kScenarioFailed;
-    }
-
-    for (const Command &c : script) {
-        if (hooks.window && (c.name == "pass" || c.name == "city")) {
-            printf("line %d: %s %s\n", c.line, c.name.c_str(), c.args[0].c_str());
-            fflush(stdout);
-        }
-        command_named(c.name)->run(run, c);
-        if (headless::modal_stuck()) {
-            printf("%s: pass %ld: %s\n", where(c).c_str(), run.pass_number, stuck);
-            ++run.failed;
-            if (!run.exited) game_shutdown(g);
-            break;
-        }
+    // The game ended, or a screen that waited for ever ended it.
+    if (end.game_ended) {
+        run.exit_code = end.game_result;
+        if (!run.stuck && !found_stuck(run)) run_rest(run);
     }
     printf("%d passed, %d failed\n", run.passed, run.failed);
     return run.failed == 0 ? kScenarioPassed : kScenarioFailed;

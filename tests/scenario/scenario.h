@@ -2,6 +2,7 @@
 // share it.
 #pragma once
 
+#include "loop/session.h"
 #include "shell/game_state.h"
 
 #include <functional>
@@ -11,10 +12,11 @@ struct ScenarioHooks {
     std::function<void(GameState &)> after_startup;
     std::function<void(GameState &)> before_pass;
     std::function<void(GameState &)> after_pass;
-    // The seed, before start-up; each pass's result, right after it (false:
-    // the loop has ended).
-    std::function<void(unsigned)> seed_chosen;
-    std::function<void(GameState &, bool)> pass_result;
+    // Record the game as a replay into this file (the game's own session
+    // does it, as `kerbwick --record` does); what the session ended with
+    // goes to `session_end`.
+    const char *record = nullptr;
+    SessionEnd *session_end = nullptr;
     // Only what a player can do (keys, close, passes, frame_ms, expect,
     // screenshot): `set` and `city` are script errors, as when recording.
     bool inputs_only = false;

@@ -7,8 +7,8 @@
 //      no SDL) and the platform layer (src/platform)
 //   1  the state record and the drawing primitives (src/shell, but main)
 //   2  the subsystems (street, city, pickups, status, encounters, places)
-//   3  the main loop and the title (src/loop) and main (src/shell/main.cpp,
-//      and the browser's, src/platform/web/web_main.cpp)
+//   3  the main loop, the session and the title (src/loop) and the mains
+//      (src/shell/main.cpp, and the browser's, src/shell/web_main.cpp)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +35,7 @@ const std::set<std::string> kSubsystems = {"street", "city", "pickups", "status"
 int floor_of(const std::string &file) {
     if (kTables.count(file)) return 0;
     std::string folder = file.substr(0, file.find('/'));
-    if (file == "shell/main.cpp" || file == "platform/web/web_main.cpp") return 3;
+    if (file == "shell/main.cpp" || file == "shell/web_main.cpp") return 3;
     if (folder == "platform") return 0;
     if (folder == "shell") return 1;
     if (kSubsystems.count(folder)) return 2;

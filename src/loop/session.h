@@ -1,0 +1,69 @@
+// One session of the game, the same for every way into it: the native
+// program, the browser's page and the scenario runner each fill in a
+// SessionOptions and call run_session(), which holds the whole sequence:
+//
+//   the recorder (record a new game, or replay a recorded one)
+//   start-up, the title and one second of black (game_startup)
+//   the passes of the main loop, each handed to the recorder
+//   the end: the game's shutdown, the recorder's verdict
+//
+// A new way into the game is one more SessionEntry: how the first game of
+// the session begins. The session does the rest the same way for all.
+#pragma once
+
+#include "platform/replay.h"
+#include "shell/game_state.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// How the session's first game begins.
+//   TITLE: the title screen, then a new game (the game as it always was).
+// A continued saved game comes here as an entry of its own: it is read
+// before start-up and takes the place of the title's new game; recording,
+// replaying and the passes stay as they are for it.
+enum class SessionEntry { TITLE };
+
+struct SessionOptions {
+    SessionEntry entry = SessionEntry::TITLE;
+    // What the recorder does: OFF; RECORD a new game into `replay_path`; or
+    // PLAY, VERIFY or TIMEDEMO the replay in `replay_path` (which brings its
+    // own seed).
+    ReplayMode recorder = ReplayMode::OFF;
+    std::string replay_path;
+    // Recording: a recording that cannot be started ends the session before
+    // the game starts (the native game), or is said in one line and the game
+    // is played unrecorded (the browser, which records every game).
+    bool must_record = true;
+    unsigned seed = 0;  // the new game's seed (not replaying)
+
+    // The caller's hooks, all optional. `started`: start-up went well and the
+    // first pass is next. `before_pass`: false ends the session there, its
+    // game still running (a scenario script that ran out). `after_pass`:
+    // `more` false when the main loop has ended.
+    std::function<void(GameState &)> started;
+    std::function<bool(GameState &)> before_pass;
+    std::function<void(GameState &, bool more)> after_pass;
+};
+
+struct SessionEnd {
+    int status = 0;          // the program's exit status
+    int game_result = 0;     // what the game's own shutdown returned
+    bool started = false;    // start-up went well
+    bool game_ended = false; // the main loop ended (a quit), not the caller
+    bool recorder_failed = false;  // a recording that could not start or be written whole
+    std::string line;        // a line to print: a replay's verdict, a failure; or ""
+    std::string recorded;    // recording: "recorded N passes" when the file is whole
+    std::string timing;      // a timedemo's passes a second
+    uint64_t passes = 0;     // passes the recorder counted
+};
+
+SessionEnd run_session(GameState &g, const SessionOptions &options);
+
+// The game's own options, shared by the native program and the browser:
+//   (none)  play;  --record FILE;  --play FILE;  --verify FILE;  --timedemo FILE
+// A new game's seed is the time in seconds.
+enum class SessionArgs { RUN, HELP, BAD };
+SessionArgs session_options_from_args(int argc, char **argv, SessionOptions &options);
+extern const char kSessionUsage[];

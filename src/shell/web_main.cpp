@@ -1,0 +1,40 @@
+// Kerbwick: Rizidaduri in the browser. The page (index.html) passes what to
+// do as the program's arguments, as on the command line (loop/session.h);
+// with none it plays and records the game to /kerbwick.kwr, which the
+// page's "replay of this game" button offers. The page hears after every
+// pass of a replay how many have run (Module.onPass: it may take the canvas's picture)
+// and, at the end, how the run ended (Module.onGameEnd).
+#include "loop/session.h"
+
+#include <cstdio>
+#include <emscripten.h>
+
+EM_JS(void, kw_page_pass, (double passes), { if (Module['onPass']) Module['onPass'](passes); });
+EM_JS(void, kw_page_game_end, (int status, const char *mode, const char *line), {
+    if (Module['onGameEnd']) Module['onGameEnd'](status, UTF8ToString(mode), UTF8ToString(line));
+});
+
+int main(int argc, char **argv) {
+    static GameState g;
+    SessionOptions o;
+    if (session_options_from_args(argc, argv, o) != SessionArgs::RUN || argc == 1) {
+        o.recorder = ReplayMode::RECORD;
+        o.replay_path = "/kerbwick.kwr";
+        o.must_record = false;  // a game the page cannot record is played all the same
+    }
+    const bool is_replay = o.recorder != ReplayMode::RECORD, verifying = o.recorder == ReplayMode::VERIFY;
+    if (is_replay)
+        o.after_pass = [verifying](GameState &, bool more) {
+            uint64_t passes = replay::passes_done();
+            kw_page_pass(static_cast<double>(passes));
+            if (more && verifying && passes % 2000 == 0) emscripten_sleep(0);  // the page breathes now and then
+        };
+    SessionEnd end = run_session(g, o);
+    std::string line = is_replay && !end.started && end.line.empty() ? "the game did not start" : end.line;
+    if (!end.timing.empty()) line += "; " + end.timing;
+    static const char *const kModes[] = {"play", "play", "verify", "play-replay", "timedemo"};
+    if (!line.empty()) printf("%s\n", line.c_str());
+    fflush(stdout);
+    kw_page_game_end(end.status, kModes[static_cast<int>(o.recorder)], line.c_str());
+    return end.status;
+}
