@@ -172,28 +172,21 @@ SCRIPT
 store "$work/paused.png" paused.png
 store "$work/help.png" help.png
 
-# The title, from the real game in a virtual display.
-display=":$((150 + RANDOM % 100))"
-Xvfb "$display" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The title, from the real game in a virtual display: the frame it shows
+# when it ends (KERBWICK_LAST_FRAME), ended once it says the title shows.
+mkfifo "$work/displayfd"
+"$root/tests/lib/xvfb.sh" 640x480 >"$work/displayfd" &
 xvfb=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-(cd "$work" && exec "$build/kerbwick" >"$work/game.log" 2>&1) &
+read -r -t 60 n <"$work/displayfd" || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$n"
+(cd "$work" && KERBWICK_REPORT="$work/screens" KERBWICK_LAST_FRAME="$work/title.png" \
+  exec "$build/kerbwick" >"$work/game.log" 2>&1) &
 game=$!
-win=""
-for _ in $(seq 100); do
-  win="$(xdotool search --name "Kerbwick - Rizidaduri" 2>/dev/null | head -1)" || true
-  [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "the game opened no window"; cat "$work/game.log"; exit 1; }
-sleep 1.5
-import -window root "$work/title.png"
+for _ in $(seq 600); do grep -qx title "$work/screens" 2>/dev/null && break; sleep 0.1; done
+grep -qx title "$work/screens" 2>/dev/null || { echo "the game showed no title"; cat "$work/game.log"; exit 1; }
+kill "$game"
+wait "$game" || { echo "the game ended badly"; cat "$work/game.log"; exit 1; }
+[ -f "$work/title.png" ] || { echo "the game wrote no last frame"; cat "$work/game.log"; exit 1; }
 store "$work/title.png" title.png 640x480+0+0
-xdotool key --window "$win" Escape 2>/dev/null || true
-kill "$game" 2>/dev/null || true
-for _ in $(seq 20); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -9 "$game" 2>/dev/null || true  # the title screen may let a polite request go by
-wait "$game" 2>/dev/null || true
 game=""
 echo "total: $(du -cb "$docs"/*.png | tail -1 | cut -f1) bytes"

@@ -5,6 +5,7 @@
 #include "shell/assets.h"
 #include "shell/pause.h"
 #include "platform/platform.h"
+#include "platform/report.h"
 #include "status/panel.h"
 
 void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind) {
@@ -22,6 +23,7 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
                       "Original game by its first author - remade by the Kerbwick team");
     }
     plat_present(screen);
+    report_screen(kind == SCREEN_TITLE ? "title" : "game over");
 
     // A close request or a signal ends the wait too; the caller sees it in
     // plat_end_requested(). Enter or N (a game controller's A or B) starts
@@ -38,11 +40,13 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
             if (ev.type != GameEvent::KEY || ev.key == GameKey::FOCUS_LOST) continue;
             if (help) {
                 close_help_card(screen, under_help);
+                report_screen("title");
                 help = false;
             } else if (ev.key == GameKey::RETURN || ev.key == GameKey::N || ev.key == GameKey::ACCEPT) {
                 wanted = true;
             } else if (ev.key == GameKey::HELP && kind == SCREEN_TITLE && !wanted) {
                 show_help_card(screen, under_help);
+                report_screen("help");
                 help = true;
             }
         }

@@ -12,6 +12,8 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "platform/report.h"
+#include "shell/png_save.h"
 #include "status/clock.h"
 #include "status/game_end.h"
 #include "status/messages.h"
@@ -135,6 +137,7 @@ bool run_pass(GameState &g) {
     pickups_draw_phase(g);                       // 15 pickups
     walker_draw_phase(g);                        // 16 street character
     plat_present(g.screen);                      // 17 present
+    report_screen("street");
     player_to_street_phase(g);                   // 18 player back to street x
     walker_to_street_phase(g);                   // 19 street character back to street x
     plat_frame_wait();                           // 20 the 20 ms wait
@@ -153,6 +156,7 @@ bool run_pass(GameState &g) {
 }
 
 int game_shutdown(GameState &g) {
+    save_last_frame(g.screen);
     free_image(g.player_sheet.image);
     g.player_sheet.frames.clear();
     return g.exit_code;

@@ -3,6 +3,7 @@
 #include "shell/game_fonts.h"
 #include "shell/pictures.h"
 #include "platform/platform.h"
+#include "platform/report.h"
 #include "platform/system.h"
 
 #include <SDL_image.h>
@@ -179,6 +180,7 @@ void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color col
 void make_it_blank(SDL_Surface *screen) {
     if (screen) SDL_FillRect(screen, nullptr, 0);
     plat_present(screen);
+    report_screen("black");
     plat_delay(1000);
 }
 

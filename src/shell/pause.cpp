@@ -2,6 +2,7 @@
 
 #include "shell/assets.h"
 #include "shell/pause_layout.h"
+#include "platform/report.h"
 
 #include <cstring>
 
@@ -82,6 +83,7 @@ void paused_pass(GameState &g) {
         else
             draw_image_at(g.paused_img, g.screen, PAUSED_PLATE_X, PAUSED_PLATE_Y);
         plat_present(g.screen);
+        report_screen(g.help_shown ? "help" : "paused");
         g.pause_drawn = 1;
     }
     plat_delay(PAUSED_WAIT_MS);

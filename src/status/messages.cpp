@@ -3,6 +3,7 @@
 #include "places/place_table.h"
 #include "shell/assets.h"
 #include "platform/platform.h"
+#include "platform/report.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *
         if (pic) copy_whole(picture, src, window, pic->x, pic->y);
         plat_delay(100);
         plat_present(screen);
+        report_screen("window");
 
         // Every event queued in this cycle is taken; only key presses count.
         bool closing = false;

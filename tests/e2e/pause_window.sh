@@ -5,6 +5,7 @@
 # P plays on (they differ again); the window minimised pauses too, and stays
 # paused when it comes back until P; F1 shows the card over the street and
 # any key plays on; Escape and SIGTERM end a paused game with status 0.
+# Each step waits for the screen the game says it shows.
 set -uo pipefail
 build="$1"
 source "$(dirname "$0")/lib/window.sh"
@@ -18,64 +19,56 @@ still() { shot "$work/$1a.png" && sleep 2 && shot "$work/$1b.png" && same "$work
 card_shows() {
   convert "$1" -crop 608x448+16+16 +repage "$work/card.png" && same "$work/card.png" "$build/gfx/help.png"
 }
-# wait_card: within 3 s the help card shows (the title looks at its keys once a second).
-wait_card() {
-  for _ in $(seq 30); do shot "$work/c.png" && card_shows "$work/c.png" && return 0; sleep 0.1; done
-  return 1
-}
+# step KEY SCREEN: presses KEY and waits for the game to show SCREEN.
+step() { press "$1" && wait_screen "$2" || fail "$1: the game did not show the $2 (it said: $(screens_since 0))"; }
 
 start_x 640x480 wm
 start_game "$work/game.log" "$build/kerbwick"
 wait_window || { fail "no window"; exit 1; }
-sleep 1.5
+wait_screen title || { fail "no title"; exit 1; }
 shot "$work/title.png"
 
-press F1
-if wait_card; then echo "ok   F1 on the title shows the help card"; else fail "F1 on the title: no card"; fi
-press space
-sleep 1.5
+step F1 help
+if shot "$work/c.png" && card_shows "$work/c.png"; then echo "ok   F1 on the title shows the help card"; else fail "F1 on the title: no card"; fi
+step space title
 if shot "$work/title_again.png" && same "$work/title.png" "$work/title_again.png"; then
   echo "ok   a key closes the card and the title waits again"
 else fail "the title did not come back after the card"; fi
 
-press Return
-sleep 2.5                 # the title's poll and the black second
+step Return street
 press Left                # a walk: the picture moves every pass
-sleep 0.5
 if still walking; then fail "the street stands still while he walks"; else echo "ok   the street moves while he walks"; fi
 
-press p
-sleep 0.5
+step p paused
 if still paused; then echo "ok   P: two pictures two seconds apart are the same"; else fail "P did not hold the street still"; fi
 [ -n "${KERBWICK_SHOTS:-}" ] && cp "$work/pauseda.png" "$KERBWICK_SHOTS/e2e_paused.png"
-press p
-sleep 0.3
+step p street
 if still played_on; then fail "P again did not play on"; else echo "ok   P again plays on"; fi
 
 xdotool windowminimize --sync "$win" 2>/dev/null || xdotool windowminimize "$win"
-sleep 1
+wait_screen paused || fail "minimising did not pause (the game said: $(screens_since 0))"
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowmap "$win"
-sleep 1
 if still minimised; then echo "ok   minimised and back: still paused"; else fail "minimising did not pause"; fi
-press Right               # not P: the game stays paused
-sleep 0.3
-if still not_p; then echo "ok   a key other than P leaves it paused"; else fail "a key other than P played on"; fi
-press p
-sleep 0.3
+# A key other than P leaves it paused: F1 after it shows the card over the
+# plate, with no street in between (the keys are taken in order).
+seen=$(screens_seen)
+press Right
+step F1 help
+if [ "$(screens_since "$seen")" = help ]; then echo "ok   a key other than P leaves it paused"
+else fail "a key other than P played on: the game showed $(screens_since "$seen")"; fi
+step space paused
+step p street
 if still back; then fail "P did not play on after the window came back"; else echo "ok   P plays on after the window came back"; fi
 
-press F1
-sleep 0.5
+step F1 help
 shot "$work/street_card.png"
 if card_shows "$work/street_card.png"; then echo "ok   F1 shows the help card over the street"; else fail "F1: no card over the street"; fi
 [ -n "${KERBWICK_SHOTS:-}" ] && cp "$work/street_card.png" "$KERBWICK_SHOTS/e2e_help.png"
 if still card; then echo "ok   the street stands still under the card"; else fail "the street moved under the card"; fi
-press space
-sleep 0.3
+step space street
 if still after_card; then fail "closing the card did not play on"; else echo "ok   a key closes the card and plays on"; fi
 
-press p
-sleep 0.3
+step p paused
 press Escape
 if ended_within 5000 && [ "$rc" -eq 0 ]; then echo "ok   Escape quits a paused game: status 0"
 else fail "Escape on a paused game: status $rc"; fi
@@ -84,10 +77,10 @@ else fail "Escape on a paused game: status $rc"; fi
 stop_x
 start_x 640x480
 start_game "$work/game2.log" "$build/kerbwick"
-if wait_window && sleep 1.5 && press Return && sleep 2.5 && press p && sleep 0.5; then
+if wait_window && wait_screen title && press Return && wait_screen street && press p && wait_screen paused; then
   kill -TERM "$game"
   if ended_within 1000 && [ "$rc" -eq 0 ]; then echo "ok   SIGTERM on a paused game: ${took} ms"
   else fail "SIGTERM on a paused game: status $rc after ${took} ms"; fi
-else fail "no second game"; fi
+else fail "no second game to pause (it said: $(screens_since 0))"; fi
 
 [ "$failures" -eq 0 ] && echo "ok" || { cat "$work/game.log"; exit 1; }

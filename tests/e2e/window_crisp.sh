@@ -11,6 +11,16 @@ command -v compare >/dev/null || exit 77
 
 # same A B: the two pictures are equal, pixel for pixel.
 same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+# shows WANT: within 30 s the screen is WANT, pixel for pixel (in
+# $work/root.png); a window manager and a fullscreen switch take their time.
+shows() {
+  local i
+  for i in $(seq $((300 * slow))); do
+    import -window root "$work/root.png" 2>/dev/null && same "$1" "$work/root.png" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 # title SCREEN OUT [env...]: the title as the real game shows it.
 title() {
@@ -18,8 +28,7 @@ title() {
   start_x "$screen"
   start_game "$work/title.log" env "$@" "$build/kerbwick"
   local ok=1
-  if wait_window; then
-    sleep 1.5
+  if wait_window && wait_screen title; then
     import -window "$win" "$out" || ok=0
   else ok=0; fi
   kill "$game" 2>/dev/null; ended_within 3000
@@ -56,8 +65,8 @@ for s in 2 3; do
   esac
   start_x "$screen"
   start_game "$work/walk.log" env "${env[@]}" "$build/kerbwick-scenario" --window "$work/walk.txt"
-  if wait_window && sleep 1 && press Return && wait_output "$work/walk.log" "pass 100000"; then
-    sleep 0.5
+  if wait_window && wait_screen title && press Return && wait_output "$work/walk.log" "pass 100000" &&
+     wait_screen paused; then
     import -window "$win" "$work/street$s.png"
     convert "$work/street1.png" -filter point -resize "$((s * 100))%" "$work/want_street$s.png"
     if same "$work/want_street$s.png" "$work/street$s.png"; then
@@ -79,21 +88,15 @@ done
 # middle of 1920x1080, black all round.
 start_x 1920x1080 wm
 start_game "$work/full.log" "$build/kerbwick"
-if wait_window; then
-  sleep 1
+if wait_window && wait_screen title; then
   press F11
-  for _ in $(seq 100); do
-    [ "$(xwininfo -id "$win" | awk '/Width:/{print $2}')" = 1920 ] && break; sleep 0.1
-  done
-  sleep 1
-  import -window root "$work/full.png"
   convert -size 1920x1080 xc:black "$work/want2.png" -geometry +320+60 -composite "$work/want_full.png"
-  if [ -f "$work/want2.png" ] && same "$work/want_full.png" "$work/full.png"; then
+  if [ -f "$work/want2.png" ] && shows "$work/want_full.png"; then
     echo "ok   fullscreen on 1920x1080: the title at 1280x960 in the middle, black all round"
   else
-    fail "fullscreen: $(compare -metric AE "$work/want_full.png" "$work/full.png" null: 2>&1) pixels differ"
+    fail "fullscreen: $(compare -metric AE "$work/want_full.png" "$work/root.png" null: 2>&1) pixels differ"
   fi
-  [ -n "${KERBWICK_SHOTS:-}" ] && cp "$work/full.png" "$KERBWICK_SHOTS/e2e_fullscreen_title.png"
+  [ -n "${KERBWICK_SHOTS:-}" ] && cp "$work/root.png" "$KERBWICK_SHOTS/e2e_fullscreen_title.png"
 else fail "fullscreen: no window"; fi
 kill "$game" 2>/dev/null; ended_within 3000
 stop_x

@@ -8,9 +8,24 @@ source "$(dirname "$0")/lib/window.sh"
 
 size_of() { xwininfo -id "$win" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'; }
 
-# wait_size WxH: the window takes that size within 10 s.
+# wait_size WxH: the window takes that size within 30 s.
 wait_size() {
-  for _ in $(seq 100); do [ "$(size_of)" = "$1" ] && return 0; sleep 0.1; done
+  local i
+  for i in $(seq $((300 * slow))); do [ "$(size_of)" = "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+# bars: black bars left and right of the picture (1280x960 in the middle;
+# window_crisp checks it pixel for pixel) within 30 s; sets bar and middle,
+# the colours of the two, from $work/full.png.
+bars() {
+  local i
+  for i in $(seq $((300 * slow))); do
+    import -window root "$work/full.png"
+    bar="$(convert "$work/full.png" -crop 230x1080+0+0 +repage -format %k info:)"
+    middle="$(convert "$work/full.png" -crop 1400x1000+260+40 +repage -format %k info:)"
+    [ "$bar" -eq 1 ] && [ "$middle" -gt 5 ] && return 0
+    sleep 0.1
+  done
   return 1
 }
 
@@ -32,19 +47,13 @@ T
 # Fullscreen needs a window manager, as on any desktop.
 start_x 1920x1080 wm
 start_game "$work/full.log" "$build/kerbwick"
-if wait_window && wait_size 1280x960; then
+if wait_window && wait_size 1280x960 && wait_screen title; then
   check_toggle() {  # where, keys...
     local where="$1"; shift
     press "$@"
     if wait_size 1920x1080; then
-      sleep 0.5
-      import -window root "$work/full.png"
-      # black bars left and right of the picture (1280x960 in the middle;
-      # window_crisp checks it pixel for pixel)
       local bar middle
-      bar="$(convert "$work/full.png" -crop 230x1080+0+0 +repage -format %k info:)"
-      middle="$(convert "$work/full.png" -crop 1400x1000+260+40 +repage -format %k info:)"
-      if [ "$bar" -eq 1 ] && [ "$middle" -gt 5 ]; then echo "ok   $where: $* fills the screen"
+      if bars; then echo "ok   $where: $* fills the screen"
       else fail "$where: $* gave bars of $bar colours and a middle of $middle"; fi
     else fail "$where: $* left the window at $(size_of)"; fi
     press "$@"
@@ -57,7 +66,7 @@ if wait_window && wait_size 1280x960; then
   [ -n "$shots" ] && cp "$work/full.png" "$shots/e2e_fullscreen_title.png"
   kill -0 "$game" 2>/dev/null || fail "Alt+Enter on the title ended the game"
   press Return
-  sleep 2.5
+  wait_screen street || fail "no street after Return (the game said: $(screens_since 0))"
   check_toggle "street" F11
   press Escape
   ended_within 3000 && [ "$rc" -eq 0 ] || fail "Escape after fullscreen: status $rc"

@@ -68,11 +68,14 @@ open(sys.argv[2], 'wb').write(b[:pos])
 P
 verify "header only" "$work/header.kwr" 3 "holds no pass"
 
-# A verification stopped by a signal has not verified the game.
+# A verification stopped by a signal has not verified the game: the signal
+# comes once the game says it plays the street, some 150,000 passes before
+# the end of the won game.
 for sig in TERM INT HUP; do
-  ./kerbwick --verify "$here/../replays/win_with_credits.kwr" >"$work/sig.log" 2>&1 &
+  rm -f "$work/sig.screens"
+  KERBWICK_REPORT="$work/sig.screens" ./kerbwick --verify "$here/../replays/win_with_credits.kwr" >"$work/sig.log" 2>&1 &
   pid=$!
-  sleep 1
+  for _ in $(seq 600); do grep -qx street "$work/sig.screens" 2>/dev/null && break; sleep 0.1; done
   kill -s $sig $pid
   wait $pid; rc=$?
   if [ $rc -eq 4 ] && grep -q "interrupted at pass" "$work/sig.log"; then ok "SIG$sig: status 4: $(cat "$work/sig.log")"
