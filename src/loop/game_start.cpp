@@ -7,12 +7,35 @@
 #include "platform/platform.h"
 #include "platform/report.h"
 #include "status/panel.h"
+#include "status/tell.h"
 
-void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind) {
+namespace {
+
+const char kGameOverText[] = "GAME OVER! PRESS N FOR NEW GAME!";
+constexpr int kGameOverX = 152, kGameOverY = 180;
+
+// The story of a lost game under the screen's text, each line centred under
+// it, the keys last and a little apart.
+void draw_story(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour,
+                const std::vector<std::string> &story) {
+    int middle = kGameOverX + text_width(font, kGameOverText) / 2;
+    int y = GAME_OVER_STORY_Y;
+    for (size_t i = 0; i < story.size(); ++i) {
+        if (i + 1 == story.size()) y += GAME_OVER_STORY_STEP;
+        my_rendertext(screen, src, font, colour, middle - text_width(font, story[i].c_str()) / 2, y, story[i].c_str());
+        y += GAME_OVER_STORY_STEP;
+    }
+}
+
+}  // namespace
+
+void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind,
+                      const std::vector<std::string> &story) {
     plat_modal_open(kind, 0);
     if (kind == SCREEN_GAME_OVER) {
         if (screen) SDL_FillRect(screen, nullptr, 0);
-        my_rendertext(screen, src, font, colour, 152, 180, "GAME OVER! PRESS N FOR NEW GAME!");
+        my_rendertext(screen, src, font, colour, kGameOverX, kGameOverY, kGameOverText);
+        draw_story(screen, src, font, colour, story);
     } else {
         SDL_Surface *title = load_image(PIC_TITLE);
         draw_image(title, &src, screen, 0, 0);
@@ -54,7 +77,7 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
     }
 }
 
-bool game_is_lost(const GameState &g) {
+bool game_is_lost(const PlayState &g) {
     return (g.energy <= 0 && g.alcohol <= 0) || g.restart_requested == 1;
 }
 
@@ -62,7 +85,8 @@ void new_game_phase(GameState &g) {
     if (!game_is_lost(g)) return;
     // Drinking oneself to death on the bench goes straight to the next game.
     if (g.restart_requested != 1) {
-        game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_GAME_OVER);
+        game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_GAME_OVER,
+                         g.classic ? std::vector<std::string>() : game_over_story(g));
         if (plat_end_requested()) return;  // closed: the program ends, no new game
     }
 

@@ -7,6 +7,7 @@
 #include "places/places.h"
 #include "shell/assets.h"
 #include "loop/game_start.h"
+#include "loop/tell_watch.h"
 #include "shell/pause.h"
 #include "shell/pictures.h"
 #include "platform/platform.h"
@@ -18,6 +19,7 @@
 #include "status/game_end.h"
 #include "status/messages.h"
 #include "status/panel.h"
+#include "status/tell.h"
 #include "street/player.h"
 #include "street/view.h"
 
@@ -115,7 +117,9 @@ bool run_pass(GameState &g) {
         paused_pass(g);
         return true;
     }
+    PlayState before = g;                        //    (what each watched phase did is told)
     new_game_phase(g);                           //  2 game over and new game
+    watch_new_game(g, before);
     show_black_seconds(g);                       //    (a new game outside Kontula: its city's black second)
     if (plat_end_requested()) {                  //    the game-over screen was closed:
         g.quit_requested = 1;                    //    no street of a lost game is drawn
@@ -133,23 +137,32 @@ bool run_pass(GameState &g) {
     companion_phase(g);                          // 11 drinking companion
     draw_player_phase(g);                        // 12 player
     status_phase(g);                             // 13 status panel
+    meter_warning_phase(g);                      //    (both meters nearly empty)
     sign_phase(g);                               // 14 building signs
     pickups_draw_phase(g);                       // 15 pickups
     walker_draw_phase(g);                        // 16 street character
+    caption_phase(g);                            //    (what was just done to him)
     plat_present(g.screen);                      // 17 present
     report_screen("street");
     player_to_street_phase(g);                   // 18 player back to street x
     walker_to_street_phase(g);                   // 19 street character back to street x
     plat_frame_wait();                           // 20 the 20 ms wait
+    before = g;
     player_anim_phase(g);                        // 21 player animation
+    watch_bench(g, before);
     bookkeeping_phase(g);                        // 22 panel bookkeeping
     player_box_phase(g);                         // 23 player box
+    before = g;
     door_phase(g);                               // 24 doors
+    watch_doors(g, before);
     show_black_seconds(g);                       //    (going inside, a metro trip)
+    before = g;
     walker_meet_phase(g);                        // 25 encounters
+    watch_encounters(g, before);
     show_black_seconds(g);                       //    (an arrest)
     pickups_test_phase(g);                       // 26 pick-up tests
     win_phase(g);                                // 27 game won
+    keep_best_money(g);
     show_black_seconds(g);                       //    (the walk back to Kontula)
     event_drain_phase(g);                        // 28 event drain
     return true;

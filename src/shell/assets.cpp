@@ -236,6 +236,12 @@ void black_out(SDL_Surface *target) {
 
 int text_line_height(TTF_Font *font) { return font ? TTF_FontLineSkip(font) : 0; }
 
+int text_width(TTF_Font *font, const char *text) {
+    int w = 0, h = 0;
+    if (!font || TTF_SizeText(font, text, &w, &h) != 0) return 0;
+    return w;
+}
+
 std::vector<SDL_Rect> frame_table(int sheet_w, int sheet_h, int nominal_w) {
     std::vector<SDL_Rect> frames;
     if (nominal_w <= 0 || sheet_w < nominal_w) return frames;
@@ -323,6 +329,7 @@ bool load_startup_assets(GameState &g) {
     g.glasses_img = load_image(PIC_GLASSES);
     g.paused_img = load_image(PIC_PAUSED);
     g.help_img = load_image(PIC_HELP);
+    g.caption_img = load_image(PIC_CAPTION);
     if (!ok) return false;
     if (!street_wide_enough(g.bg_day, PIC_BG_CITY1)) return false;
 

@@ -86,6 +86,8 @@ void black_out(SDL_Surface *target);
 
 // The height of a line of text in the font; 0 without a font.
 int text_line_height(TTF_Font *font);
+// The width of a line of text in the font; 0 without a font.
+int text_width(TTF_Font *font, const char *text);
 
 // A street is at least as long as the window is wide (the camera, and the
 // places where coins and bottles may be dropped, need that); says so when not.

@@ -36,7 +36,8 @@ const std::vector<std::string> &play_field_names();
 // The other names find_field knows: numbers of the pictures (key_colour,
 // clip_background, full_rect) and of the panel's cache (buck_icon_x,
 // labels_drawn, and the countdown numbers it shows: shave_shown, rent_shown,
-// ticket_days_shown). No replay checks them.
+// ticket_days_shown) and of what the player is told (classic, caption,
+// caption_passes, best_money, meter_warning). No replay checks them.
 const std::vector<std::string> &other_field_names();
 
 // What replays check of `g`: the play state's fields by name, their values

@@ -10,6 +10,9 @@
 // - PanelCache: the status panel as painted so far, which the panel keeps
 //   and paints on in place, and what it keeps to paint the next row.
 // - PauseState: the pause and the help card, which are not play.
+// - TellState: what the player is told beyond the pictures every game has
+//   (the captions over the street, the meters' warning, the game-over
+//   screen's story), and the switch that turns it all off. Not play either.
 // - PlayState: everything the game's rules read and write, the rows' redraw
 //   flags with which they tell the panel what changed among them. Replays
 //   check exactly these fields after every 50th pass (shell/fields.cpp lists
@@ -100,6 +103,7 @@ struct Pictures {
     SDL_Surface *glasses_img = nullptr;    // PIC_GLASSES
     SDL_Surface *paused_img = nullptr;     // PIC_PAUSED, the plate over a paused street
     SDL_Surface *help_img = nullptr;       // PIC_HELP, the help card
+    SDL_Surface *caption_img = nullptr;    // PIC_CAPTION, the plate a caption is written on
 
     // The current city's backgrounds and skies.
     SDL_Surface *bg_day = nullptr;
@@ -256,7 +260,20 @@ struct PauseState {
     std::vector<uint8_t> under_pause;  // the picture the plate and the card cover
 };
 
-struct GameState : Pictures, PanelCache, PauseState, PlayState {};
+// The captions over the street, the meters' warning and the story of a lost
+// game. They are told by watching what the rules did; no rule reads any of
+// it, and none of it is among the fields a replay checks.
+struct TellState {
+    int32_t classic = 0;          // 1: the game's pictures only, none of this
+    int32_t caption = 0;          // the Caption on the street (status/tell.h), 0 none
+    int32_t caption_passes = 0;   // passes it stays
+    char caption_text[64] = {0};
+    int32_t best_money = 0;       // the most money this game has had
+    int32_t warning_beat = 0;     // passes counted for the warning's blink
+    int32_t meter_warning = 0;    // 1 while the meters' labels are lit
+};
+
+struct GameState : Pictures, PanelCache, PauseState, TellState, PlayState {};
 
 // A rule's wish for one second of black; it changes nothing else.
 inline void ask_black_second(PlayState &p) { p.black_seconds_asked += 1; }

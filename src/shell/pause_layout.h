@@ -1,5 +1,5 @@
-// The pictures of a paused game and of the help card: their sizes and where
-// they are drawn over the 640x480 picture. The game, the art program and the
+// The pictures of a paused game, of the help card and of a caption: their
+// sizes and where they are drawn over the 640x480 picture. The game, the art program and the
 // picture checks read them here.
 #pragma once
 
@@ -11,3 +11,12 @@ constexpr int PAUSED_PLATE_X = (640 - PAUSED_PLATE_W) / 2, PAUSED_PLATE_Y = 16;
 // The help card, over nearly the whole picture.
 constexpr int HELP_CARD_W = 608, HELP_CARD_H = 448;
 constexpr int HELP_CARD_X = (640 - HELP_CARD_W) / 2, HELP_CARD_Y = (480 - HELP_CARD_H) / 2;
+
+// A caption's plate, over the road: below the man and the street characters
+// (who end at row 260) and above the status panel (from row 303). The game
+// cuts it to the caption's width and closes it with its last CAPTION_CAP
+// columns.
+constexpr int CAPTION_PLATE_W = 600, CAPTION_PLATE_H = 28;
+constexpr int CAPTION_Y = 268;
+constexpr int CAPTION_CAP = 8;
+constexpr int CAPTION_PAD = 14;  // room either side of the words

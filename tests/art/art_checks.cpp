@@ -981,6 +981,7 @@ TEST(PauseAndHelp, PicturesFitWhereTheGameDrawsThem) {
     } cases[] = {
         {"paused.png", PAUSED_PLATE_W, PAUSED_PLATE_H, PAUSED_PLATE_X, PAUSED_PLATE_Y, PANEL_Y},
         {"help.png", HELP_CARD_W, HELP_CARD_H, HELP_CARD_X, HELP_CARD_Y, 480},
+        {"caption.png", CAPTION_PLATE_W, CAPTION_PLATE_H, (640 - CAPTION_PLATE_W) / 2, CAPTION_Y, PANEL_Y},
     };
     for (const Case &c : cases) {
         const Image &im = pic(c.file);

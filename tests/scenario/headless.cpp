@@ -42,7 +42,8 @@ int fake_poll(SDL_Event *ev) {
 }
 void fake_modal_idle() {
     if (g_idle_handler) {
-        g_idle_handler();
+        std::function<void()> handler = g_idle_handler;  // it may put itself away
+        handler();
         return;
     }
     if (++g_idle >= 1000) {

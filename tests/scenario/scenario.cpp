@@ -324,6 +324,32 @@ const CommandEntry kCommands[] = {
          load_city(r.g, std::stoi(c.args[0]), r.g.player_x);
          show_black_seconds(r.g);
      }},
+    {"wait_shot",
+     [](const Command &c, GameState &, bool) -> std::string {
+         SDLKey key = SDLK_UNKNOWN;
+         SDLMod mod = KMOD_NONE;
+         if (c.args.size() != 2 || !key_by_name(c.args[1], key, mod)) return "wait_shot takes a file name and a key";
+         return no_error();
+     },
+     // The next modal screen that finds no key (the game-over screen, a
+     // message window) is saved as it shows, then gets the key.
+     [](Run &r, const Command &c) {
+         if (r.hooks.window) return;
+         SDLKey key = SDLK_UNKNOWN;
+         SDLMod mod = KMOD_NONE;
+         key_by_name(c.args[1], key, mod);
+         GameState *g = &r.g;
+         std::string file = c.args[0], at = where(c);
+         Run *run = &r;
+         headless::set_modal_idle_handler([g, file, at, key, mod, run] {
+             if (!headless::save_screenshot(g->screen, file.c_str())) {
+                 printf("%s: cannot save %s\n", at.c_str(), file.c_str());
+                 ++run->failed;
+             }
+             headless::queue_key(key, mod);
+             headless::set_modal_idle_handler(nullptr);
+         });
+     }},
     {"screenshot",
      [](const Command &c, GameState &, bool) -> std::string {
          return c.args.size() == 1 ? no_error() : "screenshot takes a file name";

@@ -206,7 +206,7 @@ void free_everything(GameState &g) {
         &g.status_panel, &g.coin_stats_img, &g.buck_stats_img, &g.energy_img, &g.alcohol_img, &g.high_img,
         &g.college_img, &g.metro_ticket_img, &g.bone_stats_img, &g.bottle_stats_img, &g.coin_img,
         &g.buck_img, &g.bottle_img, &g.clear_img, &g.clear2_img, &g.clear4_img, &g.hat_img,
-        &g.briefcase_acc_img, &g.glasses_img, &g.paused_img, &g.help_img,
+        &g.briefcase_acc_img, &g.glasses_img, &g.paused_img, &g.help_img, &g.caption_img,
     };
     for (SDL_Surface **p : pictures) free_image(*p);
     if (g.text_font) TTF_CloseFont(g.text_font);

@@ -107,6 +107,16 @@ Image make_paused_plate() {
     return im;
 }
 
+// The plate a caption is written on: the paused plate's colours, one long
+// strip that the game cuts to the words and closes with its right end.
+Image make_caption_plate() {
+    Image im(CAPTION_PLATE_W, CAPTION_PLATE_H, Rgb{16, 18, 34});
+    im.frame(0, 0, CAPTION_PLATE_W, CAPTION_PLATE_H, Rgb{8, 8, 14});
+    im.frame(1, 1, CAPTION_PLATE_W - 2, CAPTION_PLATE_H - 2, kOrange);
+    im.frame(3, 3, CAPTION_PLATE_W - 6, CAPTION_PLATE_H - 6, kShadow);
+    return im;
+}
+
 Image make_help_card() {
     const int W = HELP_CARD_W, H = HELP_CARD_H;
     Image im(W, H, kPaper);

@@ -1,0 +1,54 @@
+// What the player is told beyond the pictures every game has: a caption over
+// the street when something was done to him or for him (robbed, taxed,
+// arrested, a drink on the bench, a ticket sold, a night, a shift or a school
+// day over), the meters' labels blinking while both are nearly empty, and
+// the story of a lost game on the game-over screen. In classic mode none of
+// it is drawn. Nothing here is play: it keeps to the TellState and only
+// reads the rest.
+#pragma once
+
+#include "shell/game_state.h"
+
+#include <string>
+#include <vector>
+
+enum Caption {
+    CAPTION_NONE = 0,
+    CAPTION_ROBBED,
+    CAPTION_TAXED,
+    CAPTION_ARRESTED,
+    CAPTION_BENCH_DRINK,
+    CAPTION_TICKET_SOLD,
+    CAPTION_SLEPT,
+    CAPTION_SHIFT_OVER,
+    CAPTION_SCHOOL_DAY_OVER,
+    CAPTION_DRANK_TO_DEATH,
+};
+
+// How long a caption stays: passes of play (about two and a half seconds).
+constexpr int CAPTION_PASSES = 125;
+// Both meters at this many units or fewer: their labels blink.
+constexpr int METER_WARNING_UNITS = 2;
+// The warning's blink: lit for this many passes, then dark as long.
+constexpr int METER_WARNING_BLINK = 20;
+
+// Puts a caption on the street for CAPTION_PASSES passes; the newest wins.
+void tell(GameState &g, Caption kind, const std::string &words);
+
+// Drawn over the street before the picture is presented: the caption, while
+// it lasts (each drawing counts one of its passes).
+void caption_phase(GameState &g);
+
+// Drawn over the panel's copy on the screen: the meters' labels lit on and
+// off while REST & FOOD and ALCOHOL are both at METER_WARNING_UNITS or less.
+void meter_warning_phase(GameState &g);
+
+// Kept every pass: the best money of the game.
+void keep_best_money(GameState &g);
+
+// A new game: nothing of the last one is told.
+void tell_new_game(GameState &g);
+
+// The lines under the game-over screen's text: why, how far, the best money,
+// and the keys.
+std::vector<std::string> game_over_story(const GameState &g);
