@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-const char kSessionUsage[] = "usage: kerbwick [--record FILE | --play FILE | --verify FILE | --timedemo FILE]\n";
+const char kSessionUsage[] = "usage: kerbwick [--record FILE | --play FILE | --verify FILE | --timedemo FILE | --dump FILE]\n";
 
 namespace {
 
@@ -123,11 +123,22 @@ SessionArgs session_options_from_args(int argc, char **argv, SessionOptions &o) 
         {"--timedemo", ReplayMode::TIMEDEMO},
     };
     if (argc != 3) return SessionArgs::BAD;
+    o.replay_path = argv[2];
+    if (strcmp(argv[1], "--dump") == 0) return SessionArgs::DUMP;
     for (const auto &opt : kOptions)
         if (strcmp(argv[1], opt.option) == 0) {
             o.recorder = opt.mode;
-            o.replay_path = argv[2];
             return SessionArgs::RUN;
         }
     return SessionArgs::BAD;
+}
+
+int dump_replay(const std::string &path) {
+    std::vector<uint8_t> bytes;
+    std::string text = replay::read_file(path.c_str(), bytes);
+    int status = replay::NOT_A_REPLAY;
+    if (text.empty()) status = replay::dump(bytes, text);
+    else text = "not a replay this game can read: " + text + "\n";
+    fputs(text.c_str(), stdout);
+    return status;
 }

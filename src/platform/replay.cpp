@@ -384,9 +384,8 @@ void compare_checkpoint(const Item &it) {
     }
 }
 
-}  // namespace
-
-std::string check_bytes(const std::vector<uint8_t> &bytes, Summary &out) {
+// The whole-file check, handing every whole item to `each` in order.
+std::string check_items(const std::vector<uint8_t> &bytes, Summary &out, const std::function<void(const Item &)> &each) {
     out = Summary();
     if (bytes.size() > MAX_FILE_BYTES) return "too large: more than " + std::to_string(MAX_FILE_BYTES) + " bytes";
     Reader r;
@@ -407,6 +406,7 @@ std::string check_bytes(const std::vector<uint8_t> &bytes, Summary &out) {
         }
         if (got < 0) return err;
         if (out.has_final) return "corrupt: " + std::string(kind_name(it.kind)) + " after the game's end at byte " + std::to_string(it.at);
+        each(it);
         switch (it.kind) {
         case TICK: ++out.ticks; break;
         case EVENT: ++out.events; break;
@@ -426,6 +426,48 @@ std::string check_bytes(const std::vector<uint8_t> &bytes, Summary &out) {
         default: break;
         }
     }
+}
+
+const char *event_name(const GameEvent &ev) {
+    static const char *const kKeys[GAME_KEY_COUNT] = {"other-key", "up",  "down",  "left", "right",  "escape",
+                                                      "return",    "n",   "y",     "pause", "help", "accept",
+                                                      "focus-lost"};
+    if (ev.type == GameEvent::CLOSE) return "close";
+    if (ev.type == GameEvent::OTHER) return "other";
+    return kKeys[static_cast<int>(ev.key)];
+}
+
+std::string item_line(const Item &it, uint8_t tag) {
+    static const char *const kKinds[] = {"tick", "empty", "event", "pass", "check", "end", "final"};
+    std::string line = std::to_string(it.at) + " " + kKinds[it.kind];
+    if (it.kind == EVENT) line += std::string(" ") + event_name(it.event);
+    if (it.kind == TICK || it.kind == END || it.kind == CHECK || it.kind == FINAL) line += " " + std::to_string(it.value);
+    char hex[16];
+    snprintf(hex, sizeof hex, " tag=0x%02x\n", tag);
+    return line + hex;
+}
+
+}  // namespace
+
+std::string check_bytes(const std::vector<uint8_t> &bytes, Summary &out) {
+    return check_items(bytes, out, [](const Item &) {});
+}
+
+int dump(const std::vector<uint8_t> &bytes, std::string &text) {
+    Summary sum;
+    std::string items;
+    std::string err = check_items(bytes, sum, [&](const Item &it) { items += item_line(it, bytes[it.at]); });
+    if (!err.empty()) {
+        text = "not a replay this game can read: " + err + "\n";
+        return NOT_A_REPLAY;
+    }
+    const Header &h = sum.header;
+    text = "format " + std::to_string(h.format) + "\ngame " + h.game_version + "\nseed " + std::to_string(h.seed) +
+           "\nfields " + std::to_string(h.field_count) + "\nfield_hash " + std::to_string(h.field_hash) +
+           "\ncheck_every " + std::to_string(h.check_every) + "\n" + items + "passes " + std::to_string(sum.passes) +
+           "\ncheckpoints " + std::to_string(sum.checkpoints) + "\nfinal " + (sum.has_final ? "yes" : "no") +
+           "\ncut_inside_item " + (sum.cut_inside_item ? "yes" : "no") + "\n";
+    return MATCH;
 }
 
 std::string read_file(const char *path, std::vector<uint8_t> &bytes) {

@@ -75,6 +75,13 @@ struct Summary {
 // game can read (bad header, wrong version, truncated, corrupt item).
 std::string check_bytes(const std::vector<uint8_t> &bytes, Summary &out);
 
+// The replay as text, for the checks that look into one without a reader of
+// their own: the header's values, then one line for each item: its byte
+// offset, its kind, its value and its tag byte, e.g.
+//   37 tick 20 tag=0x14      39 event left tag=0x43      412 check 50 tag=0x80
+// then what check_bytes found. 0, or NOT_A_REPLAY with the reason in `text`.
+int dump(const std::vector<uint8_t> &bytes, std::string &text);
+
 // Reads a file (at most MAX_FILE_BYTES); an empty string or the reason.
 std::string read_file(const char *path, std::vector<uint8_t> &bytes);
 

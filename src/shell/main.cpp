@@ -12,6 +12,7 @@ int main(int argc, char **argv) {
     switch (session_options_from_args(argc, argv, options)) {
     case SessionArgs::HELP: fputs(kSessionUsage, stdout); return 0;
     case SessionArgs::BAD: fputs(kSessionUsage, stderr); return 2;
+    case SessionArgs::DUMP: return dump_replay(options.replay_path);
     case SessionArgs::RUN: break;
     }
     SessionEnd end = run_session(g, options);

@@ -28,16 +28,34 @@ for passes in 800 801; do
   verify "last pass $passes" "$work/p$passes.kwr" 0 "matches: $passes passes"
 done
 
-# The same recording without its end (the final checkpoint), cut between
-# items and inside one: it matched as far as it goes, but it is not a match.
-sizes="$(python3 - "$work/p801.kwr" <<'P'
-import sys
-b = open(sys.argv[1], 'rb').read()
-final = b.rindex(bytes([6 << 5]))      # the game's end: the last item
-print(final, final + 3)                 # cut before it, and inside it
+# The game's text of a replay (--dump) agrees with the file and with the
+# verification: the header's seed, as many passes, the end, and at each
+# item's offset the tag byte it names, the offsets rising.
+./kerbwick --dump "$work/p801.kwr" >"$work/p801.dump"; rc=$?
+problem="$(python3 - "$work/p801.kwr" "$work/p801.dump" <<'P'
+import re, sys
+data, text = open(sys.argv[1], 'rb').read(), open(sys.argv[2]).read()
+items = [(int(m.group(1)), m.group(2), int(m.group(3), 16))
+         for m in re.finditer(r"^(\d+) (\w+)[^\n]* tag=0x([0-9a-f]{2})$", text, re.M)]
+offsets = [at for at, _, _ in items]
+wrong = [f"{at} {kind}" for at, kind, tag in items if at >= len(data) or data[at] != tag]
+if not re.search(r"^seed 1$", text, re.M): print("no seed 1")
+if not re.search(r"^passes 801$", text, re.M) or sum(k == "pass" for _, k, _ in items) != 801: print("not 801 passes")
+if not items or items[-1][1] != "final" or not re.search(r"^final yes$", text, re.M): print("no end")
+if offsets != sorted(set(offsets)): print("offsets not rising")
+if wrong: print("tags not in the file at", wrong[:5])
 P
 )"
-read -r before inside <<<"$sizes"
+if [ $rc -eq 0 ] && [ -z "$problem" ]; then ok "--dump: $(grep -c ' tag=' "$work/p801.dump") items, as in the file"
+else fail "--dump: status $rc: $problem"; fi
+./kerbwick --dump "$here/no_data.sh" >"$work/junk.dump"; rc=$?
+if [ $rc -eq 2 ] && [ "$(wc -l <"$work/junk.dump")" -eq 1 ]; then ok "--dump of no replay: status 2: $(cat "$work/junk.dump")"
+else fail "--dump of no replay: status $rc: $(cat "$work/junk.dump")"; fi
+
+# The same recording without its end (the final checkpoint), cut between
+# items and inside one: it matched as far as it goes, but it is not a match.
+before="$(awk '$2 == "final" {print $1}' "$work/p801.dump")"
+inside=$((before + 3))
 head -c "$before" "$work/p801.kwr" >"$work/no_end.kwr"
 verify "lost its end" "$work/no_end.kwr" 3 "matches up to its end at pass 801"
 head -c "$inside" "$work/p801.kwr" >"$work/cut_item.kwr"
@@ -55,17 +73,9 @@ if [ $rc -eq 2 ] && grep -q "could not be written" "$work/full.log" && grep -q "
   verify "full disk" "$work/full.kwr" 3 "cut short"
 else fail "full disk: status $rc, $(stat -c %s "$work/full.kwr" 2>&1) bytes: $(cat "$work/full.log")"; fi
 
-# The header alone holds no pass: nothing was verified.
-python3 - "$work/p800.kwr" "$work/header.kwr" <<'P'
-import sys
-b = open(sys.argv[1], 'rb').read()
-# magic, format, version text, then seed, field count, field hash, interval: five varints
-pos = 5 + 1 + b[5]
-for _ in range(4):
-    while b[pos] & 0x80: pos += 1
-    pos += 1
-open(sys.argv[2], 'wb').write(b[:pos])
-P
+# The header alone holds no pass: nothing was verified. The header ends
+# where the first item begins.
+head -c "$(./kerbwick --dump "$work/p800.kwr" | awk '/ tag=/ {print $1; exit}')" "$work/p800.kwr" >"$work/header.kwr"
 verify "header only" "$work/header.kwr" 3 "holds no pass"
 
 # A verification stopped by a signal has not verified the game: the signal
