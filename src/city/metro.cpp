@@ -22,40 +22,44 @@ void missing(GameState &g) {
 
 bool load_city(GameState &g, int city_index, int player_x) {
     if (city_index < 0 || city_index >= CITY_COUNT) return false;
-    free_image(g.bg_day);
-    free_image(g.bg_night);
+    free_image(g.bg_day());
+    free_image(g.bg_night());
     ask_black_second(g);
-    g.bg_day = load_needed_image(street_picture(city_index, false));
-    g.bg_night = load_needed_image(street_picture(city_index, true));
-    if (!g.bg_day) {
+    g.day_street = street_picture(city_index, false);
+    g.night_street = street_picture(city_index, true);
+    g.bg_day() = load_needed_image(street_picture(city_index, false));
+    g.bg_night() = load_needed_image(street_picture(city_index, true));
+    if (!g.bg_day()) {
         missing(g);
         return false;
     }
-    if (!g.bg_night) {
+    if (!g.bg_night()) {
         missing(g);
         return false;
     }
-    if (!street_wide_enough(g.bg_day, street_picture(city_index, false))) {
+    if (!street_wide_enough(g.bg_day(), street_picture(city_index, false))) {
         g.quit_requested = 1;
         g.exit_code = 1;
         return false;
     }
-    g.full_rect.w = static_cast<Uint16>(g.bg_day->w);
-    g.full_rect.h = static_cast<Uint16>(g.bg_day->h);
-    g.street_length = g.bg_day->w;
-    set_key(g, g.bg_day);
-    set_key(g, g.bg_night);
+    g.full_rect.w = static_cast<Uint16>(g.bg_day()->w);
+    g.full_rect.h = static_cast<Uint16>(g.bg_day()->h);
+    g.street_length = g.bg_day()->w;
+    key_picture(g, g.day_street);
+    key_picture(g, g.night_street);
     if (city_index == CITY_ESPOO) {
-        free_image(g.sky_night);
-        free_image(g.sky_day);
-        g.sky_night = load_image(PIC_SKY2_NIGHT);  // without it only the night sky is left out
-        g.sky_day = load_needed_image(PIC_SKY2);
-        if (!g.sky_day) {
+        free_image(g.sky_night());
+        free_image(g.sky_day());
+        g.day_sky = PIC_SKY2;
+        g.night_sky = PIC_SKY2_NIGHT;
+        g.sky_night() = load_image(PIC_SKY2_NIGHT);  // without it only the night sky is left out
+        g.sky_day() = load_needed_image(PIC_SKY2);
+        if (!g.sky_day()) {
             missing(g);
             return false;
         }
-        g.sky_w = static_cast<Uint16>(g.sky_day->w);
-        g.sky_h = static_cast<Uint16>(g.sky_day->h);
+        g.sky_w = static_cast<Uint16>(g.sky_day()->w);
+        g.sky_h = static_cast<Uint16>(g.sky_day()->h);
         int half = g.sky_w / 2;
         if (half > 0 && (g.sky_offset < 0 || g.sky_offset >= half)) {
             g.sky_offset = static_cast<int16_t>(((g.sky_offset % half) + half) % half);

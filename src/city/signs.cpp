@@ -18,7 +18,7 @@ void DrawBnames(SDL_Surface *target, SDL_Rect src, TTF_Font *sign_font, TTF_Font
 // Once per freshly loaded pair of backgrounds: black signs by day, blue by night.
 void sign_phase(GameState &g) {
     if (g.signs_dirty != 1) return;
-    DrawBnames(g.bg_day, g.full_rect, g.sign_font, g.text_font, g.black, g.city);
-    DrawBnames(g.bg_night, g.full_rect, g.sign_font, g.text_font, g.night_sign_blue, g.city);
+    DrawBnames(g.bg_day(), g.full_rect, g.sign_font, g.text_font, g.black, g.city);
+    DrawBnames(g.bg_night(), g.full_rect, g.sign_font, g.text_font, g.night_sign_blue, g.city);
     g.signs_dirty = 0;
 }

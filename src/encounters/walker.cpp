@@ -29,19 +29,14 @@ bool enters_from_left(const GameState &g) { return g.walker_side > 5; }
 
 bool taxman_allowed(const GameState &g) { return g.city == CITY_ESPOO || g.city == CITY_KULOSAARI; }
 
+// Each kind's picture, by WalkerKind.
+constexpr PictureId kKindPicture[WALKER_KIND_COUNT] = {
+    PIC_BRIEFCASE, PIC_ROBBER, PIC_LADY, PIC_POLICE, PIC_BRIEFCASE2, PIC_BRIEFCASE3, PIC_BRIEFCASE4, PIC_BRIEFCASE5,
+    PIC_TAXMAN,
+};
+
 SDL_Surface *kind_image(const GameState &g, int kind) {
-    switch (kind) {
-    case BRIEFCASE_MAN_1: return g.briefcase_sheet.image;
-    case ROBBER: return g.robber_sheet.image;
-    case LADY: return g.lady_img;
-    case POLICE: return g.police_sheet.image;
-    case BRIEFCASE_MAN_2: return g.briefcase_imgs[0];
-    case BRIEFCASE_MAN_3: return g.briefcase_imgs[1];
-    case BRIEFCASE_MAN_4: return g.briefcase_imgs[2];
-    case BRIEFCASE_MAN_5: return g.briefcase_imgs[3];
-    case TAX_MAN: return g.taxman_sheet.image;
-    default: return nullptr;
-    }
+    return kind >= 0 && kind < WALKER_KIND_COUNT ? g.picture[kKindPicture[kind]] : nullptr;
 }
 
 // The lady and every briefcase man are cut with the first briefcase man's table.
@@ -215,7 +210,7 @@ void walker_move_phase(GameState &g) {
 void companion_phase(GameState &g) {
     if (g.day_number % 2 != 0 || g.city != CITY_KONTULA || g.hour > 6) return;
     g.companion_rect.x = static_cast<Sint16>(kCompanionStreetX - g.street_length + g.item_offset);
-    draw_keeping_rect(g.harmakki_img, &g.full_rect, g.screen, g.companion_rect);
+    draw_keeping_rect(g.picture[PIC_COMPANION], &g.full_rect, g.screen, g.companion_rect);
 }
 
 void walker_draw_phase(GameState &g) {

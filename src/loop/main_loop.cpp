@@ -32,18 +32,18 @@ const char kCaption[] = "Kerbwick - Rizidaduri - Self Leaked Beta 0.32";
 
 // Rectangles and values that follow from the sizes of the images.
 void set_fixed_rects(GameState &g) {
-    g.street_length = g.bg_day->w;
-    g.full_rect = SDL_Rect{0, 0, static_cast<Uint16>(g.bg_day->w), static_cast<Uint16>(g.bg_day->h)};
+    g.street_length = g.bg_day()->w;
+    g.full_rect = SDL_Rect{0, 0, static_cast<Uint16>(g.bg_day()->w), static_cast<Uint16>(g.bg_day()->h)};
     g.player_x = static_cast<int16_t>(g.street_length - 224);
-    g.sky_w = static_cast<uint16_t>(g.sky_day->w);
-    g.sky_h = static_cast<uint16_t>(g.sky_day->h);
+    g.sky_w = static_cast<uint16_t>(g.sky_day()->w);
+    g.sky_h = static_cast<uint16_t>(g.sky_day()->h);
     g.walker_rect = SDL_Rect{static_cast<Sint16>(g.street_length - 740), 102, 56, 148};
-    Uint16 coin_w = g.coin_img ? g.coin_img->w : 0, coin_h = g.coin_img ? g.coin_img->h : 0;
-    Uint16 bottle_w = g.bottle_img ? g.bottle_img->w : 0, bottle_h = g.bottle_img ? g.bottle_img->h : 0;
+    Uint16 coin_w = g.picture[PIC_COIN] ? g.picture[PIC_COIN]->w : 0, coin_h = g.picture[PIC_COIN] ? g.picture[PIC_COIN]->h : 0;
+    Uint16 bottle_w = g.picture[PIC_BOTTLE] ? g.picture[PIC_BOTTLE]->w : 0, bottle_h = g.picture[PIC_BOTTLE] ? g.picture[PIC_BOTTLE]->h : 0;
     for (int i = 0; i < COIN_COUNT; ++i) g.coin_rect[i] = SDL_Rect{88, 210, coin_w, coin_h};
     for (int i = 0; i < BOTTLE_COUNT; ++i) g.bottle_rect[i] = SDL_Rect{0, 240, bottle_w, bottle_h};
-    g.buck_rect = SDL_Rect{88, 210, static_cast<Uint16>(g.buck_img ? g.buck_img->w : 0),
-                           static_cast<Uint16>(g.buck_img ? g.buck_img->h : 0)};
+    g.buck_rect = SDL_Rect{88, 210, static_cast<Uint16>(g.picture[PIC_BUCK] ? g.picture[PIC_BUCK]->w : 0),
+                           static_cast<Uint16>(g.picture[PIC_BUCK] ? g.picture[PIC_BUCK]->h : 0)};
     g.companion_rect = SDL_Rect{0, 75, 0, 0};
 }
 
@@ -64,7 +64,7 @@ int game_startup(GameState &g, unsigned seed) {
     set_fixed_rects(g);
     set_colour_keys(g);
     g.walker_side = game_rand() % 10;
-    my_rendertext(g.status_panel, g.full_rect, g.text_font, g.white, PANEL_HOUR.x, PANEL_HOUR.y, "7");
+    my_rendertext(g.status_panel(), g.full_rect, g.text_font, g.white, PANEL_HOUR.x, PANEL_HOUR.y, "7");
     game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE);
     // Closed or ended on the title: the first pass's quit test ends the program.
     if (plat_end_requested()) {
@@ -170,7 +170,10 @@ bool run_pass(GameState &g) {
 
 int game_shutdown(GameState &g) {
     save_last_frame(g.screen);
-    free_image(g.player_sheet.image);
-    g.player_sheet.frames.clear();
+    free_pictures(g);
+    for (TTF_Font **font : {&g.text_font, &g.sign_font}) {
+        if (*font) TTF_CloseFont(*font);
+        *font = nullptr;
+    }
     return g.exit_code;
 }

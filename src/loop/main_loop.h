@@ -12,7 +12,7 @@ int game_startup(GameState &g, unsigned seed);
 // request); then the program returns game_shutdown().
 bool run_pass(GameState &g);
 
-// Free the player's sheet; the program's result.
+// Free every picture and both fonts; the program's result.
 int game_shutdown(GameState &g);
 
 // The seconds of black that rules asked for, one after the other; the main

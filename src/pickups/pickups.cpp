@@ -50,7 +50,7 @@ void pickups_draw_phase(GameState &g) {
         for (int i = 0; i < COIN_COUNT; ++i) g.coin_pos[i] = randomize_item(g.street_length, g.camera_x, SCREEN_W);
         g.coins_placed = 1;
     }
-    for (int i = 0; i < COIN_COUNT; ++i) draw_keeping_rect(g.coin_img, &g.full_rect, g.screen, g.coin_rect[i]);
+    for (int i = 0; i < COIN_COUNT; ++i) draw_keeping_rect(g.picture[PIC_COIN], &g.full_rect, g.screen, g.coin_rect[i]);
     place_rects(g.coin_rect, g.coin_pos, COIN_COUNT, g.item_offset);
 
     if (!g.bottles_placed) {
@@ -58,7 +58,7 @@ void pickups_draw_phase(GameState &g) {
             g.bottle_pos[i] = randomize_item(g.street_length, g.camera_x, SCREEN_W);
         g.bottles_placed = 1;
     }
-    for (int i = 0; i < BOTTLE_COUNT; ++i) draw_keeping_rect(g.bottle_img, &g.full_rect, g.screen, g.bottle_rect[i]);
+    for (int i = 0; i < BOTTLE_COUNT; ++i) draw_keeping_rect(g.picture[PIC_BOTTLE], &g.full_rect, g.screen, g.bottle_rect[i]);
     place_rects(g.bottle_rect, g.bottle_pos, BOTTLE_COUNT, g.item_offset);
 
     if (!g.buck_placed) {
@@ -71,7 +71,7 @@ void pickups_draw_phase(GameState &g) {
         g.buck_placed = 1;
     }
     g.buck_rect.x = static_cast<Sint16>(g.buck_pos + g.item_offset);
-    draw_keeping_rect(g.buck_img, &g.full_rect, g.screen, g.buck_rect);
+    draw_keeping_rect(g.picture[PIC_BUCK], &g.full_rect, g.screen, g.buck_rect);
 }
 
 void pickups_test_phase(GameState &g) {
@@ -104,8 +104,8 @@ void pickups_test_phase(GameState &g) {
         if (g.bucks <= 9) {
             g.bucks += 1;
             // The icon goes straight onto the panel, a little closer than the row's own spacing.
-            draw_image_at(g.buck_stats_img, g.status_panel, g.buck_icon_x, PANEL_BUCKS.y);
-            int w = g.buck_stats_img ? g.buck_stats_img->w : 0;
+            draw_image_at(g.picture[PIC_BUCK_ICON], g.status_panel(), g.buck_icon_x, PANEL_BUCKS.y);
+            int w = g.picture[PIC_BUCK_ICON] ? g.picture[PIC_BUCK_ICON]->w : 0;
             g.buck_icon_x = static_cast<int16_t>(static_cast<int>(g.buck_icon_x + PANEL_PICKED_BUCK_STEP * w));
         }
     }

@@ -58,27 +58,34 @@ SDL_Surface *load_picture(const char *path, std::string &why) {
     return converted;
 }
 
-// An image whose size the game needs: without it the game stops cleanly.
-SDL_Surface *load_required(PictureId id, bool &ok) {
-    SDL_Surface *s = load_needed_image(id);
-    if (!s) ok = false;
-    return s;
-}
-
 // A sprite sheet's frames, as wide and as many as its row in the picture
 // table says.
-bool build_sheet(SpriteSheet &sheet, PictureId id) {
-    if (!sheet.image) return false;
-    const PictureRow &row = kPictureTable[id];
+bool build_sheet(const Pictures &p, SpriteSheet &sheet) {
+    SDL_Surface *image = p.image_of(sheet);
+    if (!image) return false;
+    const PictureRow &row = kPictureTable[sheet.picture];
     int nominal = row.a, frames_needed = row.b;
-    std::string path = picture_path(id);
-    sheet.frames = frame_table(sheet.image->w, sheet.image->h, nominal);
+    std::string path = picture_path(sheet.picture);
+    sheet.frames = frame_table(image->w, image->h, nominal);
     if (static_cast<int>(sheet.frames.size()) < frames_needed) {
         sys::report("%s holds %d frames of %d pixels; the game draws %d\n", path.c_str(),
                     static_cast<int>(sheet.frames.size()), nominal, frames_needed);
         return false;
     }
     return true;
+}
+
+// Every picture start-up loads, in the table's order; false when one the
+// game cannot run without is missing (each has been said).
+bool load_startup_pictures(Pictures &p) {
+    bool ok = true;
+    for (const PictureRow &row : kPictureTable) {
+        if (row.when != AT_START) continue;
+        bool needed = row.need == PICTURE_REQUIRED;
+        p.picture[row.id] = needed ? load_needed_image(row.id) : load_image(row.id);
+        if (needed && !p.picture[row.id]) ok = false;
+    }
+    return ok;
 }
 
 }  // namespace
@@ -260,8 +267,13 @@ void free_image(SDL_Surface *&image) {
     image = nullptr;
 }
 
-void set_key(GameState &g, SDL_Surface *image) {
-    if (image) SDL_SetColorKey(image, SDL_SRCCOLORKEY, g.key_colour);
+void key_picture(Pictures &p, PictureId id) {
+    if (kPictureTable[id].key == KEYED && p.picture[id]) SDL_SetColorKey(p.picture[id], SDL_SRCCOLORKEY, p.key_colour);
+}
+
+void free_pictures(Pictures &p) {
+    for (SDL_Surface *&picture : p.picture) free_image(picture);
+    for (SpriteSheet *sheet : p.sheets()) sheet->frames.clear();
 }
 
 bool game_data_found() {
@@ -292,63 +304,14 @@ bool load_startup_assets(GameState &g) {
     }
     g.sign_font = open_sign_font(font.c_str());
 
+    if (!load_startup_pictures(g)) return false;
+    if (!street_wide_enough(g.bg_day(), PIC_BG_CITY1)) return false;
     bool ok = true;
-    g.bg_day = load_required(PIC_BG_CITY1, ok);
-    g.bg_night = load_required(PIC_BG_CITY1_NIGHT, ok);
-    g.sky_day = load_required(PIC_SKY, ok);
-    g.sky_night = load_required(PIC_SKY_NIGHT, ok);
-    g.robber_sheet.image = load_required(PIC_ROBBER, ok);
-    g.lady_img = load_image(PIC_LADY);
-    g.briefcase_sheet.image = load_required(PIC_BRIEFCASE, ok);
-    g.briefcase_imgs[0] = load_image(PIC_BRIEFCASE2);
-    g.briefcase_imgs[1] = load_image(PIC_BRIEFCASE3);
-    g.briefcase_imgs[2] = load_image(PIC_BRIEFCASE4);
-    g.briefcase_imgs[3] = load_image(PIC_BRIEFCASE5);
-    g.harmakki_img = load_image(PIC_COMPANION);
-    g.player_sheet.image = load_required(PIC_PLAYER, ok);
-    g.police_sheet.image = load_required(PIC_POLICE, ok);
-    g.taxman_sheet.image = load_required(PIC_TAXMAN, ok);
-    g.status_panel = load_required(PIC_PANEL, ok);
-    g.coin_stats_img = load_image(PIC_COIN_ICON);
-    g.buck_stats_img = load_image(PIC_BUCK_ICON);
-    g.energy_img = load_image(PIC_ENERGY);
-    g.alcohol_img = load_image(PIC_ALCOHOL);
-    g.high_img = load_image(PIC_HIGH);
-    g.college_img = load_image(PIC_COLLEGE);
-    g.metro_ticket_img = load_image(PIC_TICKET_ICON);
-    g.bone_stats_img = load_image(PIC_BONE_ICON);
-    g.bottle_stats_img = load_image(PIC_BOTTLE_ICON);
-    g.coin_img = load_image(PIC_COIN);
-    g.buck_img = load_image(PIC_BUCK);
-    g.bottle_img = load_image(PIC_BOTTLE);
-    g.clear_img = load_image(PIC_CLEAR);
-    g.clear2_img = load_image(PIC_CLEAR2);
-    g.clear4_img = load_image(PIC_CLEAR4);
-    g.hat_img = load_image(PIC_HAT);
-    g.briefcase_acc_img = load_image(PIC_BRIEFCASE_ACCESSORY);
-    g.glasses_img = load_image(PIC_GLASSES);
-    g.paused_img = load_image(PIC_PAUSED);
-    g.help_img = load_image(PIC_HELP);
-    g.caption_img = load_image(PIC_CAPTION);
-    if (!ok) return false;
-    if (!street_wide_enough(g.bg_day, PIC_BG_CITY1)) return false;
-
-    ok = build_sheet(g.player_sheet, PIC_PLAYER) && ok;
-    ok = build_sheet(g.robber_sheet, PIC_ROBBER) && ok;
-    ok = build_sheet(g.briefcase_sheet, PIC_BRIEFCASE) && ok;
-    ok = build_sheet(g.police_sheet, PIC_POLICE) && ok;
-    ok = build_sheet(g.taxman_sheet, PIC_TAXMAN) && ok;
+    for (SpriteSheet *sheet : g.sheets()) ok = build_sheet(g, *sheet) && ok;
     return ok;
 }
 
 void set_colour_keys(GameState &g) {
-    g.key_colour = SDL_MapRGB(g.player_sheet.image->format, 255, 66, 255);
-    SDL_Surface *keyed[] = {
-        g.robber_sheet.image, g.lady_img, g.briefcase_sheet.image, g.briefcase_imgs[0],
-        g.briefcase_imgs[1], g.briefcase_imgs[2], g.briefcase_imgs[3], g.harmakki_img,
-        g.player_sheet.image, g.police_sheet.image, g.taxman_sheet.image, g.coin_stats_img,
-        g.buck_stats_img, g.bottle_stats_img, g.coin_img, g.buck_img, g.bottle_img,
-        g.hat_img, g.briefcase_acc_img, g.glasses_img, g.bg_day, g.bg_night,
-    };
-    for (SDL_Surface *s : keyed) set_key(g, s);
+    g.key_colour = SDL_MapRGB(g.picture[PIC_PLAYER]->format, 255, 66, 255);
+    for (const PictureRow &row : kPictureTable) key_picture(g, row.id);
 }

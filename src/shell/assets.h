@@ -100,10 +100,16 @@ std::vector<SDL_Rect> frame_table(int sheet_w, int sheet_h, int nominal_w);
 // Free an image and null the pointer.
 void free_image(SDL_Surface *&image);
 
-// Start-up part of the assets: colours, fonts, every image in order, the five
-// frame tables. false after saying why the game cannot run.
+// Start-up part of the assets: colours, fonts, every picture of the table
+// marked AT_START in the table's order, the five frame tables. false after
+// saying why the game cannot run.
 bool load_startup_assets(GameState &g);
 
-// The colour key on every keyed image, the two city backgrounds last.
+// The key colour (mapped from the player's sheet) on every loaded picture
+// whose row is KEYED.
 void set_colour_keys(GameState &g);
-void set_key(GameState &g, SDL_Surface *image);
+// The key colour on one picture, when its row is KEYED and it is loaded.
+void key_picture(Pictures &p, PictureId id);
+
+// Every picture freed (and nulled), and the frame tables emptied.
+void free_pictures(Pictures &p);

@@ -4,11 +4,12 @@
 // place; nothing else is ever reset.
 //
 // The record is made of four parts:
-// - Pictures: the pictures and fonts the game loaded and draws with, and the
-//   few values that only say how to draw (the whole-picture rectangle, the key
-//   colour, whether the background is drawn where the panel covers it).
-// - PanelCache: the status panel as painted so far, which the panel keeps
-//   and paints on in place, and what it keeps to paint the next row.
+// - Pictures: the pictures (one array by PictureId) and fonts the game loaded
+//   and draws with, and the few values that only say how to draw (the
+//   whole-picture rectangle, the key colour, whether the background is drawn
+//   where the panel covers it).
+// - PanelCache: what the status panel keeps to paint the next row; its
+//   picture, painted on in place, is the panel's row of the pictures.
 // - PauseState: the pause and the help card, which are not play.
 // - TellState: what the player is told beyond the pictures every game has
 //   (the captions over the street, the meters' warning, the game-over
@@ -21,12 +22,14 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "city/city_tables.h"
 #include "shell/clip.h"
 #include "status/panel_layout.h"
+#include "shell/picture_table.h"
 #include "status/window_table.h"
 #include "street/sprites.h"
 
@@ -52,9 +55,10 @@ enum WalkerKind {
     WALKER_KIND_COUNT = 9,
 };
 
-// A sheet of equal-width frames side by side, with its frame table.
+// A sheet of equal-width frames side by side (the picture of its row) with
+// its frame table.
 struct SpriteSheet {
-    SDL_Surface *image = nullptr;
+    PictureId picture = PIC_NONE;
     std::vector<SDL_Rect> frames;
 };
 
@@ -74,46 +78,46 @@ struct Pictures {
     // (1); 0 draws it whole, for comparing the two.
     int32_t clip_background = 1;
 
-    SpriteSheet player_sheet;      // PIC_PLAYER
-    SpriteSheet robber_sheet;      // PIC_ROBBER
-    SpriteSheet briefcase_sheet;   // PIC_BRIEFCASE; its table also cuts the lady and men 2 to 5
-    SpriteSheet police_sheet;      // PIC_POLICE
-    SpriteSheet taxman_sheet;      // PIC_TAXMAN
-    SDL_Surface *lady_img = nullptr;
-    SDL_Surface *briefcase_imgs[4] = {nullptr, nullptr, nullptr, nullptr};  // men 2 to 5
-    SDL_Surface *harmakki_img = nullptr;
+    // Every picture of the table (shell/picture_table.h) by its PictureId;
+    // null when it is not loaded or could not be. Start-up loads the rows
+    // marked AT_START, loading a city replaces its streets and skies, and the
+    // game's end frees them all. The message windows and the title hold
+    // their pictures only while they are shown.
+    SDL_Surface *picture[PICTURE_COUNT] = {};
+    // Which rows hold the current city's streets and skies.
+    PictureId day_street = PIC_BG_CITY1;
+    PictureId night_street = PIC_BG_CITY1_NIGHT;
+    PictureId day_sky = PIC_SKY;
+    PictureId night_sky = PIC_SKY_NIGHT;
 
-    SDL_Surface *coin_stats_img = nullptr;
-    SDL_Surface *buck_stats_img = nullptr;
-    SDL_Surface *energy_img = nullptr;
-    SDL_Surface *alcohol_img = nullptr;
-    SDL_Surface *high_img = nullptr;
-    SDL_Surface *college_img = nullptr;
-    SDL_Surface *metro_ticket_img = nullptr;
-    SDL_Surface *bone_stats_img = nullptr;
-    SDL_Surface *bottle_stats_img = nullptr;
-    SDL_Surface *coin_img = nullptr;
-    SDL_Surface *buck_img = nullptr;
-    SDL_Surface *bottle_img = nullptr;
-    SDL_Surface *clear_img = nullptr;
-    SDL_Surface *clear2_img = nullptr;
-    SDL_Surface *clear4_img = nullptr;
-    SDL_Surface *hat_img = nullptr;        // PIC_HAT
-    SDL_Surface *briefcase_acc_img = nullptr;  // PIC_BRIEFCASE_ACCESSORY
-    SDL_Surface *glasses_img = nullptr;    // PIC_GLASSES
-    SDL_Surface *paused_img = nullptr;     // PIC_PAUSED, the plate over a paused street
-    SDL_Surface *help_img = nullptr;       // PIC_HELP, the help card
-    SDL_Surface *caption_img = nullptr;    // PIC_CAPTION, the plate a caption is written on
+    SpriteSheet player_sheet{PIC_PLAYER};
+    SpriteSheet robber_sheet{PIC_ROBBER};
+    SpriteSheet briefcase_sheet{PIC_BRIEFCASE};  // its table also cuts the lady and men 2 to 5
+    SpriteSheet police_sheet{PIC_POLICE};
+    SpriteSheet taxman_sheet{PIC_TAXMAN};
 
-    // The current city's backgrounds and skies.
-    SDL_Surface *bg_day = nullptr;
-    SDL_Surface *bg_night = nullptr;
-    SDL_Surface *sky_day = nullptr;
-    SDL_Surface *sky_night = nullptr;
+    // The pictures by the names the game's code reads them by.
+    SDL_Surface *&bg_day() { return picture[day_street]; }
+    SDL_Surface *&bg_night() { return picture[night_street]; }
+    SDL_Surface *&sky_day() { return picture[day_sky]; }
+    SDL_Surface *&sky_night() { return picture[night_sky]; }
+    SDL_Surface *&status_panel() { return picture[PIC_PANEL]; }  // painted on in place (PanelCache)
+    SDL_Surface *bg_day() const { return picture[day_street]; }
+    SDL_Surface *bg_night() const { return picture[night_street]; }
+    SDL_Surface *sky_day() const { return picture[day_sky]; }
+    SDL_Surface *sky_night() const { return picture[night_sky]; }
+    SDL_Surface *status_panel() const { return picture[PIC_PANEL]; }
+    SDL_Surface *image_of(const SpriteSheet &sheet) const {
+        return sheet.picture == PIC_NONE ? nullptr : picture[sheet.picture];
+    }
+    // The five sheets, in the order start-up cuts them.
+    std::array<SpriteSheet *, 5> sheets() {
+        return {&player_sheet, &robber_sheet, &briefcase_sheet, &police_sheet, &taxman_sheet};
+    }
 };
 
+// What the status panel keeps besides its picture (Pictures::status_panel).
 struct PanelCache {
-    SDL_Surface *status_panel = nullptr;  // PIC_PANEL, painted on in place
     int16_t buck_icon_x = PANEL_BUCKS.x;  // where the next buck icon goes
     int32_t labels_drawn = 0;             // 0: paint the labels and countdowns in the next status phase
     // The countdown numbers as the panel shows them: one that differs from

@@ -79,9 +79,9 @@ void paused_pass(GameState &g) {
     if (!g.pause_drawn) {
         restore_screen(g.screen, g.under_pause);
         if (g.help_shown)
-            draw_image_at(g.help_img, g.screen, HELP_CARD_X, HELP_CARD_Y);
+            draw_image_at(g.picture[PIC_HELP], g.screen, HELP_CARD_X, HELP_CARD_Y);
         else
-            draw_image_at(g.paused_img, g.screen, PAUSED_PLATE_X, PAUSED_PLATE_Y);
+            draw_image_at(g.picture[PIC_PAUSED], g.screen, PAUSED_PLATE_X, PAUSED_PLATE_Y);
         plat_present(g.screen);
         report_screen(g.help_shown ? "help" : "paused");
         g.pause_drawn = 1;

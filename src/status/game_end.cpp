@@ -35,14 +35,14 @@ const RollLine kRoll[] = {
 };
 
 struct Accessory {
-    SDL_Surface *GameState::*image;
+    PictureId picture;
     int threshold;  // stamped while player_x is at most this
 };
 
 const Accessory kAccessories[] = {
-    {&GameState::hat_img, 7800},
-    {&GameState::briefcase_acc_img, 6800},
-    {&GameState::glasses_img, 4800},
+    {PIC_HAT, 7800},
+    {PIC_BRIEFCASE_ACCESSORY, 6800},
+    {PIC_GLASSES, 4800},
 };
 
 // The rich man's walk: back to Kontula, unshaven, heading left past the
@@ -61,12 +61,12 @@ void begin_the_walk(GameState &g) {
 void stamp_accessories(GameState &g) {
     SpriteSheet &sheet = g.player_sheet;
     if (g.anim_frame < 0 || g.anim_frame >= static_cast<int>(sheet.frames.size())) return;
-    SDL_Rect src = {0, 0, static_cast<Uint16>(g.hat_img ? g.hat_img->w : 0),
-                    static_cast<Uint16>(g.hat_img ? g.hat_img->h : 0)};
+    SDL_Surface *hat = g.picture[PIC_HAT];  // all three are cut to the hat's size
+    SDL_Rect src = {0, 0, static_cast<Uint16>(hat ? hat->w : 0), static_cast<Uint16>(hat ? hat->h : 0)};
     for (const Accessory &a : kAccessories) {
         if (g.player_x > a.threshold) continue;
         const SDL_Rect &frame = sheet.frames[g.anim_frame];
-        draw_image(g.*a.image, &src, sheet.image, frame.x, frame.y);
+        draw_image(g.picture[a.picture], &src, g.image_of(sheet), frame.x, frame.y);
     }
 }
 
@@ -77,13 +77,13 @@ void win_phase(GameState &g) {
     if (g.win_state != 2) begin_the_walk(g);
     g.win_state = 2;
 
-    black_out(g.status_panel);
-    const int panel_h = g.status_panel ? g.status_panel->h : 0;
+    black_out(g.status_panel());
+    const int panel_h = g.status_panel() ? g.status_panel()->h : 0;
     const int line_h = text_line_height(g.text_font);
     for (const RollLine &line : kRoll) {
         int y = static_cast<int>(g.credits_offset + line.offset);
         if (y >= panel_h || y + line_h <= 0) continue;  // wholly off the panel
-        my_rendertext(g.status_panel, g.screen_rect, g.text_font, g.white, 0, y, line.text);
+        my_rendertext(g.status_panel(), g.screen_rect, g.text_font, g.white, 0, y, line.text);
     }
     if (g.credits_offset > -700) g.credits_offset = static_cast<float>(g.credits_offset - 0.3);
 

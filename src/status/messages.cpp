@@ -80,7 +80,7 @@ const WindowText kBarMeeting = {
 };
 
 int open_window(GameState &g, const WindowText &t, MessageWindow w, int price) {
-    return ingamemenu(g.screen, g.status_panel, g.full_rect, g.text_font, g.black, t.title, t.line1, t.line2,
+    return ingamemenu(g.screen, g.status_panel(), g.full_rect, g.text_font, g.black, t.title, t.line1, t.line2,
                       t.line3, t.line4, t.price_text, window_kind(w), price, g.money);
 }
 

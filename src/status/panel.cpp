@@ -8,7 +8,7 @@ namespace {
 
 // Text on the panel image, top-left corner at (x, y).
 void panel_text(GameState &g, SDL_Color colour, int x, int y, const char *text) {
-    my_rendertext(g.status_panel, g.full_rect, g.text_font, colour, x, y, text);
+    my_rendertext(g.status_panel(), g.full_rect, g.text_font, colour, x, y, text);
 }
 
 void panel_text(GameState &g, SDL_Color colour, PanelPoint at, const char *text) {
@@ -23,9 +23,9 @@ void panel_number(GameState &g, SDL_Color colour, PanelPoint at, int value) {
     panel_text(g, colour, at, digits);
 }
 
-void panel_box(GameState &g, const PanelBox &b) { black_box(g.status_panel, b.x, b.y, b.w, b.h); }
+void panel_box(GameState &g, const PanelBox &b) { black_box(g.status_panel(), b.x, b.y, b.w, b.h); }
 
-void panel_image(GameState &g, SDL_Surface *image, PanelPoint at) { draw_image_at(image, g.status_panel, at.x, at.y); }
+void panel_image(GameState &g, SDL_Surface *image, PanelPoint at) { draw_image_at(image, g.status_panel(), at.x, at.y); }
 
 // `count` icons in a row from (x, y), each `step_w` times the icon's width
 // further on, the step cut toward zero. Returns the x after the last one.
@@ -33,7 +33,7 @@ int icon_row(GameState &g, SDL_Surface *icon, int count, const IconRow &row) {
     int x = row.x;
     if (!icon) return x;
     for (int i = 0; i < count; ++i) {
-        draw_image_at(icon, g.status_panel, x, row.y);
+        draw_image_at(icon, g.status_panel(), x, row.y);
         x = static_cast<int>(x + row.step * icon->w);
     }
     return x;
@@ -78,19 +78,19 @@ void paint_labels(GameState &g) {
 }  // namespace
 
 void erase_hour_digits(GameState &g) {
-    panel_image(g, g.clear_img, PANEL_HOUR_ERASER);
+    panel_image(g, g.picture[PIC_CLEAR], PANEL_HOUR_ERASER);
     // The digits are drawn from PANEL_HOUR's row and our font's figures start
     // three rows below that, above the eraser's top: wipe those rows too, or
     // the tops of the old hour stay on the clock.
-    if (g.clear_img)
-        black_box(g.status_panel, PANEL_HOUR_ERASER.x, PANEL_HOUR_TOP_Y, g.clear_img->w,
+    if (g.picture[PIC_CLEAR])
+        black_box(g.status_panel(), PANEL_HOUR_ERASER.x, PANEL_HOUR_TOP_Y, g.picture[PIC_CLEAR]->w,
                   PANEL_HOUR_ERASER.y - PANEL_HOUR_TOP_Y);
 }
 
 void add_buck_icon(GameState &g) {
-    if (!g.buck_stats_img) return;
-    draw_image_at(g.buck_stats_img, g.status_panel, g.buck_icon_x, PANEL_BUCKS.y);
-    g.buck_icon_x = static_cast<int16_t>(static_cast<int>(g.buck_icon_x + PANEL_BUCKS.step * g.buck_stats_img->w));
+    if (!g.picture[PIC_BUCK_ICON]) return;
+    draw_image_at(g.picture[PIC_BUCK_ICON], g.status_panel(), g.buck_icon_x, PANEL_BUCKS.y);
+    g.buck_icon_x = static_cast<int16_t>(static_cast<int>(g.buck_icon_x + PANEL_BUCKS.step * g.picture[PIC_BUCK_ICON]->w));
 }
 
 void clear_bottle_count(GameState &g) {
@@ -106,7 +106,7 @@ void status_phase(GameState &g) {
     // shows its new number in this very picture, not only when a meter's row
     // comes round again (an hour away, or never while the meters stand still).
     if (countdowns_stale(g)) paint_countdowns(g);
-    draw_image_at(g.status_panel, g.screen, PANEL_X, PANEL_Y);
+    draw_image_at(g.status_panel(), g.screen, PANEL_X, PANEL_Y);
     if (g.labels_drawn == 0) {
         paint_labels(g);
         g.labels_drawn = 1;
@@ -204,8 +204,8 @@ BookkeepingNews bookkeeping_rules(PlayState &g) {
 void paint_bookkeeping(GameState &g, const BookkeepingNews &n) {
     if (n.bottles) {
         if (g.bottles <= 5) {
-            panel_image(g, g.clear2_img, PANEL_BOTTLES_ERASER);
-            icon_row(g, g.bottle_stats_img, g.bottles, PANEL_BOTTLES);
+            panel_image(g, g.picture[PIC_CLEAR2], PANEL_BOTTLES_ERASER);
+            icon_row(g, g.picture[PIC_BOTTLE_ICON], g.bottles, PANEL_BOTTLES);
         } else {
             clear_bottle_count(g);
             panel_number(g, g.white, PANEL_BOTTLE_COUNT, g.bottles);
@@ -213,62 +213,62 @@ void paint_bookkeeping(GameState &g, const BookkeepingNews &n) {
     }
     if (n.bones) {
         panel_box(g, PANEL_BONES_BOX);
-        icon_row(g, g.bone_stats_img, g.bones, PANEL_BONES);
+        icon_row(g, g.picture[PIC_BONE_ICON], g.bones, PANEL_BONES);
     }
     if (n.coins_changed) {
         if (n.buck_from_coins) {
             add_buck_icon(g);
         } else {
-            panel_image(g, g.clear2_img, PANEL_BUCKS_ERASER);
+            panel_image(g, g.picture[PIC_CLEAR2], PANEL_BUCKS_ERASER);
             g.buck_icon_x = PANEL_BUCKS.x;
         }
-        panel_image(g, g.clear_img, PANEL_COINS_ERASER);
+        panel_image(g, g.picture[PIC_CLEAR], PANEL_COINS_ERASER);
     }
     if (n.coins) {
-        panel_image(g, g.clear_img, PANEL_COINS_ERASER);
-        icon_row(g, g.coin_stats_img, g.coins, PANEL_COINS);
+        panel_image(g, g.picture[PIC_CLEAR], PANEL_COINS_ERASER);
+        icon_row(g, g.picture[PIC_COIN_ICON], g.coins, PANEL_COINS);
     }
     if (n.bucks_changed) {
-        panel_image(g, g.clear2_img, PANEL_BUCKS_ERASER);
+        panel_image(g, g.picture[PIC_CLEAR2], PANEL_BUCKS_ERASER);
         g.buck_icon_x = PANEL_BUCKS.x;
     }
     // The next buck icon goes after the last one painted.
     if (n.bucks) {
         g.buck_icon_x = PANEL_BUCKS.x;
-        panel_image(g, g.clear2_img, PANEL_BUCKS_ERASER);
-        if (g.bucks <= 9) g.buck_icon_x = static_cast<int16_t>(icon_row(g, g.buck_stats_img, g.bucks, PANEL_BUCKS));
+        panel_image(g, g.picture[PIC_CLEAR2], PANEL_BUCKS_ERASER);
+        if (g.bucks <= 9) g.buck_icon_x = static_cast<int16_t>(icon_row(g, g.picture[PIC_BUCK_ICON], g.bucks, PANEL_BUCKS));
     }
     if (n.money) {
-        panel_image(g, g.clear_img, PANEL_MONEY_ERASER);
+        panel_image(g, g.picture[PIC_CLEAR], PANEL_MONEY_ERASER);
         panel_number(g, g.money_green, PANEL_MONEY, g.money);
     }
     // A meter's row covers its label, so the labels come again.
     if (n.energy) {
-        panel_image(g, g.clear4_img, {PANEL_ENERGY.x, PANEL_ENERGY.y});
-        icon_row(g, g.energy_img, g.energy, PANEL_ENERGY);
+        panel_image(g, g.picture[PIC_CLEAR4], {PANEL_ENERGY.x, PANEL_ENERGY.y});
+        icon_row(g, g.picture[PIC_ENERGY], g.energy, PANEL_ENERGY);
         g.labels_drawn = 0;
     }
     if (n.alcohol) {
-        panel_image(g, g.clear4_img, {PANEL_ALCOHOL.x, PANEL_ALCOHOL.y});
-        icon_row(g, g.alcohol_img, g.alcohol, PANEL_ALCOHOL);
+        panel_image(g, g.picture[PIC_CLEAR4], {PANEL_ALCOHOL.x, PANEL_ALCOHOL.y});
+        icon_row(g, g.picture[PIC_ALCOHOL], g.alcohol, PANEL_ALCOHOL);
         g.labels_drawn = 0;
     }
     if (n.education_cleared) {
-        panel_image(g, g.clear4_img, {PANEL_EDUCATION.x, PANEL_EDUCATION.y});
+        panel_image(g, g.picture[PIC_CLEAR4], {PANEL_EDUCATION.x, PANEL_EDUCATION.y});
         panel_box(g, PANEL_EDUCATION_SLOT);
     }
     // HIGH and COLLEGE icons are only ever added over the old ones.
     if (n.high_school) {
-        icon_row(g, g.high_img, g.high_school, PANEL_EDUCATION);
+        icon_row(g, g.picture[PIC_HIGH], g.high_school, PANEL_EDUCATION);
         g.labels_drawn = 0;
     }
     if (n.college) {
-        icon_row(g, g.college_img, g.college, PANEL_COLLEGE);
+        icon_row(g, g.picture[PIC_COLLEGE], g.college, PANEL_COLLEGE);
         g.labels_drawn = 0;
     }
     if (n.tickets) {
-        panel_image(g, g.clear_img, PANEL_TICKETS_ERASER);
-        icon_row(g, g.metro_ticket_img, g.metro_tickets, PANEL_TICKETS);
+        panel_image(g, g.picture[PIC_CLEAR], PANEL_TICKETS_ERASER);
+        icon_row(g, g.picture[PIC_TICKET_ICON], g.metro_tickets, PANEL_TICKETS);
     }
 }
 

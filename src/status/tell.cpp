@@ -13,11 +13,11 @@ const SDL_Color kWarningRed = {235, 40, 30, 0};
 
 // The plate cut to `w` and closed with its right end, centred at row y.
 void draw_plate(GameState &g, int x, int w) {
-    if (!g.caption_img) return;
+    if (!g.picture[PIC_CAPTION]) return;
     SDL_Rect body = {0, 0, static_cast<Uint16>(w - CAPTION_CAP), CAPTION_PLATE_H};
     SDL_Rect end = {static_cast<Sint16>(CAPTION_PLATE_W - CAPTION_CAP), 0, CAPTION_CAP, CAPTION_PLATE_H};
-    draw_image(g.caption_img, &body, g.screen, x, CAPTION_Y);
-    draw_image(g.caption_img, &end, g.screen, x + w - CAPTION_CAP, CAPTION_Y);
+    draw_image(g.picture[PIC_CAPTION], &body, g.screen, x, CAPTION_Y);
+    draw_image(g.picture[PIC_CAPTION], &end, g.screen, x + w - CAPTION_CAP, CAPTION_Y);
 }
 
 }  // namespace

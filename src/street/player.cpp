@@ -80,14 +80,14 @@ void player_step_phase(GameState &g) {
 
 void draw_player_phase(GameState &g) {
     const bool has_frame = g.anim_frame >= 0 && g.anim_frame < static_cast<int>(g.player_sheet.frames.size()) &&
-                           g.player_sheet.image;
+                           g.picture[PIC_PLAYER];
     // He is where the clipping rule leaves his frame on the window: cut at
     // its left edge, he stands at x 0, which is the street's left end. With no
     // frame to draw his last size still has its place, and the edge holds him
     // the same way.
     SDL_Rect part = has_frame ? g.player_sheet.frames[g.anim_frame] : SDL_Rect{0, 0, g.player_w, g.player_h};
-    Clipped on_window = clip_on_window(has_frame ? g.player_sheet.image : nullptr, &part, g.player_x, g.player_y);
-    if (has_frame) draw_image(g.player_sheet.image, &part, g.screen, g.player_x, g.player_y);
+    Clipped on_window = clip_on_window(has_frame ? g.picture[PIC_PLAYER] : nullptr, &part, g.player_x, g.player_y);
+    if (has_frame) draw_image(g.picture[PIC_PLAYER], &part, g.screen, g.player_x, g.player_y);
     SDL_Rect at = drawn_rect(on_window);
     g.player_x = at.x;
     g.player_y = at.y;

@@ -45,8 +45,8 @@ void sky_scroll_phase(GameState &g) {
 
 void draw_background_phase(GameState &g) {
     bool night = is_night_hour(g.hour);
-    SDL_Surface *sky = night ? g.sky_night : g.sky_day;
-    SDL_Surface *bg = night ? g.bg_night : g.bg_day;
+    SDL_Surface *sky = night ? g.sky_night() : g.sky_day();
+    SDL_Surface *bg = night ? g.bg_night() : g.bg_day();
 
     // The sky from sky_offset on, clipped to the image and the window.
     SDL_Rect sky_src = {g.sky_offset, 0, g.sky_w, g.sky_h};
@@ -57,7 +57,7 @@ void draw_background_phase(GameState &g) {
     // that part is left out, unless a message window opens in this pass and
     // shows the street before the panel is drawn.
     bool window_opens = g.player_busy == 1 && g.pending_message > NO_WINDOW && g.pending_message <= LAST_WINDOW;
-    SDL_Surface *panel = g.status_panel;
+    SDL_Surface *panel = g.status_panel();
     bool covered = g.clip_background == 1 && !window_opens && panel && PANEL_X + panel->w >= SCREEN_W &&
                    PANEL_Y + panel->h >= SCREEN_H;
     if (!covered) {

@@ -89,12 +89,12 @@ void floor_pass(GameState &g, size_t i) {
     int cam = static_cast<int>((i * 2) % static_cast<size_t>(std::max(1, g.street_length - SCREEN_W)));
     SDL_Rect sky_src = {static_cast<Sint16>((i * 2) % std::max(1, g.sky_w / 2)), 0, g.sky_w, g.sky_h};
     SDL_Rect at = {0, 0, 0, 0};
-    SDL_BlitSurface(g.sky_day, &sky_src, g.screen, &at);
+    SDL_BlitSurface(g.sky_day(), &sky_src, g.screen, &at);
     SDL_Rect bg_src = {static_cast<Sint16>(cam), 0, SCREEN_W, SCREEN_H};
     at = SDL_Rect{0, 0, 0, 0};
-    SDL_BlitSurface(g.bg_day, &bg_src, g.screen, &at);
+    SDL_BlitSurface(g.bg_day(), &bg_src, g.screen, &at);
     at = SDL_Rect{PANEL_X, PANEL_Y, 0, 0};
-    SDL_BlitSurface(g.status_panel, nullptr, g.screen, &at);
+    SDL_BlitSurface(g.status_panel(), nullptr, g.screen, &at);
     SDL_Flip(g.screen);
 }
 
@@ -114,7 +114,7 @@ int headless_bench(const std::string &route) {
     hooks.after_pass = [&](GameState &g) {
         double t1 = thread_cpu_us();
         game_us.push_back(t1 - t0);
-        if (g.quit_requested || !g.bg_day || !g.sky_day || !g.status_panel) return;
+        if (g.quit_requested || !g.bg_day() || !g.sky_day() || !g.status_panel()) return;
         floor_pass(g, floor_i++);
         floor_us.push_back(thread_cpu_us() - t1);
     };

@@ -68,7 +68,7 @@ void print_digest(GameState &g) {
         fields.add(&v, sizeof v);
     }
     printf("%ld %016" PRIx64 " %016" PRIx64 " %016" PRIx64 "\n", g_pass, fields.h, surface_hash(g.screen),
-           surface_hash(g.status_panel));
+           surface_hash(g.status_panel()));
 }
 
 }  // namespace

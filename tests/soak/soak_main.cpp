@@ -110,7 +110,7 @@ void check(const GameState &g, Checker &c, int street_before) {
     c.expect(g.hour >= 0 && (g.hour <= 23 || (g.hour <= 26 && g.hour_advance_requested == 1)), "hour 0..23, or up to 26 with a step asked for", g.hour);
     c.expect(g.hour_units >= 0 && g.hour_units <= 24, "hour_units 0..24", g.hour_units);
     c.expect(g.city >= 0 && g.city <= 3, "city 0..3", g.city);
-    c.expect(g.bg_day && g.street_length == g.bg_day->w, "street_length is the day background's width", g.street_length);
+    c.expect(g.bg_day() && g.street_length == g.bg_day()->w, "street_length is the day background's width", g.street_length);
     c.expect(g.camera_x >= 0 && g.camera_x <= std::max(street_before, g.street_length) - SCREEN_W, "camera_x within the street", g.camera_x);
     c.expect(g.player_x >= 0 && g.player_x <= g.street_length - PLAYER_FRAME_W, "player_x on the street", g.player_x);
     c.expect(g.sky_offset >= 0 && g.sky_offset <= g.sky_w / 2, "sky_offset within half the sky", g.sky_offset);
@@ -133,7 +133,7 @@ void check(const GameState &g, Checker &c, int street_before) {
     c.expect(g.pending_message >= NO_WINDOW && g.pending_message <= LAST_WINDOW, "pending_message a window", g.pending_message);
     c.expect(g.player_busy == 0 || g.player_busy == 1, "player_busy 0 or 1", g.player_busy);
     c.expect(g.win_state == 0 || g.win_state == 2, "win_state 0 or 2", g.win_state);
-    c.expect(g.buck_icon_x >= 280 && (!g.status_panel || g.buck_icon_x < g.status_panel->w), "buck_icon_x on the panel", g.buck_icon_x);
+    c.expect(g.buck_icon_x >= 280 && (!g.status_panel() || g.buck_icon_x < g.status_panel()->w), "buck_icon_x on the panel", g.buck_icon_x);
     c.expect(g.black_seconds_asked == 0, "every black second asked for is shown within its pass", g.black_seconds_asked);
     c.expect(g.speed_x == 0 || g.speed_x == 130 || g.speed_x == -80 || g.speed_x == -50, "speed_x a walking speed", g.speed_x);
 }
@@ -196,22 +196,9 @@ void on_modal_open(int screen, int kind) {
     }
 }
 
-// Every picture and font the start-up made, freed, so that a fresh start
-// begins from nothing; the player's sheet is the game's own shutdown's.
-void free_everything(GameState &g) {
-    SDL_Surface **pictures[] = {
-        &g.bg_day, &g.bg_night, &g.sky_day, &g.sky_night, &g.robber_sheet.image, &g.lady_img,
-        &g.briefcase_sheet.image, &g.briefcase_imgs[0], &g.briefcase_imgs[1], &g.briefcase_imgs[2],
-        &g.briefcase_imgs[3], &g.harmakki_img, &g.police_sheet.image, &g.taxman_sheet.image,
-        &g.status_panel, &g.coin_stats_img, &g.buck_stats_img, &g.energy_img, &g.alcohol_img, &g.high_img,
-        &g.college_img, &g.metro_ticket_img, &g.bone_stats_img, &g.bottle_stats_img, &g.coin_img,
-        &g.buck_img, &g.bottle_img, &g.clear_img, &g.clear2_img, &g.clear4_img, &g.hat_img,
-        &g.briefcase_acc_img, &g.glasses_img, &g.paused_img, &g.help_img, &g.caption_img,
-    };
-    for (SDL_Surface **p : pictures) free_image(*p);
-    if (g.text_font) TTF_CloseFont(g.text_font);
-    if (g.sign_font) TTF_CloseFont(g.sign_font);
-    g.text_font = g.sign_font = nullptr;
+// After the game's own end (which frees every picture and font it made):
+// the libraries too, so that a fresh start begins from nothing.
+void end_libraries() {
     TTF_Quit();
     SDL_Quit();
 }
@@ -448,7 +435,7 @@ int main(int argc, char **argv) {
             }
             if (!g.quit_requested) return false;  // it did not start, and nobody asked it to stop
             game_shutdown(g);
-            free_everything(g);
+            end_libraries();
         }
         return false;
     };
@@ -458,8 +445,8 @@ int main(int argc, char **argv) {
     }
 
     long rss_early = 0;
-    SDL_Surface *first_sky = g.sky_day;
-    unsigned long first_sky_sample = sky_sample(g.sky_day), sky_now = first_sky_sample;
+    SDL_Surface *first_sky = g.sky_day();
+    unsigned long first_sky_sample = sky_sample(g.sky_day()), sky_now = first_sky_sample;
     for (c.pass = 1; c.pass <= passes; ++c.pass) {
         soak.before_pass();
         int street_before = g.street_length;
@@ -472,15 +459,15 @@ int main(int argc, char **argv) {
             c.expect(g.quit_requested == 1, "the loop ends only when asked to", 0);
             // The game ended: a fresh one, from the title, with nothing left over.
             game_shutdown(g);
-            free_everything(g);
-            c.expect(g_live_surfaces == 0, "no picture outlives the game", g_live_surfaces);
+            c.expect(g_live_surfaces == 0, "the game's end frees every picture", g_live_surfaces);
+            end_libraries();
             ++reached[R_FRESH_GAME];
             ++restarts;
             if (!start()) {
                 printf("pass %ld: the game did not start again\n", c.pass);
                 return 1;
             }
-            first_sky = g.sky_day;
+            first_sky = g.sky_day();
             sky_now = first_sky_sample;
             continue;
         }
@@ -492,9 +479,9 @@ int main(int argc, char **argv) {
         }
         c.expect(g_live_surfaces == surfaces_at_start, "pictures alive after the pass as many as at the start", g_live_surfaces - surfaces_at_start);
 
-        if (g.sky_day != first_sky) {
-            first_sky = g.sky_day;
-            sky_now = sky_sample(g.sky_day);
+        if (g.sky_day() != first_sky) {
+            first_sky = g.sky_day();
+            sky_now = sky_sample(g.sky_day());
         }
         bool second_sky = sky_now != first_sky_sample;
         ++reached[R_KONTULA + g.city];
@@ -517,7 +504,8 @@ int main(int argc, char **argv) {
         c.expect(reached[r] > 0, kReachNames[r], 0);
     }
     if (watch_memory) c.expect(rss_late - rss_early < 24 * 1024, "memory does not grow", rss_late - rss_early);
-    printf("%d passed, %d failed\n", c.failures == 0 ? 1 : 0, c.failures);
     game_shutdown(g);
+    c.expect(g_live_surfaces == 0, "the game's end frees every picture", g_live_surfaces);
+    printf("%d passed, %d failed\n", c.failures == 0 ? 1 : 0, c.failures);
     return c.failures == 0 ? 0 : 1;
 }

@@ -1,4 +1,7 @@
 // Frame tables and the drawing primitives.
+#include "headless.h"
+#include "city/metro.h"
+#include "loop/main_loop.h"
 #include "shell/assets.h"
 #include "shell/game_fonts.h"
 
@@ -94,3 +97,33 @@ TEST(RenderText, TopLeftCornerLandsAtTheGivenPoint) {
 }
 
 }  // namespace
+
+// Start-up loads the rows marked AT_START and no other, with the key colour
+// on exactly the KEYED ones; a city change replaces its streets and skies in
+// their own rows, keyed as their rows say; the game's end frees every row.
+TEST(PictureRows, LoadedKeyedAndFreedAsTheTableSays) {
+    headless::install();
+    headless::queue_key(SDLK_RETURN);
+    static GameState g;
+    ASSERT_EQ(game_startup(g, 1), 0);
+    auto keyed = [&](PictureId id) {
+        SDL_Surface *s = g.picture[id];
+        return (s->flags & SDL_SRCCOLORKEY) != 0 && s->format->colorkey == g.key_colour;
+    };
+    for (const PictureRow &row : kPictureTable) {
+        ASSERT_EQ(g.picture[row.id] != nullptr, row.when == AT_START) << row.file;
+        if (g.picture[row.id]) EXPECT_EQ(keyed(row.id), row.key == KEYED) << row.file;
+    }
+    load_city(g, CITY_ESPOO, 0);
+    for (PictureId id : {PIC_BG_CITY1, PIC_BG_CITY1_NIGHT, PIC_SKY, PIC_SKY_NIGHT}) EXPECT_EQ(g.picture[id], nullptr);
+    for (PictureId id : {PIC_BG_CITY3, PIC_BG_CITY3_NIGHT, PIC_SKY2, PIC_SKY2_NIGHT}) {
+        ASSERT_NE(g.picture[id], nullptr) << picture_path(id);
+        EXPECT_EQ(keyed(id), kPictureTable[id].key == KEYED) << picture_path(id);
+    }
+    EXPECT_EQ(g.bg_day(), g.picture[PIC_BG_CITY3]);
+    EXPECT_EQ(g.sky_night(), g.picture[PIC_SKY2_NIGHT]);
+    g.black_seconds_asked = 0;
+    game_shutdown(g);
+    for (const PictureRow &row : kPictureTable) EXPECT_EQ(g.picture[row.id], nullptr) << row.file;
+    EXPECT_TRUE(g.player_sheet.frames.empty());
+}

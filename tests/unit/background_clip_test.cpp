@@ -29,7 +29,7 @@ std::vector<Uint8> drawn(GameState &g, int clip, Uint32 fill) {
     SDL_FillRect(g.screen, nullptr, fill);
     g.clip_background = clip;
     draw_background_phase(g);
-    draw_image_at(g.status_panel, g.screen, PANEL_X, PANEL_Y);
+    draw_image_at(g.status_panel(), g.screen, PANEL_X, PANEL_Y);
     return picture(g.screen);
 }
 

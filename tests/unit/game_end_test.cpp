@@ -29,19 +29,19 @@ struct Won {
     GameState g;
     Won() {
         g.win_state = 2;  // already won: the walk has begun
-        g.player_sheet.image = pixels::plain(PLAYER_FRAME_W * kFrames, kFrameH, kCoat);
+        g.picture[PIC_PLAYER] = pixels::plain(PLAYER_FRAME_W * kFrames, kFrameH, kCoat);
         g.player_sheet.frames = frame_table(PLAYER_FRAME_W * kFrames, kFrameH, PLAYER_FRAME_W);
-        g.hat_img = accessory(1, 0x00AA0000);
-        g.briefcase_acc_img = accessory(2, 0x0000AA00);
-        g.glasses_img = accessory(3, 0x000000AA);
-        g.status_panel = pixels::plain(624, 177, 0x00FFFFFF);
+        g.picture[PIC_HAT] = accessory(1, 0x00AA0000);
+        g.picture[PIC_BRIEFCASE_ACCESSORY] = accessory(2, 0x0000AA00);
+        g.picture[PIC_GLASSES] = accessory(3, 0x000000AA);
+        g.status_panel() = pixels::plain(624, 177, 0x00FFFFFF);
     }
     ~Won() {
-        free_image(g.player_sheet.image);
-        free_image(g.hat_img);
-        free_image(g.briefcase_acc_img);
-        free_image(g.glasses_img);
-        free_image(g.status_panel);
+        free_image(g.picture[PIC_PLAYER]);
+        free_image(g.picture[PIC_HAT]);
+        free_image(g.picture[PIC_BRIEFCASE_ACCESSORY]);
+        free_image(g.picture[PIC_GLASSES]);
+        free_image(g.status_panel());
     }
 };
 
@@ -64,7 +64,7 @@ TEST(WinPhase, AccessoriesByThresholdOnTheCurrentFrameOnly) {
         g.anim_frame = c.frame;
         win_phase(g);
         SCOPED_TRACE(testing::Message() << "x " << c.player_x);
-        SDL_Surface *sheet = g.player_sheet.image;
+        SDL_Surface *sheet = g.picture[PIC_PLAYER];
         int fx = c.frame * PLAYER_FRAME_W;
         EXPECT_EQ(pixels::at(sheet, fx + 1, 1), c.hat ? 0x00AA0000u : kCoat);
         EXPECT_EQ(pixels::at(sheet, fx + 2, 2), c.briefcase ? 0x0000AA00u : kCoat);
@@ -81,7 +81,7 @@ TEST(WinPhase, AccessoriesByThresholdOnTheCurrentFrameOnly) {
         }
         EXPECT_EQ(g.energy, 1);
         EXPECT_EQ(g.moving, 1);
-        EXPECT_EQ(pixels::at(g.status_panel, 300, 100), 0u);  // the panel is blacked
+        EXPECT_EQ(pixels::at(g.status_panel(), 300, 100), 0u);  // the panel is blacked
     }
 }
 
@@ -90,7 +90,7 @@ TEST(WinPhase, FrameOutsideTheSheetIsLeftAlone) {
     w.g.player_x = 100;
     w.g.anim_frame = kFrames;  // one past the last frame
     win_phase(w.g);
-    for (int f = 0; f < kFrames; ++f) EXPECT_EQ(pixels::at(w.g.player_sheet.image, f * PLAYER_FRAME_W + 1, 1), kCoat);
+    for (int f = 0; f < kFrames; ++f) EXPECT_EQ(pixels::at(w.g.picture[PIC_PLAYER], f * PLAYER_FRAME_W + 1, 1), kCoat);
 }
 
 TEST(WinPhase, NothingBeforeTheWin) {
@@ -103,8 +103,8 @@ TEST(WinPhase, NothingBeforeTheWin) {
     win_phase(g);
     EXPECT_EQ(g.win_state, 0);
     EXPECT_EQ(g.energy, 0);
-    EXPECT_EQ(pixels::at(g.player_sheet.image, 1, 1), kCoat);
-    EXPECT_EQ(pixels::at(g.status_panel, 300, 100), 0x00FFFFFFu);
+    EXPECT_EQ(pixels::at(g.picture[PIC_PLAYER], 1, 1), kCoat);
+    EXPECT_EQ(pixels::at(g.status_panel(), 300, 100), 0x00FFFFFFu);
 }
 
 }  // namespace

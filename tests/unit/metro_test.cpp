@@ -28,10 +28,10 @@ TEST(LoadCity, SecondSkyComesWithEspooAndStays) {
     GameState g;
     g.screen = SDL_SetVideoMode(SCREEN_W, SCREEN_H, 32, 0);
     ASSERT_NE(g.screen, nullptr);
-    g.sky_day = load_image("gfx/sky.png");
-    g.sky_night = load_image("gfx/sky_night.png");
-    ASSERT_NE(g.sky_day, nullptr);
-    ASSERT_FALSE(same_picture(g.sky_day, "gfx/sky2.png")) << "the two skies must differ to be told apart";
+    g.sky_day() = load_image("gfx/sky.png");
+    g.sky_night() = load_image("gfx/sky_night.png");
+    ASSERT_NE(g.sky_day(), nullptr);
+    ASSERT_FALSE(same_picture(g.sky_day(), "gfx/sky2.png")) << "the two skies must differ to be told apart";
 
     struct Step {
         int city, x;
@@ -53,20 +53,20 @@ TEST(LoadCity, SecondSkyComesWithEspooAndStays) {
         EXPECT_EQ(g.city, s.city);
         EXPECT_EQ(g.player_x, s.x);
         EXPECT_EQ(g.signs_dirty, 1);
-        ASSERT_NE(g.bg_day, nullptr);
-        EXPECT_EQ(g.street_length, g.bg_day->w);
-        EXPECT_EQ(g.full_rect.w, g.bg_day->w);
-        EXPECT_EQ(g.full_rect.h, g.bg_day->h);
-        EXPECT_TRUE(same_picture(g.bg_day, picture_path(street_picture(s.city, false)).c_str())) << "city " << s.city;
-        EXPECT_TRUE(same_picture(g.bg_night, picture_path(street_picture(s.city, true)).c_str())) << "city " << s.city;
-        EXPECT_TRUE(same_picture(g.sky_day, s.second_sky ? "gfx/sky2.png" : "gfx/sky.png")) << "city " << s.city;
-        EXPECT_TRUE(same_picture(g.sky_night, s.second_sky ? "gfx/sky2_night.png" : "gfx/sky_night.png"))
+        ASSERT_NE(g.bg_day(), nullptr);
+        EXPECT_EQ(g.street_length, g.bg_day()->w);
+        EXPECT_EQ(g.full_rect.w, g.bg_day()->w);
+        EXPECT_EQ(g.full_rect.h, g.bg_day()->h);
+        EXPECT_TRUE(same_picture(g.bg_day(), picture_path(street_picture(s.city, false)).c_str())) << "city " << s.city;
+        EXPECT_TRUE(same_picture(g.bg_night(), picture_path(street_picture(s.city, true)).c_str())) << "city " << s.city;
+        EXPECT_TRUE(same_picture(g.sky_day(), s.second_sky ? "gfx/sky2.png" : "gfx/sky.png")) << "city " << s.city;
+        EXPECT_TRUE(same_picture(g.sky_night(), s.second_sky ? "gfx/sky2_night.png" : "gfx/sky_night.png"))
             << "city " << s.city;
     }
-    free_image(g.bg_day);
-    free_image(g.bg_night);
-    free_image(g.sky_day);
-    free_image(g.sky_night);
+    free_image(g.bg_day());
+    free_image(g.bg_night());
+    free_image(g.sky_day());
+    free_image(g.sky_night());
 }
 
 }  // namespace

@@ -19,20 +19,20 @@ TEST(NewGame, ClearsTheBottleCountBoxOnlyWhenTheGameIsLost) {
     };
     for (const Case &c : cases) {
         GameState g;
-        g.status_panel = pixels::plain(624, 177, 0x00FFFFFF);
+        g.status_panel() = pixels::plain(624, 177, 0x00FFFFFF);
         g.energy = c.energy;
         g.alcohol = c.alcohol;
         g.restart_requested = c.restart;
         new_game_phase(g);
         SCOPED_TRACE(testing::Message() << c.energy << "/" << c.alcohol << "/" << c.restart);
         Uint32 inside = c.lost ? 0u : 0x00FFFFFFu;
-        EXPECT_EQ(pixels::at(g.status_panel, 498, 4), inside);
-        EXPECT_EQ(pixels::at(g.status_panel, 519, 18), inside);
-        EXPECT_EQ(pixels::at(g.status_panel, 497, 4), 0x00FFFFFFu);
-        EXPECT_EQ(pixels::at(g.status_panel, 520, 4), 0x00FFFFFFu);
-        EXPECT_EQ(pixels::at(g.status_panel, 498, 19), 0x00FFFFFFu);
+        EXPECT_EQ(pixels::at(g.status_panel(), 498, 4), inside);
+        EXPECT_EQ(pixels::at(g.status_panel(), 519, 18), inside);
+        EXPECT_EQ(pixels::at(g.status_panel(), 497, 4), 0x00FFFFFFu);
+        EXPECT_EQ(pixels::at(g.status_panel(), 520, 4), 0x00FFFFFFu);
+        EXPECT_EQ(pixels::at(g.status_panel(), 498, 19), 0x00FFFFFFu);
         EXPECT_EQ(g.energy, c.lost ? 3 : c.energy);
-        free_image(g.status_panel);
+        free_image(g.status_panel());
     }
 }
 

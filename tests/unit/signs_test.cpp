@@ -88,8 +88,8 @@ TEST_F(Signs, ACityOutsideTheFourDrawsNothing) {
 // The sign phase paints black by day and blue by night, once per load.
 TEST_F(Signs, PhaseDrawsBothBackgroundsOncePerLoad) {
     GameState g;
-    g.bg_day = pixels::plain(W, H, WHITE);
-    g.bg_night = pixels::plain(W, H, WHITE);
+    g.bg_day() = pixels::plain(W, H, WHITE);
+    g.bg_night() = pixels::plain(W, H, WHITE);
     g.full_rect = full;
     g.text_font = text_font;
     g.sign_font = sign_font;
@@ -97,23 +97,23 @@ TEST_F(Signs, PhaseDrawsBothBackgroundsOncePerLoad) {
     g.signs_dirty = 1;
     sign_phase(g);
     EXPECT_EQ(g.signs_dirty, 0);
-    auto day = pixels::ink(g.bg_day, WHITE);
-    auto night = pixels::ink(g.bg_night, WHITE);
+    auto day = pixels::ink(g.bg_day(), WHITE);
+    auto night = pixels::ink(g.bg_night(), WHITE);
     ASSERT_FALSE(day.empty());
     EXPECT_EQ(day, night);  // the same texts in the same places
     int off_colour = 0;
-    for (const auto &p : day) off_colour += pixels::at(g.bg_day, p.first, p.second) != BLACK;
-    for (const auto &p : night) off_colour += pixels::at(g.bg_night, p.first, p.second) != NIGHT_BLUE;
+    for (const auto &p : day) off_colour += pixels::at(g.bg_day(), p.first, p.second) != BLACK;
+    for (const auto &p : night) off_colour += pixels::at(g.bg_night(), p.first, p.second) != NIGHT_BLUE;
     EXPECT_EQ(off_colour, 0);
 
     // With the flag down a pass paints nothing.
-    SDL_FillRect(g.bg_day, nullptr, WHITE);
-    SDL_FillRect(g.bg_night, nullptr, WHITE);
+    SDL_FillRect(g.bg_day(), nullptr, WHITE);
+    SDL_FillRect(g.bg_night(), nullptr, WHITE);
     sign_phase(g);
-    EXPECT_TRUE(pixels::ink(g.bg_day, WHITE).empty());
-    EXPECT_TRUE(pixels::ink(g.bg_night, WHITE).empty());
-    free_image(g.bg_day);
-    free_image(g.bg_night);
+    EXPECT_TRUE(pixels::ink(g.bg_day(), WHITE).empty());
+    EXPECT_TRUE(pixels::ink(g.bg_night(), WHITE).empty());
+    free_image(g.bg_day());
+    free_image(g.bg_night());
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ struct ClockPanel {
         TTF_Init();
         g.text_font = open_text_font(asset_path("fonts/DejaVuSans.ttf").c_str());
         g.screen = pixels::plain(640, 480, 0);
-        g.status_panel = pixels::plain(624, 177, 0);
-        g.clear_img = pixels::plain(210, 20, 0);
+        g.status_panel() = pixels::plain(624, 177, 0);
+        g.picture[PIC_CLEAR] = pixels::plain(210, 20, 0);
         g.full_rect = SDL_Rect{0, 0, 8000, 480};
         g.labels_drawn = 1;
         g.metro_ticket_days = 1;  // leave the picture slots alone
@@ -28,8 +28,8 @@ struct ClockPanel {
     ~ClockPanel() {
         if (g.text_font) TTF_CloseFont(g.text_font);
         SDL_FreeSurface(g.screen);
-        SDL_FreeSurface(g.status_panel);
-        SDL_FreeSurface(g.clear_img);
+        SDL_FreeSurface(g.status_panel());
+        SDL_FreeSurface(g.picture[PIC_CLEAR]);
     }
     void show(const char *hour, int day, bool hour_step) {
         if (hour_step) erase_hour_digits(g);
@@ -48,8 +48,8 @@ struct ClockPanel {
     // Pixels of the clock's corner of the panel, or of its top rows.
     bool same_corner(ClockPanel &other, int y0 = 40, int y1 = 110) {
         for (int y = y0; y < y1; ++y) {
-            const Uint8 *a = static_cast<Uint8 *>(g.status_panel->pixels) + y * g.status_panel->pitch;
-            const Uint8 *b = static_cast<Uint8 *>(other.g.status_panel->pixels) + y * other.g.status_panel->pitch;
+            const Uint8 *a = static_cast<Uint8 *>(g.status_panel()->pixels) + y * g.status_panel()->pitch;
+            const Uint8 *b = static_cast<Uint8 *>(other.g.status_panel()->pixels) + y * other.g.status_panel()->pitch;
             if (memcmp(a + 500 * 4, b + 500 * 4, 124 * 4) != 0) return false;
         }
         return true;

@@ -18,29 +18,29 @@ struct Panel {
     GameState g;
     Panel() {
         g.screen = pixels::plain(640, 480, 0x123456);
-        g.status_panel = pixels::plain(608, 177, PANEL);
-        g.clear_img = pixels::plain(200, 20, CLEAR);
-        g.clear2_img = pixels::plain(200, 20, CLEAR2);
-        g.clear4_img = pixels::plain(260, 16, CLEAR4);
-        g.coin_stats_img = pixels::plain(10, 10, COIN);
-        g.buck_stats_img = pixels::plain(13, 10, BUCK);  // 1.25 x 13 = 16.25: steps of 16
-        g.bottle_stats_img = pixels::plain(9, 12, BOTTLE);  // 1.1 x 9 = 9.9: steps of 9
-        g.bone_stats_img = pixels::plain(20, 10, BONE);
-        g.metro_ticket_img = pixels::plain(12, 12, TICKET);
-        g.energy_img = pixels::plain(8, 14, ENERGY);
-        g.alcohol_img = pixels::plain(8, 14, ALCOHOL);
-        g.high_img = pixels::plain(30, 14, HIGH);
-        g.college_img = pixels::plain(30, 14, COLLEGE);
+        g.status_panel() = pixels::plain(608, 177, PANEL);
+        g.picture[PIC_CLEAR] = pixels::plain(200, 20, CLEAR);
+        g.picture[PIC_CLEAR2] = pixels::plain(200, 20, CLEAR2);
+        g.picture[PIC_CLEAR4] = pixels::plain(260, 16, CLEAR4);
+        g.picture[PIC_COIN_ICON] = pixels::plain(10, 10, COIN);
+        g.picture[PIC_BUCK_ICON] = pixels::plain(13, 10, BUCK);  // 1.25 x 13 = 16.25: steps of 16
+        g.picture[PIC_BOTTLE_ICON] = pixels::plain(9, 12, BOTTLE);  // 1.1 x 9 = 9.9: steps of 9
+        g.picture[PIC_BONE_ICON] = pixels::plain(20, 10, BONE);
+        g.picture[PIC_TICKET_ICON] = pixels::plain(12, 12, TICKET);
+        g.picture[PIC_ENERGY] = pixels::plain(8, 14, ENERGY);
+        g.picture[PIC_ALCOHOL] = pixels::plain(8, 14, ALCOHOL);
+        g.picture[PIC_HIGH] = pixels::plain(30, 14, HIGH);
+        g.picture[PIC_COLLEGE] = pixels::plain(30, 14, COLLEGE);
         // Everything painted once, as after the first passes.
         bookkeeping_phase(g);
     }
     ~Panel() {
-        for (SDL_Surface *s : {g.screen, g.status_panel, g.clear_img, g.clear2_img, g.clear4_img, g.coin_stats_img,
-                               g.buck_stats_img, g.bottle_stats_img, g.bone_stats_img, g.metro_ticket_img,
-                               g.energy_img, g.alcohol_img, g.high_img, g.college_img})
+        for (SDL_Surface *s : {g.screen, g.status_panel(), g.picture[PIC_CLEAR], g.picture[PIC_CLEAR2], g.picture[PIC_CLEAR4], g.picture[PIC_COIN_ICON],
+                               g.picture[PIC_BUCK_ICON], g.picture[PIC_BOTTLE_ICON], g.picture[PIC_BONE_ICON], g.picture[PIC_TICKET_ICON],
+                               g.picture[PIC_ENERGY], g.picture[PIC_ALCOHOL], g.picture[PIC_HIGH], g.picture[PIC_COLLEGE]})
             SDL_FreeSurface(s);
     }
-    Uint32 at(int x, int y) { return pixels::at(g.status_panel, x, y); }
+    Uint32 at(int x, int y) { return pixels::at(g.status_panel(), x, y); }
 };
 
 TEST(Panel, FirstPaintOfTheRows) {
@@ -243,12 +243,12 @@ TEST(Panel, BookkeepingRulesPaintNothingAndItsPaintingChangesNoValue) {
         g.energy_dirty = g.alcohol_dirty = g.high_school_dirty = g.college_dirty = g.education_clear_pending = dirty;
         g.labels_drawn = 1;
 
-        SDL_Surface *before = pixels::plain(g.status_panel->w, g.status_panel->h, 0);
-        SDL_BlitSurface(g.status_panel, nullptr, before, nullptr);
+        SDL_Surface *before = pixels::plain(g.status_panel()->w, g.status_panel()->h, 0);
+        SDL_BlitSurface(g.status_panel(), nullptr, before, nullptr);
         int16_t icon_x = g.buck_icon_x;
         BookkeepingNews news = bookkeeping_rules(g);
         SDL_Rect all = {0, 0, static_cast<Uint16>(before->w), static_cast<Uint16>(before->h)};
-        EXPECT_EQ(pixels::differing(g.status_panel, all, before, 0, 0), 0) << "the rules painted";
+        EXPECT_EQ(pixels::differing(g.status_panel(), all, before, 0, 0), 0) << "the rules painted";
         EXPECT_EQ(g.buck_icon_x, icon_x);
         EXPECT_EQ(g.labels_drawn, 1);
 

@@ -204,17 +204,17 @@ struct Canvas {
     GameState g;
     Canvas() {
         g.screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 32, 0xFF0000, 0xFF00, 0xFF, 0);
-        g.player_sheet.image = SDL_CreateRGBSurface(SDL_SWSURFACE, 25 * 124, 150, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+        g.picture[PIC_PLAYER] = SDL_CreateRGBSurface(SDL_SWSURFACE, 25 * 124, 150, 32, 0xFF0000, 0xFF00, 0xFF, 0);
         SDL_FillRect(g.screen, nullptr, 0);
         for (int i = 0; i < 25; ++i) {
             SDL_Rect r = {static_cast<Sint16>(i * 124), 0, 124, 150};
-            SDL_FillRect(g.player_sheet.image, &r, 0x010000 * (i + 1) + 0x80);
+            SDL_FillRect(g.picture[PIC_PLAYER], &r, 0x010000 * (i + 1) + 0x80);
             g.player_sheet.frames.push_back(r);
         }
     }
     ~Canvas() {
         SDL_FreeSurface(g.screen);
-        SDL_FreeSurface(g.player_sheet.image);
+        SDL_FreeSurface(g.picture[PIC_PLAYER]);
     }
     Uint32 pixel(int x, int y) {
         return reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(g.screen->pixels) + y * g.screen->pitch)[x];

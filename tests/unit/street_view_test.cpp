@@ -26,22 +26,22 @@ struct Street {
     GameState g;
     Street() {
         g.screen = pixels::plain(640, 480, 0);
-        g.sky_day = striped(4000, 300, SKY_DAY);
-        g.sky_night = striped(4000, 300, SKY_NIGHT);
+        g.sky_day() = striped(4000, 300, SKY_DAY);
+        g.sky_night() = striped(4000, 300, SKY_NIGHT);
         g.sky_w = 4000;
         g.sky_h = 300;
-        g.bg_day = striped(3000, 480, BG_DAY);
-        g.bg_night = striped(3000, 480, BG_NIGHT);
+        g.bg_day() = striped(3000, 480, BG_DAY);
+        g.bg_night() = striped(3000, 480, BG_NIGHT);
         g.street_length = 3000;
         // The top 300 rows of the houses are key colour: the sky shows there.
-        for (SDL_Surface *bg : {g.bg_day, g.bg_night}) {
+        for (SDL_Surface *bg : {g.bg_day(), g.bg_night()}) {
             SDL_Rect top = {0, 0, 3000, 300};
             SDL_FillRect(bg, &top, KEY);
             SDL_SetColorKey(bg, SDL_SRCCOLORKEY, KEY);
         }
     }
     ~Street() {
-        for (SDL_Surface *s : {g.screen, g.sky_day, g.sky_night, g.bg_day, g.bg_night}) SDL_FreeSurface(s);
+        for (SDL_Surface *s : {g.screen, g.sky_day(), g.sky_night(), g.bg_day(), g.bg_night()}) SDL_FreeSurface(s);
     }
 };
 

@@ -203,7 +203,7 @@ TEST(WalkerDraw, ClipsAtTheEdgesWithOrWithoutItsPicture) {
             GameState g = street();
             if (with_picture) {
                 g.screen = s.screen;
-                g.briefcase_sheet.image = s.sheet;
+                g.picture[PIC_BRIEFCASE] = s.sheet;
             }
             g.walker_side = 2;
             g.walker_active = 1;
