@@ -167,10 +167,14 @@ screenshot $work/paused.png
 key f1
 pass 2
 screenshot $work/help.png
+key f1
+pass 2
+screenshot $work/help2.png
 SCRIPT
 (cd "$build" && ./kerbwick-scenario "$work/pause.txt" >/dev/null)
 store "$work/paused.png" paused.png
 store "$work/help.png" help.png
+store "$work/help2.png" help2.png
 
 # The title, from the real game in a virtual display: the frame it shows
 # when it ends (KERBWICK_LAST_FRAME), ended once it says the title shows.

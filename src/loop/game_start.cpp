@@ -50,9 +50,11 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
 
     // A close request or a signal ends the wait too; the caller sees it in
     // plat_end_requested(). Enter or N (a game controller's A or B) starts
-    // the game; on the title F1 shows the help card, which any key closes.
+    // the game; on the title F1 shows the help card, F1 again its other page,
+    // and any other key closes it.
     bool wanted = false;
     bool help = false;
+    int page = 0;
     std::vector<uint8_t> under_help;
     while (!wanted && !plat_end_requested()) {
         plat_delay(help ? 100 : 1000);  // the card closes at once
@@ -61,7 +63,10 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
         while (plat_poll(&ev)) {
             any = true;
             if (ev.type != GameEvent::KEY || ev.key == GameKey::FOCUS_LOST) continue;
-            if (help) {
+            if (help && ev.key == GameKey::HELP) {  // the card's other page
+                page ^= 1;
+                show_help_page(screen, under_help, page);
+            } else if (help) {
                 close_help_card(screen, under_help);
                 report_screen("title");
                 help = false;
@@ -71,6 +76,7 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
                 show_help_card(screen, under_help);
                 report_screen("help");
                 help = true;
+                page = 0;
             }
         }
         if (!any && !wanted && !plat_end_requested()) plat_modal_idle();

@@ -25,6 +25,7 @@ void begin(GameState &g, bool help) {
     g.paused = 1;
     g.help_shown = help ? 1 : 0;
     g.help_then_play = help ? 1 : 0;
+    g.help_page = 0;
     g.pause_drawn = 0;
 }
 
@@ -48,7 +49,12 @@ void paused_event(GameState &g, const GameEvent &ev) {
         g.quit_requested = 1;
         return;
     }
-    if (g.help_shown) {  // any key closes the card
+    if (g.help_shown && ev.key == GameKey::HELP) {  // F1 turns the card's page
+        g.help_page ^= 1;
+        g.pause_drawn = 0;
+        return;
+    }
+    if (g.help_shown) {  // any other key closes the card
         g.help_shown = 0;
         g.pause_drawn = 0;
         if (g.help_then_play) play_on(g);
@@ -59,6 +65,7 @@ void paused_event(GameState &g, const GameEvent &ev) {
     } else if (ev.key == GameKey::HELP) {
         g.help_shown = 1;
         g.help_then_play = 0;
+        g.help_page = 0;
         g.pause_drawn = 0;
     }
 }
@@ -79,9 +86,10 @@ void paused_pass(GameState &g) {
     if (!g.pause_drawn) {
         restore_screen(g.screen, g.under_pause);
         if (g.help_shown)
-            draw_image_at(g.picture[PIC_HELP], g.screen, HELP_CARD_X, HELP_CARD_Y);
+            draw_image_at(g.picture[g.help_page ? PIC_HELP2 : PIC_HELP], g.screen, HELP_CARD_X, HELP_CARD_Y);
         else
-            draw_image_at(g.picture[PIC_PAUSED], g.screen, PAUSED_PLATE_X, PAUSED_PLATE_Y);
+            draw_image_at(g.picture[PIC_PAUSED], g.screen, g.classic ? PAUSED_PLATE_CLASSIC_X : PAUSED_PLATE_X,
+                          g.classic ? PAUSED_PLATE_CLASSIC_Y : PAUSED_PLATE_Y);
         plat_present(g.screen);
         report_screen(g.help_shown ? "help" : "paused");
         g.pause_drawn = 1;
@@ -94,7 +102,12 @@ void paused_pass(GameState &g) {
 
 void show_help_card(SDL_Surface *screen, std::vector<uint8_t> &under) {
     save_screen(screen, under);
-    SDL_Surface *card = load_image(PIC_HELP);
+    show_help_page(screen, under, 0);
+}
+
+void show_help_page(SDL_Surface *screen, const std::vector<uint8_t> &under, int page) {
+    restore_screen(screen, under);
+    SDL_Surface *card = load_image(page ? PIC_HELP2 : PIC_HELP);
     draw_image_at(card, screen, HELP_CARD_X, HELP_CARD_Y);
     free_image(card);
     plat_present(screen);

@@ -9,8 +9,8 @@
 // next pass after a pause leaves the pause out of its frame time, so a
 // walking man goes on from where he stood.
 //
-// F1 shows the help card, over the paused street or over the title; any key
-// closes it. Opened in play, closing it plays on; opened while paused, it
+// F1 shows the help card, over the paused street or over the title; F1 on
+// the card turns to its other page, and any other key closes it. Opened in play, closing it plays on; opened while paused, it
 // goes back to the plate.
 //
 // The title, the game-over screen and the message windows are not paused:
@@ -33,6 +33,8 @@ void paused_pass(GameState &g);
 // The help card over a modal screen (the title): draws it over what the
 // screen shows, keeping that in `under`; closing puts it back. Both present.
 void show_help_card(SDL_Surface *screen, std::vector<uint8_t> &under);
+// The card's page (0 or 1) over what `under` holds.
+void show_help_page(SDL_Surface *screen, const std::vector<uint8_t> &under, int page);
 void close_help_card(SDL_Surface *screen, const std::vector<uint8_t> &under);
 
 // How long a paused pass waits before it looks at the keys.

@@ -3,10 +3,14 @@
 // picture checks read them here.
 #pragma once
 
-// "PAUSED", high over the street (the top 300 rows), clear of the man, who
-// walks in the middle of the picture.
-constexpr int PAUSED_PLATE_W = 264, PAUSED_PLATE_H = 72;
-constexpr int PAUSED_PLATE_X = (640 - PAUSED_PLATE_W) / 2, PAUSED_PLATE_Y = 16;
+#include "status/panel_layout.h"
+
+// "PAUSED", over the status panel's brass name plate, which it just covers:
+// it hides no sign, door or plate of any street, nor anything the panel
+// tells. In classic mode it hangs high over the street, where it always did.
+constexpr int PAUSED_PLATE_W = PANEL_NAME_PLATE.w, PAUSED_PLATE_H = PANEL_NAME_PLATE.h;
+constexpr int PAUSED_PLATE_X = PANEL_X + PANEL_NAME_PLATE.x, PAUSED_PLATE_Y = PANEL_Y + PANEL_NAME_PLATE.y;
+constexpr int PAUSED_PLATE_CLASSIC_X = (640 - PAUSED_PLATE_W) / 2, PAUSED_PLATE_CLASSIC_Y = 16;
 
 // The help card, over nearly the whole picture.
 constexpr int HELP_CARD_W = 608, HELP_CARD_H = 448;

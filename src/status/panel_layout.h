@@ -89,6 +89,10 @@ constexpr PanelPoint PANEL_HOUR_ZEROS{558, 76};  // ":00"
 constexpr PanelPoint PANEL_HOUR_ERASER{511, 81};  // PIC_CLEAR
 constexpr int PANEL_HOUR_TOP_Y = 76;              // down to the eraser, as wide as it
 
+// The game's name on a brass plate in the free lower middle, which no repaint
+// touches; a paused game hangs its plate over it.
+constexpr PanelBox PANEL_NAME_PLATE{282, 114, 208, 52};
+
 // The slots of the things bought in a message window: the offer's picture is
 // stamped there, and a black box hides it again.
 constexpr PanelBox PANEL_WEEK_TICKET_SLOT{522, 135, 41, 41};

@@ -979,7 +979,8 @@ TEST(PauseAndHelp, PicturesFitWhereTheGameDrawsThem) {
         const char *file;
         int w, h, x, y, bottom;
     } cases[] = {
-        {"paused.png", PAUSED_PLATE_W, PAUSED_PLATE_H, PAUSED_PLATE_X, PAUSED_PLATE_Y, PANEL_Y},
+        {"paused.png", PAUSED_PLATE_W, PAUSED_PLATE_H, PAUSED_PLATE_X, PAUSED_PLATE_Y, 480},
+        {"paused.png", PAUSED_PLATE_W, PAUSED_PLATE_H, PAUSED_PLATE_CLASSIC_X, PAUSED_PLATE_CLASSIC_Y, PANEL_Y},
         {"help.png", HELP_CARD_W, HELP_CARD_H, HELP_CARD_X, HELP_CARD_Y, 480},
         {"caption.png", CAPTION_PLATE_W, CAPTION_PLATE_H, (640 - CAPTION_PLATE_W) / 2, CAPTION_Y, PANEL_Y},
     };
@@ -998,4 +999,18 @@ TEST(PauseAndHelp, PicturesFitWhereTheGameDrawsThem) {
     }
 }
 
+
+// A paused game's plate lies on the panel's name plate, inside the panel, so
+// no street of any city is under it, and nothing the panel tells is: no row,
+// no label, no number and no eraser reaches the name plate.
+TEST(PauseAndHelp, ThePausedPlateHidesNoStreetAndNothingThePanelTells) {
+    Box plate{PAUSED_PLATE_X - PANEL_X, PAUSED_PLATE_Y - PANEL_Y, PAUSED_PLATE_X - PANEL_X + PAUSED_PLATE_W,
+              PAUSED_PLATE_Y - PANEL_Y + PAUSED_PLATE_H};
+    EXPECT_TRUE((Box{0, 0, PANEL_W, PANEL_H}).contains(plate)) << str(plate);
+    EXPECT_EQ(plate.x0, PANEL_NAME_PLATE.x);
+    EXPECT_EQ(plate.y0, PANEL_NAME_PLATE.y);
+    for (const Row &r : panel_rows())
+        for (const std::vector<Box> *boxes : {&r.wiped, &r.kept, &r.erasers})
+            for (const Box &b : *boxes) EXPECT_FALSE(plate.intersects(b)) << r.name << " " << str(b);
+}
 }  // namespace

@@ -162,7 +162,8 @@ Image make_status_panel() {
     p.rect(fx1, fy0, 2, PANEL_H - fy0, kBevelLight);
     p.rect(fx0, PANEL_H - 1, fx1 + 2 - fx0, 1, kBevelLight);
 
-    name_plate(p, 282, 114, 490, 166);
+    name_plate(p, PANEL_NAME_PLATE.x, PANEL_NAME_PLATE.y, PANEL_NAME_PLATE.x + PANEL_NAME_PLATE.w,
+               PANEL_NAME_PLATE.y + PANEL_NAME_PLATE.h);
     return p;
 }
 

@@ -97,13 +97,13 @@ Image make_paused_plate() {
     im.frame(0, 0, PAUSED_PLATE_W, PAUSED_PLATE_H, Rgb{8, 8, 14});
     im.frame(1, 1, PAUSED_PLATE_W - 2, PAUSED_PLATE_H - 2, kOrange);
     im.frame(3, 3, PAUSED_PLATE_W - 6, PAUSED_PLATE_H - 6, kShadow);
-    Chunky word = set_small("PAUSED", 15);
-    int top = ink_top(word), px = 3;
+    Chunky word = set_small("PAUSED", 14);
+    int top = ink_top(word), px = 2;
     int w = word.w * px, h = (word.h - top) * px;
-    chunky(im, word, (PAUSED_PLATE_W - w) / 2, 9, px, top, top + (word.h - top) / 2);
-    const char *hint = "P: play on      F1: help";
+    chunky(im, word, (PAUSED_PLATE_W - w) / 2, 7, px, top, top + (word.h - top) / 2);
+    const char *hint = "P: play on     F1: help";
     int hw = text_width(hint, 11, false);
-    print(im, (PAUSED_PLATE_W - hw) / 2, 9 + h + 18, hint, 11, false, Rgb{230, 230, 255});
+    print(im, (PAUSED_PLATE_W - hw) / 2, 7 + h + 14, hint, 11, false, Rgb{230, 230, 255});
     return im;
 }
 
@@ -117,7 +117,10 @@ Image make_caption_plate() {
     return im;
 }
 
-Image make_help_card() {
+namespace {
+
+// A help card's paper, frame and heading band; the text is the page's.
+Image help_paper(const char *heading) {
     const int W = HELP_CARD_W, H = HELP_CARD_H;
     Image im(W, H, kPaper);
     im.frame(0, 0, W, H, kEdge);
@@ -125,85 +128,140 @@ Image make_help_card() {
     im.frame(3, 3, W - 6, H - 6, kPaperDark);
     // the heading in the title's lettering, on a dark band
     im.rect(4, 4, W - 8, 40, Rgb{16, 18, 34});
-    Chunky head = set_small("HOW TO GET BY", 12);
+    Chunky head = set_small(heading, 12);
     int top = ink_top(head);
     chunky(im, head, (W - head.w * 2) / 2, 12, 2, top, top + (head.h - top) / 2);
     im.rect(4, 44, W - 8, 2, kEdge);
+    return im;
+}
 
-    struct Line {
-        const char *key, *what;
-    };
-    const double size = 12, heading = 12;
-    const int step = 15;
-    auto section = [&](int x, int &y, int key_w, const char *title, std::initializer_list<Line> lines) {
-        print(im, x, y, title, heading, true, kHeading);
-        im.rect(x, y + 3, text_width(title, heading, true), 1, kHeading);
-        y += step + 2;
-        for (const Line &l : lines) {
-            print(im, x + 4, y, l.key, size, true, kInk);
-            print(im, x + 4 + key_w, y, l.what, size, false, kInk);
-            y += step;
-        }
-        y += 8;
-    };
-    int left = 16, right = 316;
-    int y = 66;
-    section(left, y, 96, "KEYS",
-            {{"Left, Right", "walk; he walks on by himself"},
-             {"Up", "stop and use the door there"},
-             {"Down", "stoop: pick up coins, notes,"},
-             {"", "bottles"},
-             {"Y  N  Esc", "buy, say no, close a window"},
-             {"P", "pause, and play on"},
-             {"F1", "this card"},
-             {"F11", "fullscreen and back"},
-             {"Esc", "quit"}});
-    section(left, y, 96, "GAMEPAD",
-            {{"D-pad, stick", "as the arrow keys"},
-             {"A", "Enter; Y in a window"},
-             {"B", "N"},
-             {"Start", "pause, and play on"},
-             {"Back+Start", "quit"}});
-    int y2 = 66;
-    section(right, y2, 120, "THE PANEL",
-            {{"REST & FOOD", "eat and sleep to fill it"},
-             {"ALCOHOL", "drink to fill it"},
-             {"HIGH, COLLEGE", "your schooling"},
-             {"TICKETS", "a metro ride each"},
-             {"PASS", "a week of free rides"},
-             {"BONES", "5 bottles each, junkyard"},
-             {"Days left", "to the next shave, of the"},
-             {"", "rent, of the metro pass"}});
-    print(im, right, y2, "TO GET BY", heading, true, kHeading);
-    im.rect(right, y2 + 3, text_width("TO GET BY", heading, true), 1, kHeading);
-    y2 += step + 2;
-    const char *basics[] = {
-        "Eat or drink before both meters",
-        "run out, or the game is over.",
-        "Sleep somewhere: a hotel, or a home",
-        "you rent.",
-        "Unshaven, any policeman arrests you;",
-        "the barber shaves you.",
-        "Work and school want you shaved,",
-        "sober and there at the sign's hour.",
-        "The signs tell opening hours and prices.",
-        "A door that cannot serve you (closed,",
-        "or too dear) does nothing.",
-        "Money above $999,999 wins.",
-    };
-    for (const char *b : basics) {
-        bool first = b[0] >= 'A' && b[0] <= 'Z';
-        if (first) im.rect(right + 4, y2 - 5, 3, 3, kHeading);
-        print(im, right + 12, y2, b, size, false, kInk);
-        y2 += step;
-    }
-    const char *close = "Any key closes this card.";
-    int cw = text_width(close, size, true);
-    print(im, (W - cw) / 2, H - 14, close, size, true, kHeading);
-    if (std::max(y, y2) > H - 28) {
-        std::printf("the help card is too short for its text (%d of %d rows)\n", std::max(y, y2), H - 28);
+constexpr double kSize = 12, kHeadingSize = 12;
+constexpr int kStep = 15;
+constexpr int kFirstLine = 66;
+
+struct Line {
+    const char *key, *what;
+};
+
+// The cards have two columns; text that runs past its column's end would
+// run into the next, or off the card.
+constexpr int kColumnGap = 8;
+void fits_column(int x, int right_end, const char *text) {
+    int end = x < HELP_CARD_W / 2 ? HELP_CARD_W / 2 - kColumnGap : HELP_CARD_W - kColumnGap;
+    if (right_end > end) {
+        std::printf("the help card's line \"%s\" runs %d pixels past its column\n", text, right_end - end);
         std::exit(1);
     }
+}
+
+// A section of keys (or names) and what they do, from row y on.
+void key_section(Image &im, int x, int &y, int key_w, const char *title, std::initializer_list<Line> lines) {
+    print(im, x, y, title, kHeadingSize, true, kHeading);
+    im.rect(x, y + 3, text_width(title, kHeadingSize, true), 1, kHeading);
+    y += kStep + 2;
+    for (const Line &l : lines) {
+        print(im, x + 4, y, l.key, kSize, true, kInk);
+        fits_column(x, x + 4 + key_w + print(im, x + 4 + key_w, y, l.what, kSize, false, kInk), l.what);
+        y += kStep;
+    }
+    y += 8;
+}
+
+// A section of short paragraphs, each begun with a bullet: a line that
+// starts with a capital begins one.
+void text_section(Image &im, int x, int &y, const char *title, std::initializer_list<const char *> lines) {
+    print(im, x, y, title, kHeadingSize, true, kHeading);
+    im.rect(x, y + 3, text_width(title, kHeadingSize, true), 1, kHeading);
+    y += kStep + 2;
+    for (const char *b : lines) {
+        if (b[0] >= 'A' && b[0] <= 'Z') im.rect(x + 4, y - 5, 3, 3, kHeading);
+        fits_column(x, x + 12 + print(im, x + 12, y, b, kSize, false, kInk), b);
+        y += kStep;
+    }
+    y += 8;
+}
+
+// The card's foot: how to turn the page and close it; the text must end
+// above it.
+void help_foot(Image &im, const char *foot, int lowest) {
+    int cw = text_width(foot, kSize, true);
+    print(im, (HELP_CARD_W - cw) / 2, HELP_CARD_H - 14, foot, kSize, true, kHeading);
+    if (lowest > HELP_CARD_H - 28) {
+        std::printf("the help card is too short for its text (%d of %d rows)\n", lowest, HELP_CARD_H - 28);
+        std::exit(1);
+    }
+}
+
+}  // namespace
+
+Image make_help_card() {
+    Image im = help_paper("HOW TO GET BY");
+    int left = 16, right = 316;
+    int y = kFirstLine;
+    key_section(im, left, y, 96, "KEYS",
+                {{"Enter or N", "start a game"},
+                 {"C", "continue a saved game"},
+                 {"Left, Right", "walk; he walks on by himself"},
+                 {"Up", "stop and use the door there"},
+                 {"Down", "stoop: pick up coins, notes,"},
+                 {"", "bottles"},
+                 {"Y  N", "buy, say no in a window"},
+                 {"Esc", "close a window; on the"},
+                 {"", "street it quits the game"},
+                 {"P", "pause, and play on"},
+                 {"F1", "this card; F1 again: page 2"},
+                 {"F11", "fullscreen and back"}});
+    key_section(im, left, y, 96, "GAMEPAD",
+                {{"D-pad, stick", "as the arrow keys"},
+                 {"A", "Enter; Y in a window"},
+                 {"B", "N"},
+                 {"Start", "pause, and play on"},
+                 {"Back+Start", "quit"}});
+    int y2 = kFirstLine;
+    key_section(im, right, y2, 120, "THE PANEL",
+                {{"REST & FOOD", "eat and sleep to fill it"},
+                 {"ALCOHOL", "drink to fill it"},
+                 {"", "both low: they blink"},
+                 {"HIGH, COLLEGE", "your schooling"},
+                 {"TICKETS", "a metro ride each"},
+                 {"PASS", "a week of free rides"},
+                 {"BONES", "5 bottles each, junkyard"},
+                 {"CASH", "coins, notes, the money"},
+                 {"Days left", "to the next shave, of the"},
+                 {"", "rent, of the metro pass"}});
+    text_section(im, right, y2, "WHEN IT IS OVER",
+                 {"Both meters empty: game over.", "Drunk to death on the bench:", "a new game at once.",
+                  "Money above $999,999 wins."});
+    help_foot(im, "F1: the first day        Any other key closes this card.", std::max(y, y2));
+    return im;
+}
+
+Image make_help_card_page2() {
+    Image im = help_paper("THE FIRST DAY");
+    int left = 16, right = 316;
+    int y = kFirstLine;
+    text_section(im, left, y, "EAT FIRST",
+                 {"Both meters are nearly empty at", "7:00: by 11:00 they are gone.",
+                  "The 24 HOUR STORE is a short walk", "left of the jail: its first use",
+                  "takes back your bottle (2 coins),", "the next is a meal ($2).",
+                  "The SOUP KITCHEN feeds you free", "from 11:00 to 18:00."});
+    text_section(im, left, y, "MONEY",
+                 {"Ten coins make a note; ten notes", "make $10 of the money (the green",
+                  "number). Small prices come out", "of the notes; when they run out",
+                  "a ten is broken.", "Down picks up coins, notes and", "bottles; stores pay 2 coins",
+                  "for each empty bottle."});
+    int y2 = kFirstLine;
+    text_section(im, right, y2, "THE STREET",
+                 {"Unshaven, any policeman arrests", "you: a second of black and you",
+                  "are back at the jail door.", "The BARBER SHOP in Korso shaves",
+                  "you for 4 days ($4). The metro", "takes you there: Up at the box",
+                  "of the route map that names it.", "Robbers take all your notes; the",
+                  "tax man (Espoo, Kulosaari) all", "your money."});
+    text_section(im, right, y2, "DAYS AND NIGHTS",
+                 {"Sleep in a hotel ($2, 20:00-4:00)", "or a home you rent by the week.",
+                  "Work and school want you shaved,", "sober and there at the sign's hour.",
+                  "A door that cannot serve you", "(closed, too dear) does nothing."});
+    help_foot(im, "F1: the keys        Any other key closes this card.", std::max(y, y2));
     return im;
 }
 
