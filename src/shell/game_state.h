@@ -259,6 +259,7 @@ struct PauseState {
     int32_t paused = 0;
     int32_t help_shown = 0;       // the help card covers the picture
     int32_t help_then_play = 0;   // the card was opened in play: closing it plays on
+    int32_t help_page = 0;        // the card's page: 0 the keys and the panel, 1 the first day
     int32_t pause_drawn = 0;      // the plate or the card is on the screen
     uint32_t pause_since = 0;     // the clock when the pause began
     std::vector<uint8_t> under_pause;  // the picture the plate and the card cover
