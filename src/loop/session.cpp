@@ -2,7 +2,6 @@
 
 #include "loop/main_loop.h"
 #include "platform/platform.h"
-#include "platform/system.h"
 #include "shell/fields.h"
 
 #include <chrono>
@@ -44,8 +43,6 @@ bool start_recorder(GameState &g, const SessionOptions &o, unsigned &seed, Sessi
         end.status = replay::NOT_A_REPLAY;
         return false;
     }
-    if (o.recorder == ReplayMode::VERIFY) sys::set_env("SDL_VIDEODRIVER", "dummy", false);  // no window
-    set_platform(replay_platform(o.recorder));
     return true;
 }
 
@@ -65,7 +62,7 @@ void run_passes(GameState &g, const SessionOptions &o, SessionEnd &end) {
 
 // The recorder's end: a replay's verdict, a recording closed.
 void finish_recorder(const SessionOptions &o, SessionEnd &end) {
-    if (replaying(o.recorder) && plat_end_from_outside()) replay::viewer_stopped();
+    if (replaying(o.recorder) && plat_end_from_outside()) replay::stopped_from_outside();
     bool recording = replay::recording();
     std::string message;
     int result = replay::finish(message);
@@ -135,10 +132,9 @@ SessionArgs session_options_from_args(int argc, char **argv, SessionOptions &o) 
 
 int dump_replay(const std::string &path) {
     std::vector<uint8_t> bytes;
-    std::string text = replay::read_file(path.c_str(), bytes);
-    int status = replay::NOT_A_REPLAY;
-    if (text.empty()) status = replay::dump(bytes, text);
-    else text = "not a replay this game can read: " + text + "\n";
+    std::string text, err = replay::read_file(path.c_str(), bytes);
+    if (err.empty()) err = replay::dump(bytes, text);
+    if (!err.empty()) text = "not a replay this game can read: " + err + "\n";
     fputs(text.c_str(), stdout);
-    return status;
+    return err.empty() ? replay::MATCH : replay::NOT_A_REPLAY;
 }

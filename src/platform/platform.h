@@ -1,7 +1,7 @@
-// The few platform calls that tests must control: the millisecond clock, the
-// waits, the event queue and the presenting of a frame. The game uses SDL's
-// own; the headless scenario runner and the benchmark put a fake clock and a
-// scripted event queue in their place.
+// The game's platform: all the game asks of the world outside its record
+// (the millisecond clock, the waits, the events, the picture, whether it is
+// to end), through plat_*. The headless scenario runner and the benchmark
+// put a fake clock and a scripted event queue under it (a Backend).
 //
 // Here too: the window around the game (its scale, fullscreen, the keys that
 // toggle it), and the end of the program that comes from outside the main
@@ -9,26 +9,10 @@
 // display).
 #pragma once
 
+#include "platform/game_event.h"
+
 #include <SDL.h>
 #include <cstdint>
-
-// What the game takes from the event queue: a key pressed, a request to close
-// the window, or something else (a key let go, a mouse move) that the game
-// sees only as "the queue was not empty". Nothing else of SDL's events
-// reaches the game.
-//
-// Replays hold keys by these numbers: new ones go at the end. PAUSE is P
-// (and a game controller's Start), HELP is F1, ACCEPT a controller's A
-// button (Enter on the title and game-over screens, Y in a message window).
-// FOCUS_LOST is no key but the window losing the keyboard or being
-// minimised; it travels as one so that a replay holds it.
-enum class GameKey : uint8_t { OTHER, UP, DOWN, LEFT, RIGHT, ESCAPE, RETURN, N, Y, PAUSE, HELP, ACCEPT, FOCUS_LOST };
-constexpr int GAME_KEY_COUNT = 13;
-
-struct GameEvent {
-    enum Type : uint8_t { KEY, CLOSE, OTHER } type = OTHER;
-    GameKey key = GameKey::OTHER;  // for KEY
-};
 
 // The game's event for an SDL event (F11 and Alt+Enter are taken before this).
 GameEvent game_event_of(const SDL_Event &ev);
@@ -39,9 +23,38 @@ SDL_Event focus_lost_event();
 // An SDL event's type, as wide as the SDL underneath has it.
 using SdlEventType = decltype(SDL_Event::type);
 
-struct Platform {
+// What the game asks of the world outside its record, and all it asks: the
+// clock, the next event, whether it is to end, the waits and the picture.
+// The game talks to one platform at a time, through plat_* below: the
+// window's own, or a recording or a replay wrapped round it (platform/
+// replay.h), which hands the game what the window gave, noted, or what the
+// recorded game was given.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual uint32_t ticks() = 0;            // milliseconds since start
+    virtual int poll(GameEvent &ev) = 0;     // 1 and the next event, or 0 when the queue is empty
+    virtual bool end_requested() = 0;        // see plat_end_requested
+    virtual void delay(uint32_t ms) = 0;     // a blocking wait (black screen, title poll, message window)
+    virtual void frame_wait() = 0;           // the 20 ms wait of every pass
+    virtual void modal_idle() = 0;           // a modal screen found the queue empty in one of its cycles
+    virtual void present(SDL_Surface *screen) = 0;
+};
+
+// The window's platform: the game's events made of the back-end's (F11 and
+// Alt+Enter toggle fullscreen and go no further, a controller's presses
+// become keys), a close request noted as the end, the waits and the picture
+// as the back-end has them.
+Platform &window_platform();
+// The platform the game talks to from now on; null: the window's.
+void use_platform(Platform *p);
+
+// What the window's platform runs on: SDL's own calls, or a test's fake
+// clock and scripted event queue (the headless scenario runner, the
+// benchmark).
+struct Backend {
     uint32_t (*ticks)();              // milliseconds since start
-    void (*delay)(uint32_t ms);       // a blocking wait (black screen, title poll, message window)
+    void (*delay)(uint32_t ms);       // a blocking wait
     void (*frame_wait)();             // the 20 ms wait of every pass
     int (*poll_event)(SDL_Event *ev); // 1 and an event, or 0 when the queue is empty (raw: F11 and all)
     void (*modal_idle)();             // a modal screen found the queue empty in one of its cycles
@@ -56,16 +69,9 @@ struct Platform {
 void prepare_picture_memory();
 
 // SDL's own calls.
-Platform sdl_platform();
-
-// The platform a replay runs on: verifying, no window, no waits and nothing
-// from outside; a timedemo, SDL's without its waits; a shown replay, SDL's
-// with the recorded clock pacing it instead of the pass's own wait.
-enum class ReplayMode;
-Platform replay_platform(ReplayMode mode);
-
-// Install a platform; the game starts with sdl_platform().
-void set_platform(const Platform &p);
+Backend sdl_backend();
+// Install a back-end under the window's platform; it starts on SDL's.
+void set_backend(const Backend &b);
 
 // Modal screens say which they are when they open: the title or the
 // game-over screen (SCREEN_TITLE, SCREEN_GAME_OVER with kind 0) or a message
@@ -82,10 +88,8 @@ void plat_frame_wait();
 // street's drain, the message windows, the title and game-over screen, the
 // pause), each in a loop of its own shape (`while (its test && plat_poll(&ev))`)
 // so that each asks the queue exactly as often as it always did. F11 and
-// Alt+Enter toggle fullscreen here and never reach the game; a window-close
-// request is noted (plat_end_requested) and handed on. Replaying, the event
-// comes from the replay, and the viewer's own keys are taken the same way
-// from the window first.
+// Alt+Enter toggle fullscreen in the window's platform and never reach the
+// game; a window-close request is noted (plat_end_requested) and handed on.
 int plat_poll(GameEvent *ev);
 void plat_modal_idle();
 void plat_present(SDL_Surface *screen);
@@ -94,8 +98,10 @@ void plat_present(SDL_Surface *screen);
 // SIGTERM, SIGINT or SIGHUP. Modal screens return at once; the main loop ends
 // at its next quit test. Safe to call from a signal handler.
 void plat_request_end();
+// Whether the game is to end: asked as above, or (replaying) where the
+// recorded game ended or the replay stopped.
 bool plat_end_requested();
-// The end came from a signal, or from the viewer of a replay.
+// The end came from a signal.
 bool plat_end_from_outside();
 void plat_clear_end_request();  // a fresh game in the same process (tests)
 

@@ -151,7 +151,7 @@ int headless_bench(const std::string &route) {
 
 // The real window: SDL's platform with the presenting timed and the title
 // answered by the first poll.
-Platform g_sdl;
+Backend g_sdl;
 std::vector<double> g_flip_us;
 double g_first_frame_s = -1;
 bool g_answered = false;
@@ -181,11 +181,11 @@ int answering_poll(SDL_Event *ev) {
 }
 
 int window_bench(const std::string &route) {
-    g_sdl = sdl_platform();
-    Platform p = g_sdl;
+    g_sdl = sdl_backend();
+    Backend p = g_sdl;
     p.present = timed_present;
     p.poll_event = answering_poll;
-    set_platform(p);
+    set_backend(p);
 
     size_t passes = 0, flips_before = 0;
     Clock::time_point wall0;

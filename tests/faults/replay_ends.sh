@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How a replay ends, and what `kerbwick --verify` then says: a recording with
 # its end matches (0); one that lost its end, or holds no pass, is no match
-# (3), also when a full disk cut it inside an item; a verification stopped by
+# (3), also when a full disk cut it inside an item; one whose end is there
+# but not whole is a bad file (2); a verification stopped by
 # a signal is no success (4); a recording whose game could not start leaves
 # the old file as it was; a script whose last pass falls on a checkpoint
 # verifies.
@@ -52,14 +53,15 @@ else fail "--dump: status $rc: $problem"; fi
 if [ $rc -eq 2 ] && [ "$(wc -l <"$work/junk.dump")" -eq 1 ]; then ok "--dump of no replay: status 2: $(cat "$work/junk.dump")"
 else fail "--dump of no replay: status $rc: $(cat "$work/junk.dump")"; fi
 
-# The same recording without its end (the final checkpoint), cut between
-# items and inside one: it matched as far as it goes, but it is not a match.
+# The same recording without its end (the final checkpoint): it matched as
+# far as it goes, but it is not a match. Its end there but not whole is a
+# damaged file, not one cut short.
 before="$(awk '$2 == "final" {print $1}' "$work/p801.dump")"
 inside=$((before + 3))
 head -c "$before" "$work/p801.kwr" >"$work/no_end.kwr"
 verify "lost its end" "$work/no_end.kwr" 3 "matches up to its end at pass 801"
 head -c "$inside" "$work/p801.kwr" >"$work/cut_item.kwr"
-verify "cut inside its end" "$work/cut_item.kwr" 3 "cut short"
+verify "cut inside its end" "$work/cut_item.kwr" 2 "the game's end (its last checkpoint) at byte $before is not whole"
 
 # A full disk (here a file size limit of 8 kB): the recording stops wherever
 # the limit falls, the recorder says so and fails, and what was written plays

@@ -71,7 +71,7 @@ void install() {
     g_queue.clear();
     g_idle_handler = nullptr;
     plat_clear_end_request();
-    set_platform(Platform{fake_ticks, fake_delay, fake_frame_wait, fake_poll, fake_modal_idle, fake_present,
+    set_backend(Backend{fake_ticks, fake_delay, fake_frame_wait, fake_poll, fake_modal_idle, fake_present,
                           fake_toggle_fullscreen});
 }
 

@@ -109,11 +109,11 @@ protected:
         SDL_FillRect(panel, nullptr, PANEL_FILL);
         SDL_FillRect(screen, nullptr, STREET_FILL);
         script = Script();
-        set_platform(Platform{s_ticks, s_delay, s_frame_wait, s_poll, s_idle, s_present});
+        set_backend(Backend{s_ticks, s_delay, s_frame_wait, s_poll, s_idle, s_present});
     }
     void TearDown() override {
         plat_clear_end_request();
-        set_platform(sdl_platform());
+        set_backend(sdl_backend());
         for (SDL_Surface *s : script.shots) SDL_FreeSurface(s);
         SDL_FreeSurface(panel);
         TTF_CloseFont(font);

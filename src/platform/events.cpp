@@ -1,0 +1,90 @@
+// The window's events as the game names them.
+#include "platform/platform_parts.h"
+
+#include <cstring>
+
+namespace {
+pad::State g_pads;  // what the controllers' events told so far
+}  // namespace
+
+pad::State &window_pads() { return g_pads; }
+
+bool is_window_key(const SDL_Event &ev) {
+    if (ev.type != SDL_KEYDOWN) return false;
+    SDLKey key = ev.key.keysym.sym;
+    if (key == SDLK_F11) return true;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (ev.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+int next_window_event(GameEvent &out) {
+    const Backend &b = current_backend();
+    SDL_Event ev;
+    while (b.poll_event(&ev)) {
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+        // SDL 1.2 sends a held key once; SDL 2 sends it again and again.
+        if (ev.type == SDL_KEYDOWN && ev.key.repeat) continue;
+#endif
+        if (is_window_key(ev)) {
+            if (b.toggle_fullscreen) b.toggle_fullscreen();
+            continue;
+        }
+        if (pad::is_pad_event(ev)) {
+            if (!pad::event_of(ev, g_pads, out)) continue;
+            return 1;
+        }
+        out = game_event_of(ev);
+        return 1;
+    }
+    return 0;
+}
+
+GameEvent game_event_of(const SDL_Event &ev) {
+    GameEvent out;
+    if (ev.type == SDL_QUIT) {
+        out.type = GameEvent::CLOSE;
+        return out;
+    }
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+    // SDL2 (the browser): the page lost the keyboard or was hidden.
+    if (ev.type == SDL_WINDOWEVENT &&
+        (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_HIDDEN ||
+         ev.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+#else
+    if (ev.type == SDL_ACTIVEEVENT && ev.active.gain == 0 &&
+        (ev.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0) {
+#endif
+        out.type = GameEvent::KEY;
+        out.key = GameKey::FOCUS_LOST;
+        return out;
+    }
+    if (ev.type != SDL_KEYDOWN) return out;
+    out.type = GameEvent::KEY;
+    switch (ev.key.keysym.sym) {
+    case SDLK_UP: out.key = GameKey::UP; break;
+    case SDLK_DOWN: out.key = GameKey::DOWN; break;
+    case SDLK_LEFT: out.key = GameKey::LEFT; break;
+    case SDLK_RIGHT: out.key = GameKey::RIGHT; break;
+    case SDLK_ESCAPE: out.key = GameKey::ESCAPE; break;
+    case SDLK_RETURN: out.key = GameKey::RETURN; break;
+    case SDLK_n: out.key = GameKey::N; break;
+    case SDLK_y: out.key = GameKey::Y; break;
+    case SDLK_p: out.key = GameKey::PAUSE; break;
+    case SDLK_F1: out.key = GameKey::HELP; break;
+    default: break;
+    }
+    return out;
+}
+
+SDL_Event focus_lost_event() {
+    SDL_Event ev;
+    memset(&ev, 0, sizeof ev);
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+#else
+    ev.type = SDL_ACTIVEEVENT;
+    ev.active.gain = 0;
+    ev.active.state = SDL_APPINPUTFOCUS;
+#endif
+    return ev;
+}

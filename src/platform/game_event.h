@@ -1,0 +1,21 @@
+// What the game takes from the event queue: a key pressed, a request to close
+// the window, or something else (a key let go, a mouse move) that the game
+// sees only as "the queue was not empty". Nothing else of SDL's events
+// reaches the game (platform/platform.h makes these of SDL's).
+//
+// Replays hold keys by these numbers: new ones go at the end. PAUSE is P
+// (and a game controller's Start), HELP is F1, ACCEPT a controller's A
+// button (Enter on the title and game-over screens, Y in a message window).
+// FOCUS_LOST is no key but the window losing the keyboard or being
+// minimised; it travels as one so that a replay holds it.
+#pragma once
+
+#include <cstdint>
+
+enum class GameKey : uint8_t { OTHER, UP, DOWN, LEFT, RIGHT, ESCAPE, RETURN, N, Y, PAUSE, HELP, ACCEPT, FOCUS_LOST };
+constexpr int GAME_KEY_COUNT = 13;
+
+struct GameEvent {
+    enum Type : uint8_t { KEY, CLOSE, OTHER } type = OTHER;
+    GameKey key = GameKey::OTHER;  // for KEY
+};
