@@ -1,6 +1,7 @@
 // The fixed data of the four cities. The door tables list each street's doors
 // from its right end to its left end, so that of two overlapping stretches the
-// one farther right wins. The sign texts are painted onto the backgrounds in
+// one farther right wins; beside each stands the street's open ground, where
+// the artwork puts no house. The sign texts are painted onto the backgrounds in
 // the order given here; their leading blanks are part of them.
 #include "city_tables.h"
 
@@ -31,6 +32,12 @@ static const DoorEntry kKontulaDoors[] = {
     {947, 1050, DOOR_JUNKYARD, "JUNKYARD", "JUNKYARD"},
 };
 
+static const ZoneEntry kKontulaZones[] = {
+    {0, 600, ZONE_VACANT},
+    {640, 1090, ZONE_JUNKYARD},  // round the junkyard's gate
+    {6290, 6960, ZONE_PARK},     // round the park bench
+};
+
 static const DoorEntry kKorsoDoors[] = {
     {7026, 7185, DOOR_SNACK, "FRANKS HOT DOG STAND", "FRANKS"},
     {6656, 6720, DOOR_HI_TEST, "HI TEST", "HI TEST"},
@@ -51,6 +58,13 @@ static const DoorEntry kKorsoDoors[] = {
     {876, 1047, DOOR_SNACK, "BIG BURGER", "BIG BURGER"},
 };
 
+static const ZoneEntry kKorsoZones[] = {
+    {0, 560, ZONE_VACANT},
+    {5600, 5860, ZONE_WORKS},        // the road closed
+    {6440, 6900, ZONE_GAS_STATION},  // round the HI TEST cashier
+    {7260, STREET_END, ZONE_FIELD},  // past the city limits
+};
+
 static const DoorEntry kEspooDoors[] = {
     {3973, 4086, DOOR_HIGH_SCHOOL, "CITY HIGH", "CITY HIGH"},
     {3697, 3806, DOOR_SNACK, "pizza place (OPEN 24 HR, $1 SLICE)", "PIZZA PALACE"},
@@ -64,6 +78,14 @@ static const DoorEntry kEspooDoors[] = {
     {842, 981, DOOR_COLLEGE, "STATE COLLEGE", "STATE COLLEGE"},
 };
 
+static const ZoneEntry kEspooZones[] = {
+    {0, 400, ZONE_LAWN},
+    {1140, 1400, ZONE_LAWN},
+    {1700, 1960, ZONE_LAWN},
+    {3260, 3300, ZONE_LAWN},
+    {4140, STREET_END, ZONE_LAWN},
+};
+
 static const DoorEntry kKulosaariDoors[] = {
     {4673, 4785, DOOR_CITY_INDUSTRIES, "CITY INDUSTRIES", "CITY INDUSTRIES"},
     {3378, 3489, DOOR_LOFT, "NORTHCREST LOFT", "NORTHCREST LOFT"},
@@ -75,6 +97,12 @@ static const DoorEntry kKulosaariDoors[] = {
     {2101, 2222, DOOR_LUNCH, "BUSINESS LUNCH", "BUSINESS LUNCH"},
     {1470, 1601, DOOR_MUTUAL_FUNDS, "MUTUAL FUNDS", "MUTUAL FUNDS"},
     {841, 982, DOOR_EXECUTIVE_TOWERS, "EXECUTIVE TOWERS", "EXECUTIVE TOWERS"},
+};
+
+static const ZoneEntry kKulosaariZones[] = {
+    {0, 640, ZONE_PARKING},
+    {4160, 4520, ZONE_WORKS},  // keep out
+    {5060, STREET_END, ZONE_PARKING},
 };
 
 static const SignText kKontulaSigns[] = {
@@ -233,6 +261,10 @@ static const SignText kKulosaariSigns[] = {
 const DoorEntry *const kDoorTables[CITY_COUNT] = {kKontulaDoors, kKorsoDoors, kEspooDoors, kKulosaariDoors};
 const int kDoorCounts[CITY_COUNT] = {COUNT_OF(kKontulaDoors), COUNT_OF(kKorsoDoors), COUNT_OF(kEspooDoors),
                                      COUNT_OF(kKulosaariDoors)};
+
+const ZoneEntry *const kZoneTables[CITY_COUNT] = {kKontulaZones, kKorsoZones, kEspooZones, kKulosaariZones};
+const int kZoneCounts[CITY_COUNT] = {COUNT_OF(kKontulaZones), COUNT_OF(kKorsoZones), COUNT_OF(kEspooZones),
+                                     COUNT_OF(kKulosaariZones)};
 
 const SignText *const kSignTables[CITY_COUNT] = {kKontulaSigns, kKorsoSigns, kEspooSigns, kKulosaariSigns};
 const int kSignCounts[CITY_COUNT] = {COUNT_OF(kKontulaSigns), COUNT_OF(kKorsoSigns), COUNT_OF(kEspooSigns),

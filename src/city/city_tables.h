@@ -75,6 +75,20 @@ constexpr int route_map_city(int door, int here) {
     }
 }
 
+// Open ground along a street, where the artwork puts no house: what lies
+// over a stretch of street x. A place's door may stand in it (the junkyard's,
+// the park bench, the pumps' cashier); houses round the other doors push it
+// back where they reach into it.
+enum ZoneKind { ZONE_VACANT, ZONE_JUNKYARD, ZONE_PARK, ZONE_GAS_STATION, ZONE_FIELD, ZONE_LAWN, ZONE_PARKING, ZONE_WORKS };
+
+// A zone's x1 that runs to the end of the street, however long its picture.
+constexpr int STREET_END = 1 << 30;
+
+struct ZoneEntry {
+    int x0, x1;  // street x: from x0 up to (not including) x1
+    ZoneKind kind;
+};
+
 enum SignFont { SIGN_FONT = 0, ROUTE_MAP_FONT = 1 };
 
 // The sign texts' colour: black on the day picture, blue on the night one,
@@ -106,6 +120,10 @@ extern const CityInfo kCities[CITY_COUNT];
 // Door tables, right end of the street first; the first match wins.
 extern const DoorEntry *const kDoorTables[CITY_COUNT];
 extern const int kDoorCounts[CITY_COUNT];
+
+// Each street's open ground, left end first.
+extern const ZoneEntry *const kZoneTables[CITY_COUNT];
+extern const int kZoneCounts[CITY_COUNT];
 
 // Sign texts in drawing order.
 extern const SignText *const kSignTables[CITY_COUNT];

@@ -90,11 +90,11 @@ struct Pictures {
     PictureId day_sky = PIC_SKY;
     PictureId night_sky = PIC_SKY_NIGHT;
 
-    SpriteSheet player_sheet{PIC_PLAYER};
-    SpriteSheet robber_sheet{PIC_ROBBER};
-    SpriteSheet briefcase_sheet{PIC_BRIEFCASE};  // its table also cuts the lady and men 2 to 5
-    SpriteSheet police_sheet{PIC_POLICE};
-    SpriteSheet taxman_sheet{PIC_TAXMAN};
+    SpriteSheet player_sheet{PIC_PLAYER, {}};
+    SpriteSheet robber_sheet{PIC_ROBBER, {}};
+    SpriteSheet briefcase_sheet{PIC_BRIEFCASE, {}};  // its table also cuts the lady and men 2 to 5
+    SpriteSheet police_sheet{PIC_POLICE, {}};
+    SpriteSheet taxman_sheet{PIC_TAXMAN, {}};
 
     // The pictures by the names the game's code reads them by.
     SDL_Surface *&bg_day() { return picture[day_street]; }

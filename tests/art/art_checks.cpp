@@ -2,12 +2,14 @@
 // on (sizes, frame counts, the transparent colour, seamless skies), what the
 // player must see (a door wherever a door answers, every sign text on a
 // board), and that the status panel's erasers wipe their own row and no other.
+#include "city.h"
 #include "city/city_tables.h"
 #include "fonts.h"
 #include "image.h"
 #include "layout.h"
 #include "palette.h"
 #include "pictures.h"
+#include "shell/picture_table.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -223,19 +225,40 @@ TEST(Pictures, FixedSizes) {
     EXPECT_EQ(COMPANION_Y + pic("harmakki.png").h(), GROUND_Y);
 }
 
+// A picture the game never keys would show the key colour as it is.
 TEST(Pictures, NeverKeyedPicturesHoldNoKeyColour) {
-    const char *files[] = {"sky.png", "sky_night.png", "sky2.png", "sky2_night.png", "stats_bg.png", "energy.png",
-                           "alcohol.png", "high.png", "college.png", "metro_ticket.png", "bone_stats.png",
-                           "clear.png", "clear2.png", "clear4.png", "title2.png", "menu_ingame.png",
-                           "megabag.png", "special_ticket.png", "urvo_heikku_bar.png", "icon_16.png",
-                           "icon_48.png", "icon_256.png"};
-    for (const char *f : files) {
-        const Image &im = pic(f);
-        ASSERT_GT(im.w(), 0) << f;
+    for (const PictureRow &row : kPictureTable) {
+        if (row.key == KEYED) continue;
+        const Image &im = pic(row.file);
+        ASSERT_GT(im.w(), 0) << row.file;
         int found = 0;
         for (int y = 0; y < im.h(); ++y)
             for (int x = 0; x < im.w(); ++x) found += keyed_pixel(im, x, y);
-        EXPECT_EQ(found, 0) << f;
+        EXPECT_EQ(found, 0) << row.file;
+    }
+}
+
+// Two places' houses may touch but not overlap; the fault names both.
+TEST(Cities, OverlappingHousesAreAFaultNamingBoth) {
+    struct Case {
+        std::vector<House> houses;
+        const char *first, *second;  // the two named, or null when none overlap
+    } cases[] = {
+        {{{0, 100, "A"}, {100, 200, "B"}, {300, 400, "C"}}, nullptr, nullptr},
+        {{{150, 300, "B"}, {0, 200, "A"}}, "A", "B"},
+        {{{0, 500, "A"}, {600, 700, "C"}, {100, 200, "B"}}, "A", "B"},
+        {{{0, 100, "A"}, {200, 300, "B"}, {290, 310, "C"}}, "B", "C"},
+        {{{5, 10, "A"}}, nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        std::string fault = overlapping_houses(c.houses);
+        if (!c.first) {
+            EXPECT_EQ(fault, "");
+            continue;
+        }
+        EXPECT_NE(fault.find(std::string("of ") + c.first + " ("), std::string::npos) << fault;
+        EXPECT_NE(fault.find(std::string("of ") + c.second + " ("), std::string::npos) << fault;
+        EXPECT_NE(fault.find("overlap"), std::string::npos) << fault;
     }
 }
 

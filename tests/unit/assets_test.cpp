@@ -112,7 +112,9 @@ TEST(PictureRows, LoadedKeyedAndFreedAsTheTableSays) {
     };
     for (const PictureRow &row : kPictureTable) {
         ASSERT_EQ(g.picture[row.id] != nullptr, row.when == AT_START) << row.file;
-        if (g.picture[row.id]) EXPECT_EQ(keyed(row.id), row.key == KEYED) << row.file;
+        if (g.picture[row.id]) {
+            EXPECT_EQ(keyed(row.id), row.key == KEYED) << row.file;
+        }
     }
     load_city(g, CITY_ESPOO, 0);
     for (PictureId id : {PIC_BG_CITY1, PIC_BG_CITY1_NIGHT, PIC_SKY, PIC_SKY_NIGHT}) EXPECT_EQ(g.picture[id], nullptr);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace art {
@@ -20,7 +21,6 @@ namespace {
 const int kStationOfCity[4] = {2, 3, 1, 0};  // Kontula, Korso, Espoo, Kulosaari on the line
 
 enum Style { RUNDOWN, SHOPS, CAMPUS, GLASS, JAIL, STATION };
-enum ZoneKind { VACANT, JUNKYARD, PARK, GAS_STATION, FIELD, LAWN, PARKING, WORKS };
 
 struct Zone {
     int x0, x1;
@@ -39,25 +39,81 @@ struct Building {
 enum Picto { P_NONE, P_BARS, P_BOTTLE, P_BOWL, P_COIN, P_BED, P_METRO, P_FORK, P_BONE, P_WARNING,
              P_BURGER, P_PUMP, P_MUG, P_SCISSORS, P_BRIEFCASE, P_BOOK };
 
-Picto picto_of(const DoorEntry &d) {
-    if (d.kind == DOOR_KIND_ROUTE_MAP) return P_METRO;
-    if (d.kind == DOOR_KIND_JAIL) return P_BARS;
-    switch (d.id) {
-    case DOOR_SOUP_KITCHEN: return P_BOWL;
-    case DOOR_TICKET_BOOTH: return P_METRO;
-    case DOOR_STORE: case DOOR_WINE_STORE: case DOOR_PACKAGE_STORE: return P_BOTTLE;
-    case DOOR_PAWN_SHOP: case DOOR_MUTUAL_FUNDS: return P_COIN;
-    case DOOR_JUNKYARD: return P_WARNING;
-    case DOOR_MEAT_PACKING: return P_BONE;
-    case DOOR_LUNCH: case DOOR_CHEZ_FRANCOIS: return P_FORK;
-    case DOOR_HOTEL: case DOOR_APARTMENT: case DOOR_OK_ROOMS: case DOOR_LOFT: return P_BED;
-    case DOOR_SNACK: return P_BURGER;
-    case DOOR_HI_TEST: return P_PUMP;
-    case DOOR_BAR: return P_MUG;
-    case DOOR_BARBER: return P_SCISSORS;
-    case DOOR_CF_EMPLOYEES: case DOOR_CITY_INDUSTRIES: case DOOR_EXECUTIVE_TOWERS: return P_BRIEFCASE;
-    case DOOR_HIGH_SCHOOL: case DOOR_COLLEGE: return P_BOOK;
-    default: return P_NONE;  // the park bench is its own picture
+// How a door stretch is built.
+enum DoorStyle {
+    PANELLED,       // a wooden door (or two) with panels
+    GLASS_DOOR,     // a shop's door, glazed
+    STEEL,          // a ribbed steel door
+    CELL_DOOR,      // the steel door with a barred hatch
+    TICKET_WINDOW,  // a glazed booth over a wooden counter, with a ticket slot
+    FOOD_STAND,     // a glazed stand over a striped counter, under a striped awning
+    BENCH,          // the park bench
+    MAP_BOX,        // a box of the metro route map (drawn by draw_route_map)
+};
+
+// The look of a door: its pictogram, how it is built, its two colours (the
+// leaf and its shade: the counter and its slats at a booth or a stand, the
+// bench's boards and their shadow) and the row of its top.
+struct DoorLook {
+    int id;  // DoorId
+    Picto picto;
+    DoorStyle style;
+    DoorColour leaf, shade;
+    int top;
+};
+
+constexpr int DOOR_TOP = 140;    // most doors
+constexpr int SCHOOL_TOP = 134;  // the schools' taller doors
+
+// One row for every DoorId a door of a street can have; a route map's box,
+// whatever its DoorId, looks like kMapBox. DOOR_NOWHERE is the jail's door.
+const DoorLook kDoorLooks[] = {
+    {DOOR_NOWHERE, P_BARS, CELL_DOOR, DC_METAL, DC_METAL_DARK, DOOR_TOP},
+    {DOOR_SOUP_KITCHEN, P_BOWL, PANELLED, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_TICKET_BOOTH, P_METRO, TICKET_WINDOW, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_STORE, P_BOTTLE, GLASS_DOOR, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_PAWN_SHOP, P_COIN, GLASS_DOOR, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_JUNKYARD, P_WARNING, STEEL, DC_METAL, DC_METAL_DARK, DOOR_TOP},
+    {DOOR_MEAT_PACKING, P_BONE, STEEL, DC_METAL, DC_METAL_DARK, DOOR_TOP},
+    {DOOR_LUNCH, P_FORK, GLASS_DOOR, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_WINE_STORE, P_BOTTLE, GLASS_DOOR, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_HOTEL, P_BED, PANELLED, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_BARBER, P_SCISSORS, GLASS_DOOR, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_PACKAGE_STORE, P_BOTTLE, GLASS_DOOR, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_SNACK, P_BURGER, FOOD_STAND, DC_RED, DC_RED_LIGHT, DOOR_TOP},
+    {DOOR_CHEZ_FRANCOIS, P_FORK, PANELLED, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_HI_TEST, P_PUMP, PANELLED, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_BAR, P_MUG, PANELLED, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_CF_EMPLOYEES, P_BRIEFCASE, PANELLED, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_APARTMENT, P_BED, PANELLED, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_OK_ROOMS, P_BED, PANELLED, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_HIGH_SCHOOL, P_BOOK, PANELLED, DC_RED, DC_WOOD_DARK, SCHOOL_TOP},
+    {DOOR_COLLEGE, P_BOOK, PANELLED, DC_RED, DC_WOOD_DARK, SCHOOL_TOP},
+    {DOOR_CITY_INDUSTRIES, P_BRIEFCASE, GLASS_DOOR, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_LOFT, P_BED, GLASS_DOOR, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_EXECUTIVE_TOWERS, P_BRIEFCASE, GLASS_DOOR, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_MUTUAL_FUNDS, P_COIN, GLASS_DOOR, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},
+    {DOOR_PARK_BENCH, P_NONE, BENCH, DC_WOOD, DC_WOOD_DARK, DOOR_TOP},  // no place: the bench is its own picture
+};
+const DoorLook kMapBox = {NO_DOOR, P_METRO, MAP_BOX, DC_FRAME, DC_MAP, DOOR_TOP};
+
+// A door's look; the art program stops on a door whose DoorId has no row.
+const DoorLook &look_of(const DoorEntry &d) {
+    if (d.kind == DOOR_KIND_ROUTE_MAP) return kMapBox;
+    for (const DoorLook &look : kDoorLooks)
+        if (look.id == d.id) return look;
+    std::fprintf(stderr, "no door look for %s (DoorId %d): give it a row in kDoorLooks\n", d.what, d.id);
+    std::exit(1);
+}
+
+// The lowest a plate may hang: clear of a booth's or a stand's roof, and of
+// a route map box's header.
+int lowest_plate_bottom(DoorStyle style) {
+    switch (style) {
+    case TICKET_WINDOW:
+    case FOOD_STAND: return 130;
+    case MAP_BOX: return 142;
+    default: return 136;
     }
 }
 
@@ -107,7 +163,15 @@ private:
     void plan_boards();
     void plan_places();
     void plan_zones();
+    Style street_style() const;
+    int random_top(Rng &rng) const;
     void plan_buildings();
+    std::vector<Building> place_lots(Rng &rng) const;
+    void fit_lots(std::vector<Building> &lots) const;
+    const char *house_name(const Building &b) const;
+    void check_lots_apart(const std::vector<Building> &lots) const;
+    void yield_zones(const std::vector<Building> &lots);
+    void fill_between(const std::vector<Building> &lots, Rng &rng);
     void plan_plates();
     bool plate_free(int x0, int y0, int x1, int y1) const;
     void draw_plate(const Place &p);
@@ -120,7 +184,10 @@ private:
     void draw_tree(int x, int base, int size);
     void draw_lamp(int x);
     void draw_door(const DoorEntry &d);
-    void draw_route_map(const DoorEntry &d);
+    void draw_bench(const DoorEntry &d, const DoorLook &look);
+    void draw_counter(const DoorEntry &d, const DoorLook &look);
+    void draw_leaves(const DoorEntry &d, const DoorLook &look);
+    void draw_route_map(const DoorEntry &d, const DoorLook &look);
     void draw_boards();
     void draw_cut_letters();
     void draw_furniture();
@@ -186,7 +253,7 @@ void Street::plan_places() {
         const DoorEntry &d = kDoorTables[city_][i];
         Place p;
         p.door = i;
-        p.picto = picto_of(d);
+        p.picto = look_of(d).picto;
         if (p.picto == P_NONE) continue;
         if (d.kind == DOOR_KIND_ROUTE_MAP) {
             int dest = kStationOfCity[route_map_city(d.id, city_)];
@@ -216,40 +283,57 @@ void Street::plan_places() {
 }
 
 void Street::plan_zones() {
-    switch (city_) {
-    case CITY_KONTULA:
-        zones_ = {{0, 600, VACANT}, {640, 1090, JUNKYARD}, {6290, 6960, PARK}};
-        break;
-    case CITY_KORSO:
-        zones_ = {{0, 560, VACANT}, {5600, 5860, WORKS}, {6440, 6900, GAS_STATION}, {7260, CITY_W[1], FIELD}};
-        break;
-    case CITY_ESPOO:
-        zones_ = {{0, 400, LAWN}, {1140, 1400, LAWN}, {1700, 1960, LAWN}, {3260, 3300, LAWN},
-                  {4140, CITY_W[2], LAWN}};
-        break;
-    default:
-        zones_ = {{0, 640, PARKING}, {4160, 4520, WORKS}, {5060, CITY_W[3], PARKING}};
-        break;
+    for (int i = 0; i < kZoneCounts[city_]; ++i) {
+        const ZoneEntry &z = kZoneTables[city_][i];
+        zones_.push_back({z.x0, std::min(z.x1, w_), z.kind});
     }
 }
 
+Style Street::street_style() const {
+    switch (city_) {
+    case CITY_KONTULA: return RUNDOWN;
+    case CITY_KORSO: return SHOPS;
+    case CITY_ESPOO: return CAMPUS;
+    default: return GLASS;
+    }
+}
+
+// How high a house of the street's style stands, at random.
+int Street::random_top(Rng &rng) const {
+    switch (street_style()) {
+    case RUNDOWN: return rng.range(10, 90);
+    case SHOPS: return rng.range(40, 110);
+    case CAMPUS: return rng.range(20, 80);
+    default: return rng.chance(60) ? 0 : rng.range(0, 40);
+    }
+}
+
+// The houses of the street: the places' own, the plain ones between them
+// and the open ground.
 void Street::plan_buildings() {
     Rng rng(city_ * 31 + 3);
-    Style st = city_ == CITY_KONTULA ? RUNDOWN : city_ == CITY_KORSO ? SHOPS : city_ == CITY_ESPOO ? CAMPUS : GLASS;
-    auto random_top = [&]() {
-        switch (st) {
-        case RUNDOWN: return rng.range(10, 90);
-        case SHOPS: return rng.range(40, 110);
-        case CAMPUS: return rng.range(20, 80);
-        default: return rng.chance(60) ? 0 : rng.range(0, 40);
+    std::vector<Building> lots = place_lots(rng);
+    fit_lots(lots);
+    std::sort(lots.begin(), lots.end(), [](const Building &a, const Building &b) { return a.x0 < b.x0; });
+    check_lots_apart(lots);
+    yield_zones(lots);
+    for (const Building &b : lots)
+        if (b.place >= 0) {
+            places_[b.place].has_lot = true;
+            places_[b.place].lot_x0 = b.x0;
+            places_[b.place].lot_x1 = b.x1;
         }
-    };
-    // Every place gets a house of its own round its door and the signs on
-    // its walls; the station is one house round the booth and the maps.
+    fill_between(lots, rng);
+}
+
+// Every place outside the open ground gets a house of its own round its door
+// and the signs on its walls; the station is one house round the booth and
+// the maps.
+std::vector<Building> Street::place_lots(Rng &rng) const {
     std::vector<Building> lots;
     int station = -1;
     for (size_t i = 0; i < places_.size(); ++i) {
-        Place &p = places_[i];
+        const Place &p = places_[i];
         const DoorEntry &d = kDoorTables[city_][p.door];
         bool zoned = false;
         for (const Zone &z : zones_)
@@ -272,12 +356,20 @@ void Street::plan_buildings() {
             if (d.id == DOOR_TICKET_BOOTH) b.place = static_cast<int>(i);
             continue;
         }
-        Building b{x0 - 12, x1 + 12, std::min(top, random_top()), on_line ? STATION : st, on_line && d.id != DOOR_TICKET_BOOTH ? -1 : static_cast<int>(i)};
+        int top_here = random_top(rng);
+        Building b{x0 - 12, x1 + 12, std::min(top, top_here), on_line ? STATION : street_style(),
+                   on_line && d.id != DOOR_TICKET_BOOTH ? -1 : static_cast<int>(i)};
         if (d.kind == DOOR_KIND_JAIL) b.style = JAIL;
         if (on_line) station = static_cast<int>(lots.size());
         lots.push_back(b);
     }
-    for (Building &b : lots) {  // the header board over the route maps
+    return lots;
+}
+
+// The station reaches over the route map's header board; every house stays
+// inside the picture.
+void Street::fit_lots(std::vector<Building> &lots) const {
+    for (Building &b : lots) {
         for (size_t k = kSignCounts[city_]; k < boards_.size(); ++k)
             if (b.style == STATION) {
                 b.x0 = std::min(b.x0, boards_[k].x0 - 12);
@@ -287,13 +379,27 @@ void Street::plan_buildings() {
         b.x1 = std::min(b.x1, w_);
         b.top = std::max(b.top, 0);
     }
-    std::sort(lots.begin(), lots.end(), [](const Building &a, const Building &b) { return a.x0 < b.x0; });
-    for (size_t i = 1; i < lots.size(); ++i)
-        if (lots[i].x0 < lots[i - 1].x1) {
-            std::fprintf(stderr, "city %d: houses at %d and %d overlap\n", city_, lots[i - 1].x0, lots[i].x0);
-            lots[i].x0 = lots[i - 1].x1;
-        }
-    // Open ground gives way to the houses.
+}
+
+// What a house is called in a fault: the place it houses.
+const char *Street::house_name(const Building &b) const {
+    if (b.place < 0) return b.style == STATION ? "the station" : "a house";
+    return kDoorTables[city_][places_[b.place].door].what;
+}
+
+// Two places' houses that overlap are a fault of the tables (a door or a
+// sign too near another place's): the art program stops, naming both.
+void Street::check_lots_apart(const std::vector<Building> &lots) const {
+    std::vector<House> houses;
+    for (const Building &b : lots) houses.push_back({b.x0, b.x1, house_name(b)});
+    std::string fault = overlapping_houses(houses);
+    if (fault.empty()) return;
+    std::fprintf(stderr, "%s: %s\n", kCities[city_].name, fault.c_str());
+    std::exit(1);
+}
+
+// Open ground gives way to the houses.
+void Street::yield_zones(const std::vector<Building> &lots) {
     for (Zone &z : zones_)
         for (const Building &b : lots) {
             if (b.x0 < z.x1 && z.x0 < b.x1) {
@@ -301,13 +407,11 @@ void Street::plan_buildings() {
                 else z.x1 = b.x0;
             }
         }
-    for (const Building &b : lots)
-        if (b.place >= 0) {
-            places_[b.place].has_lot = true;
-            places_[b.place].lot_x0 = b.x0;
-            places_[b.place].lot_x1 = b.x1;
-        }
-    // Plain houses between them.
+}
+
+// Plain houses of random widths and heights between the places' houses and
+// the open ground, each tall enough for the boards on its wall.
+void Street::fill_between(const std::vector<Building> &lots, Rng &rng) {
     size_t next = 0;
     int x = 0;
     while (x < w_) {
@@ -325,12 +429,12 @@ void Street::plan_buildings() {
             if (z.x0 > x) barrier = std::min(barrier, z.x0);
         int end = std::min(x + rng.range(170, 360), barrier);
         if (barrier - end < 120) end = barrier;
-        int top = random_top();
+        int top = random_top(rng);
         for (const Board &b : boards_) {
             int mid = (b.x0 + b.x1) / 2;
             if (mid >= x && mid < end && b.y1 < WALL_BASE_Y - 30) top = std::min(top, b.y0 - 10);
         }
-        buildings_.push_back({x, end, std::max(top, 0), st});
+        buildings_.push_back({x, end, std::max(top, 0), street_style()});
         x = end;
     }
 }
@@ -350,8 +454,7 @@ void Street::plan_plates() {
         int top = 0;
         for (const Building &b : buildings_)
             if (d.lo >= b.x0 && d.lo < b.x1) top = b.top;
-        int lowest = d.id == DOOR_TICKET_BOOTH || d.id == DOOR_SNACK ? 130 - PLATE_H : 136 - PLATE_H;
-        if (p.picto == P_METRO && d.id != DOOR_TICKET_BOOTH) lowest = 142 - PLATE_H;  // over the map box
+        int lowest = lowest_plate_bottom(look_of(d).style) - PLATE_H;
         bool placed = false;
         for (int named = p.name[0] ? 1 : 0; named >= 0 && !placed; --named) {
             int w = named ? 2 + BADGE + 4 + letters_width(p.name, 1) + 5 : BADGE + 4;
@@ -534,33 +637,33 @@ void Street::draw_zone(const Zone &z) {
     int w = z.x1 - z.x0;
     Rgb grass = N({96, 150, 70}), grass_d = N({76, 128, 58});
     switch (z.kind) {
-    case PARK:
-    case LAWN:
-    case FIELD:
+    case ZONE_PARK:
+    case ZONE_LAWN:
+    case ZONE_FIELD:
         im_.rect(z.x0, 216, w, WALL_BASE_Y - 216, grass);
         for (int i = 0; i < w / 3; ++i) im_.set(z.x0 + rng.range(0, w - 1), rng.range(217, WALL_BASE_Y - 1), grass_d);
         for (int x = z.x0 + 40; x < z.x1 - 30; x += rng.range(90, 150))
             if (!in_door(x, 30)) draw_tree(x, 222, rng.range(16, 26));
-        if (z.kind == PARK) {  // a low iron fence
+        if (z.kind == ZONE_PARK) {  // a low iron fence
             for (int x = z.x0; x < z.x1; x += 8)
                 if (!in_door(x, 6)) im_.vline(x, 226, WALL_BASE_Y, N({40, 44, 40}));
             im_.hline(z.x0, z.x1, 228, N({40, 44, 40}));
             draw_lamp(z.x0 + w / 2 - 120);
         }
         break;
-    case VACANT:
-    case WORKS:
+    case ZONE_VACANT:
+    case ZONE_WORKS:
         im_.rect(z.x0, 200, w, WALL_BASE_Y - 200, N({134, 120, 100}));
         for (int i = 0; i < w / 14; ++i)
             im_.rect(z.x0 + rng.range(0, w - 8), rng.range(210, WALL_BASE_Y - 6), rng.range(3, 10), rng.range(2, 6), N({110, 100, 90}));
-        if (z.kind == WORKS) {  // a striped barrier
+        if (z.kind == ZONE_WORKS) {  // a striped barrier
             for (int x = z.x0 + 20; x < z.x1 - 20; ++x)
                 im_.rect(x, 214, 1, 10, (x / 10) % 2 ? N({240, 120, 30}) : N({240, 240, 236}));
             im_.rect(z.x0 + 24, 224, 4, 22, N({60, 60, 60}));
             im_.rect(z.x1 - 28, 224, 4, 22, N({60, 60, 60}));
         }
         break;
-    case JUNKYARD:
+    case ZONE_JUNKYARD:
         im_.rect(z.x0, 160, w, WALL_BASE_Y - 160, N({120, 108, 96}));
         for (int i = 0; i < 26; ++i) {  // heaps of scrap
             int x = z.x0 + rng.range(0, w - 40), h = rng.range(20, 60);
@@ -571,7 +674,7 @@ void Street::draw_zone(const Zone &z) {
             if (!in_door(x, 2)) im_.vline(x, 150, WALL_BASE_Y, N({150, 150, 154}));
         im_.rect(z.x0, 148, w, 3, N({90, 90, 94}));
         break;
-    case GAS_STATION: {
+    case ZONE_GAS_STATION: {
         im_.rect(z.x0, 200, w, WALL_BASE_Y - 200, N({150, 150, 150}));
         Rgb canopy = N({236, 236, 230}), red = N({200, 40, 40}), col = N({190, 190, 190});
         im_.rect(z.x0 + 10, 64, w - 20, 16, canopy);
@@ -593,7 +696,7 @@ void Street::draw_zone(const Zone &z) {
             }
         break;
     }
-    case PARKING:
+    case ZONE_PARKING:
         im_.rect(z.x0, 190, w, WALL_BASE_Y - 190, N({90, 90, 96}));
         for (int x = z.x0 + 20; x < z.x1 - 80; x += rng.range(90, 130)) {  // parked cars
             static const Rgb cars[] = {{40, 40, 44}, {180, 180, 190}, {30, 60, 120}, {140, 20, 30}};
@@ -610,75 +713,53 @@ void Street::draw_zone(const Zone &z) {
 }
 
 void Street::draw_door(const DoorEntry &d) {
+    const DoorLook &look = look_of(d);
+    im_.rect(d.lo, SILL_Y0, d.hi - d.lo, SILL_Y1 - SILL_Y0, D(DC_SILL));
+    switch (look.style) {
+    case MAP_BOX: draw_route_map(d, look); break;
+    case BENCH: draw_bench(d, look); break;
+    case TICKET_WINDOW:
+    case FOOD_STAND: draw_counter(d, look); break;
+    default: draw_leaves(d, look); break;
+    }
+}
+
+void Street::draw_bench(const DoorEntry &d, const DoorLook &look) {
     int lo = d.lo, hi = d.hi, w = hi - lo;
-    bool map_box = d.kind == DOOR_KIND_ROUTE_MAP;
-    im_.rect(lo, SILL_Y0, w, SILL_Y1 - SILL_Y0, D(DC_SILL));
-    if (map_box) {
-        draw_route_map(d);
-        return;
+    Rgb wood = D(look.leaf), dark = D(look.shade), iron = D(DC_METAL_DARK);
+    im_.rect(lo, 188, w, 6, wood);
+    im_.rect(lo, 198, w, 6, wood);
+    im_.rect(lo, BENCH_SEAT_Y, w, 7, wood);
+    im_.rect(lo, BENCH_SEAT_Y + 7, w, 3, dark);
+    for (int x : {lo + 6, hi - 12}) {
+        im_.rect(x, 186, 6, WALL_BASE_Y - 186, iron);
     }
-    switch (d.id) {
-    case DOOR_PARK_BENCH: {
-        Rgb wood = D(DC_WOOD), dark = D(DC_WOOD_DARK), iron = D(DC_METAL_DARK);
-        im_.rect(lo, 188, w, 6, wood);
-        im_.rect(lo, 198, w, 6, wood);
-        im_.rect(lo, BENCH_SEAT_Y, w, 7, wood);
-        im_.rect(lo, BENCH_SEAT_Y + 7, w, 3, dark);
-        for (int x : {lo + 6, hi - 12}) {
-            im_.rect(x, 186, 6, WALL_BASE_Y - 186, iron);
-        }
-        im_.rect(lo + 6, 236, w - 12, 3, iron);
-        return;
-    }
-    case DOOR_TICKET_BOOTH:
-    case DOOR_SNACK: {
-        bool snack = d.id == DOOR_SNACK;
-        im_.rect(lo, 140, w, WALL_BASE_Y - 140, D(DC_FRAME));
-        im_.rect(lo + 4, 150, w - 8, 52, D(DC_GLASS));
-        im_.rect(lo + 8, 154, 10, 30, D(DC_GLASS_LIGHT));
-        im_.rect(lo, 202, w, 8, D(DC_COUNTER));
-        im_.rect(lo + 2, 210, w - 4, WALL_BASE_Y - 210, snack ? D(DC_RED) : D(DC_WOOD));
-        for (int x = lo + 10; x < hi - 6; x += 16) im_.rect(x, 216, 8, 24, snack ? D(DC_RED_LIGHT) : D(DC_WOOD_DARK));
-        if (snack)  // striped awning
-            for (int x = lo - 4; x < hi + 4; ++x)
-                if (x >= lo && x < hi) im_.rect(x, 132, 1, 12, ((x - lo) / 10) % 2 ? D(DC_RED) : D(DC_RED_LIGHT));
-        if (!snack) im_.rect(lo + w / 2 - 10, 196, 20, 6, D(DC_METAL_DARK));  // ticket slot
-        return;
-    }
-    default:
-        break;
-    }
-    Rgb leaf = D(DC_WOOD), leaf_d = D(DC_WOOD_DARK);
-    bool glass_door = false, metal = false;
-    int top = 140;
-    switch (d.id) {
-    case DOOR_NOWHERE:  // the jail's steel door
-    case DOOR_JUNKYARD:
-    case DOOR_MEAT_PACKING:
-        metal = true;
-        leaf = D(DC_METAL);
-        leaf_d = D(DC_METAL_DARK);
-        break;
-    case DOOR_STORE:
-    case DOOR_PAWN_SHOP:
-    case DOOR_LUNCH:
-    case DOOR_BARBER:
-    case DOOR_PACKAGE_STORE:
-    case DOOR_WINE_STORE:
-    case DOOR_CITY_INDUSTRIES:
-    case DOOR_MUTUAL_FUNDS:
-    case DOOR_EXECUTIVE_TOWERS:
-    case DOOR_LOFT:
-        glass_door = true;
-        break;
-    case DOOR_COLLEGE:
-    case DOOR_HIGH_SCHOOL:
-        top = 134;
-        leaf = D(DC_RED);
-        break;
-    default:
-        break;
-    }
+    im_.rect(lo + 6, 236, w - 12, 3, iron);
+}
+
+// A booth or a stand: glazed above a counter whose front is the look's two
+// colours in slats; a stand under a striped awning, a booth with its slot.
+void Street::draw_counter(const DoorEntry &d, const DoorLook &look) {
+    int lo = d.lo, hi = d.hi, w = hi - lo;
+    bool stand = look.style == FOOD_STAND;
+    im_.rect(lo, look.top, w, WALL_BASE_Y - look.top, D(DC_FRAME));
+    im_.rect(lo + 4, look.top + 10, w - 8, 52, D(DC_GLASS));
+    im_.rect(lo + 8, look.top + 14, 10, 30, D(DC_GLASS_LIGHT));
+    im_.rect(lo, 202, w, 8, D(DC_COUNTER));
+    im_.rect(lo + 2, 210, w - 4, WALL_BASE_Y - 210, D(look.leaf));
+    for (int x = lo + 10; x < hi - 6; x += 16) im_.rect(x, 216, 8, 24, D(look.shade));
+    if (stand)  // striped awning
+        for (int x = lo; x < hi; ++x) im_.rect(x, look.top - 8, 1, 12, ((x - lo) / 10) % 2 ? D(look.leaf) : D(look.shade));
+    else
+        im_.rect(lo + w / 2 - 10, 196, 20, 6, D(DC_METAL_DARK));  // ticket slot
+}
+
+// A door of one leaf, or two when the stretch is wide: panelled wood, glazed,
+// or ribbed steel (the jail's with a barred hatch).
+void Street::draw_leaves(const DoorEntry &d, const DoorLook &look) {
+    int lo = d.lo, hi = d.hi, w = hi - lo, top = look.top;
+    Rgb leaf = D(look.leaf), leaf_d = D(look.shade);
+    bool metal = look.style == STEEL || look.style == CELL_DOOR;
     im_.rect(lo, top, w, WALL_BASE_Y - top, D(DC_FRAME));
     int leaves = w >= 100 ? 2 : 1;
     int lw = (w - 8 - (leaves - 1) * 2) / leaves;
@@ -687,12 +768,12 @@ void Street::draw_door(const DoorEntry &d) {
         int lx1 = (k == leaves - 1) ? hi - 4 : x + lw;
         int ww = lx1 - x;
         im_.rect(x, top + 4, ww, WALL_BASE_Y - top - 4, leaf);
-        if (glass_door) {
+        if (look.style == GLASS_DOOR) {
             im_.rect(x + 4, top + 8, ww - 8, 80, D(DC_GLASS));
             im_.rect(x + 6, top + 10, 5, 40, D(DC_GLASS_LIGHT));
         } else if (metal) {
             for (int y = top + 8; y < WALL_BASE_Y - 4; y += 8) im_.rect(x + 2, y, ww - 4, 2, leaf_d);
-            if (d.kind == DOOR_KIND_JAIL)  // a barred hatch
+            if (look.style == CELL_DOOR)  // a barred hatch
                 for (int bx = x + 8; bx < x + ww - 8; bx += 6) im_.rect(bx, top + 14, 2, 24, D(DC_FRAME));
         } else {
             im_.rect(x + 5, top + 10, ww - 10, 36, leaf_d);
@@ -706,11 +787,11 @@ void Street::draw_door(const DoorEntry &d) {
 
 // A route map box: the line with its four stations, the one this box takes
 // you to large and in the box's own colour, a pin where you stand.
-void Street::draw_route_map(const DoorEntry &d) {
+void Street::draw_route_map(const DoorEntry &d, const DoorLook &look) {
     int lo = d.lo, hi = d.hi, w = hi - lo;
     int dest = kStationOfCity[route_map_city(d.id, city_)];
     int here = kStationOfCity[city_];
-    Rgb own = D(DC_MAP_KULOSAARI + dest), frame = D(DC_FRAME), face = D(DC_MAP), line = D(DC_MAP_LINE);
+    Rgb own = D(DC_MAP_KULOSAARI + dest), frame = D(look.leaf), face = D(look.shade), line = D(DC_MAP_LINE);
     im_.rect(lo, 146, w, 90, frame);
     im_.rect(lo + 4, 150, w - 8, 82, face);
     im_.rect(lo + 4, 150, w - 8, 16, own);  // the box's colour as a header band
@@ -742,7 +823,7 @@ void Street::draw_plate(const Place &p) {
     int x = p.px, y = p.py, w = p.pw;
     Rgb edge = scale(p.accent, 0.55), bracket = N({50, 56, 62});
     // two brackets hold a plate that hangs just over its door
-    int door_top = d.id == DOOR_HIGH_SCHOOL || d.id == DOOR_COLLEGE ? 134 : 140;
+    int door_top = look_of(d).top;
     if (door_top - (y + PLATE_H) <= 14)
         for (int bx : {x + 6, x + w - 9}) im_.rect(bx, y + PLATE_H, 3, door_top - y - PLATE_H, bracket);
     im_.rect(x, y, w, PLATE_H, edge);
@@ -887,6 +968,19 @@ Image Street::draw() {
 }
 
 }  // namespace
+
+std::string overlapping_houses(std::vector<House> houses) {
+    std::sort(houses.begin(), houses.end(), [](const House &a, const House &b) { return a.x0 < b.x0; });
+    for (size_t i = 1; i < houses.size(); ++i) {
+        const House &a = houses[i - 1], &b = houses[i];
+        if (b.x0 >= a.x1) continue;
+        char line[256];
+        std::snprintf(line, sizeof line, "the houses of %s (x %d to %d) and of %s (x %d to %d) overlap", a.name, a.x0,
+                      a.x1, b.name, b.x0, b.x1);
+        return line;
+    }
+    return "";
+}
 
 Image make_city(int city, bool night, const Fonts &fonts) {
     Street s(city, night, fonts);

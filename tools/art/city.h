@@ -4,6 +4,9 @@
 #include "fonts.h"
 #include "image.h"
 
+#include <string>
+#include <vector>
+
 namespace art {
 
 // The sign board under every sign text: the text's full extent as the game
@@ -13,5 +16,15 @@ struct Board {
 };
 
 Image make_city(int city, bool night, const Fonts &fonts);
+
+// A place's house along a street: from x0 up to (not including) x1.
+struct House {
+    int x0, x1;
+    const char *name;
+};
+
+// The first two houses, from the left, that overlap, in words naming both;
+// empty when none does (houses may touch).
+std::string overlapping_houses(std::vector<House> houses);
 
 }  // namespace art
