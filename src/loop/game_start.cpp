@@ -4,6 +4,7 @@
 #include "city/metro.h"
 #include "shell/assets.h"
 #include "shell/pause.h"
+#include "shell/pause_layout.h"
 #include "platform/platform.h"
 #include "platform/report.h"
 #include "status/panel.h"
@@ -29,17 +30,34 @@ void draw_story(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color col
 
 }  // namespace
 
+ScreenAdditions title_additions(const GameState &g) {
+    ScreenAdditions more;
+    more.title_keys = !g.classic;
+    return more;
+}
+
+ScreenAdditions game_over_additions(const GameState &g) {
+    ScreenAdditions more;
+    if (!g.classic) more.story = game_over_story(g);
+    return more;
+}
+
 void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind,
-                      const std::vector<std::string> &story) {
+                      const ScreenAdditions &more) {
     plat_modal_open(kind, 0);
     if (kind == SCREEN_GAME_OVER) {
         if (screen) SDL_FillRect(screen, nullptr, 0);
         my_rendertext(screen, src, font, colour, kGameOverX, kGameOverY, kGameOverText);
-        draw_story(screen, src, font, colour, story);
+        draw_story(screen, src, font, colour, more.story);
     } else {
         SDL_Surface *title = load_image(PIC_TITLE);
         draw_image(title, &src, screen, 0, 0);
         free_image(title);
+        if (more.title_keys) {
+            SDL_Surface *keys = load_image(PIC_TITLE_KEYS);
+            draw_image_at(keys, screen, TITLE_KEYS_X, TITLE_KEYS_Y);
+            free_image(keys);
+        }
         my_rendertext(screen, src, font, colour, 210, 240, "KERBWICK: RIZIDADURI");
         my_rendertext(screen, src, font, colour, 210, 280, "Press ENTER to Start the game");
         my_rendertext(screen, src, font, colour, 0, 460,
@@ -91,8 +109,7 @@ void new_game_phase(GameState &g) {
     if (!game_is_lost(g)) return;
     // Drinking oneself to death on the bench goes straight to the next game.
     if (g.restart_requested != 1) {
-        game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_GAME_OVER,
-                         g.classic ? std::vector<std::string>() : game_over_story(g));
+        game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_GAME_OVER, game_over_additions(g));
         if (plat_end_requested()) return;  // closed: the program ends, no new game
     }
 

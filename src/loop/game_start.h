@@ -11,10 +11,17 @@ constexpr int SCREEN_TITLE = 1;
 
 // Shows the title (kind 1) or game-over (kind 0) screen and returns once
 // Enter or N was pressed; every other event is dropped.
-// The game-over form may carry the story of the lost game: lines drawn
-// centred under its text, from GAME_OVER_STORY_Y down.
+// What this game adds to the two screens' pictures; none of it in classic
+// mode, where the screens are exactly the game's first pictures.
+struct ScreenAdditions {
+    bool title_keys = false;         // the title: the board with the keys on its pavement
+    std::vector<std::string> story;  // game over: the lost game's story, centred under its text
+};
 void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind,
-                      const std::vector<std::string> &story = {});
+                      const ScreenAdditions &more = {});
+// The screens' additions for a game in or out of classic mode.
+ScreenAdditions title_additions(const GameState &g);
+ScreenAdditions game_over_additions(const GameState &g);
 constexpr int GAME_OVER_STORY_Y = 240, GAME_OVER_STORY_STEP = 24;
 
 bool game_is_lost(const PlayState &g);

@@ -53,7 +53,9 @@ int game_startup(GameState &g, unsigned seed) {
     prepare_picture_memory();
     if (TTF_Init() == -1) sys::report("Unable to initialize SDL_ttf: %s \n", TTF_GetError());
     game_srand(seed);
+    int32_t classic = g.classic;  // the session's choice outlives the record's fresh start
     g = GameState();
+    g.classic = classic;
     // A broken installation is said before a window opens for nothing.
     if (!game_data_found() || !check_pictures(asset_path(""))) return 1;
     SDL_Surface *icon = load_window_icon();
@@ -65,7 +67,7 @@ int game_startup(GameState &g, unsigned seed) {
     set_colour_keys(g);
     g.walker_side = game_rand() % 10;
     my_rendertext(g.status_panel(), g.full_rect, g.text_font, g.white, PANEL_HOUR.x, PANEL_HOUR.y, "7");
-    game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE);
+    game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE, title_additions(g));
     // Closed or ended on the title: the first pass's quit test ends the program.
     if (plat_end_requested()) {
         g.quit_requested = 1;

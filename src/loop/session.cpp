@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-const char kSessionUsage[] = "usage: kerbwick [--record FILE | --play FILE | --verify FILE | --timedemo FILE | --dump FILE]\n";
+const char kSessionUsage[] =
+    "usage: kerbwick [--classic] [--record FILE | --play FILE | --verify FILE | --timedemo FILE | --dump FILE]\n";
 
 namespace {
 
@@ -84,6 +85,7 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     SessionEnd end;
     unsigned seed = o.seed;
     if (!start_recorder(g, o, seed, end)) return end;
+    g.classic = o.classic ? 1 : 0;
     int startup = game_startup(g, seed);
     if (startup != 0) {
         replay::stop();  // nothing was recorded: an old file stays as it was
@@ -111,6 +113,11 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
 
 SessionArgs session_options_from_args(int argc, char **argv, SessionOptions &o) {
     o.seed = static_cast<unsigned>(time(nullptr));
+    if (argc >= 2 && strcmp(argv[1], "--classic") == 0) {
+        o.classic = true;
+        --argc;
+        ++argv;
+    }
     if (argc == 1) return SessionArgs::RUN;
     if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) return SessionArgs::HELP;
     static const struct { const char *option; ReplayMode mode; } kOptions[] = {

@@ -37,6 +37,11 @@ struct SessionOptions {
     // is played unrecorded (the browser, which records every game).
     bool must_record = true;
     unsigned seed = 0;  // the new game's seed (not replaying)
+    // Classic mode: the game's pictures only, none of what this game adds to
+    // them (the title's key board, captions, the meters' warning, the
+    // game-over screen's story, the PAUSED plate's new place). Not
+    // remembered: a run is classic when it is started so.
+    bool classic = false;
 
     // The caller's hooks, all optional. `started`: start-up went well and the
     // first pass is next. `before_pass`: false ends the session there, its
@@ -63,6 +68,7 @@ SessionEnd run_session(GameState &g, const SessionOptions &options);
 
 // The game's own options, shared by the native program and the browser:
 //   (none)  play;  --record FILE;  --play FILE;  --verify FILE;  --timedemo FILE
+// each of them after --classic, too.
 // and --dump FILE, no game: the replay as text (DUMP, its path in
 // replay_path). A new game's seed is the time in seconds.
 enum class SessionArgs { RUN, HELP, BAD, DUMP };

@@ -46,7 +46,7 @@ FieldRef rect_member(SDL_Rect &r, const std::string &m) {
 // Numbers of the pictures and of the panel's cache that scripts may read and set.
 #define KERBWICK_OTHER_SCALARS(X)                                                                   \
     X(key_colour) X(clip_background) X(buck_icon_x) X(labels_drawn) X(shave_shown) X(rent_shown)    \
-    X(ticket_days_shown) X(classic) X(caption) X(caption_passes) X(best_money) X(meter_warning) X(help_page)
+    X(ticket_days_shown) X(classic) X(caption) X(caption_passes) X(best_money) X(meter_warning) X(warning_beat) X(help_page)
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Kerbwick: Rizidaduri. Without options the game just starts; the options
-// record a game, or play, verify or time a recorded one (loop/session.h).
-// It reads no configuration.
+// record a game, or play, verify or time a recorded one, and --classic
+// plays with the game's first pictures only (loop/session.h). It reads no
+// configuration.
 #include "loop/session.h"
 #include "platform/system.h"
 

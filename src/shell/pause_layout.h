@@ -16,6 +16,11 @@ constexpr int PAUSED_PLATE_CLASSIC_X = (640 - PAUSED_PLATE_W) / 2, PAUSED_PLATE_
 constexpr int HELP_CARD_W = 608, HELP_CARD_H = 448;
 constexpr int HELP_CARD_X = (640 - HELP_CARD_W) / 2, HELP_CARD_Y = (480 - HELP_CARD_H) / 2;
 
+// The board with the keys on the title's pavement, and the street behind
+// it: drawn over the title picture where it stands, so that the title with
+// it is the title the art program would draw with the board in place.
+constexpr int TITLE_KEYS_X = 272, TITLE_KEYS_Y = 314, TITLE_KEYS_W = 200, TITLE_KEYS_H = 72;
+
 // A caption's plate, over the road: below the man and the street characters
 // (who end at row 260) and above the status panel (from row 303). The game
 // cuts it to the caption's width and closes it with its last CAPTION_CAP

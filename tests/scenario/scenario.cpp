@@ -176,6 +176,21 @@ struct Run {
 
 std::string no_error() { return ""; }
 
+// The next modal screen that waits finds no key: it is saved to `file`, then
+// gets the key. `at` names who asked, for the failure.
+void shoot_then_press(GameState &g, const std::string &file, const std::string &at, SDLKey key, SDLMod mod, Run &run) {
+    GameState *game = &g;
+    Run *r = &run;
+    headless::set_modal_idle_handler([game, file, at, key, mod, r] {
+        if (!headless::save_screenshot(game->screen, file.c_str())) {
+            printf("%s: cannot save %s\n", at.c_str(), file.c_str());
+            ++r->failed;
+        }
+        headless::queue_key(key, mod);
+        headless::set_modal_idle_handler(nullptr);
+    });
+}
+
 std::string check_field(const Command &c, GameState &probe, size_t n) {
     if (c.args.size() != n) return c.name + " takes " + std::to_string(n) + " arguments";
     bool pseudo = c.name != "set" && is_pseudo_field(c.args[0]);
@@ -338,17 +353,7 @@ const CommandEntry kCommands[] = {
          SDLKey key = SDLK_UNKNOWN;
          SDLMod mod = KMOD_NONE;
          key_by_name(c.args[1], key, mod);
-         GameState *g = &r.g;
-         std::string file = c.args[0], at = where(c);
-         Run *run = &r;
-         headless::set_modal_idle_handler([g, file, at, key, mod, run] {
-             if (!headless::save_screenshot(g->screen, file.c_str())) {
-                 printf("%s: cannot save %s\n", at.c_str(), file.c_str());
-                 ++run->failed;
-             }
-             headless::queue_key(key, mod);
-             headless::set_modal_idle_handler(nullptr);
-         });
+         shoot_then_press(r.g, c.args[0], where(c), key, mod, r);
      }},
     {"screenshot",
      [](const Command &c, GameState &, bool) -> std::string {
@@ -530,6 +535,7 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     Run run{g, hooks, script};
     SessionOptions session;
     session.seed = 1;
+    session.classic = hooks.classic;
     if (script[0].name == "seed") session.seed = static_cast<unsigned>(std::stoul(script[0].args[0]));
     if (hooks.record) {
         session.recorder = ReplayMode::RECORD;
@@ -546,7 +552,10 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
 
     if (!hooks.window) {
         headless::install();
-        headless::queue_key(SDLK_RETURN);  // answers the title screen
+        if (hooks.title_shot)
+            shoot_then_press(g, hooks.title_shot, "title", SDLK_RETURN, KMOD_NONE, run);
+        else
+            headless::queue_key(SDLK_RETURN);  // answers the title screen
     }
     if (hooks.before_startup) hooks.before_startup();
     SessionEnd end = run_session(g, session);

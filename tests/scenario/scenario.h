@@ -26,6 +26,11 @@ struct ScenarioHooks {
     // push real events, and each `pass` and `city` command says so on standard output
     // before it runs, so that a test outside can act on a modal screen.
     bool window = false;
+    // The game in classic mode, as `kerbwick --classic`.
+    bool classic = false;
+    // Headless: the title screen is saved to this file as it waits, then
+    // answered by Enter.
+    const char *title_shot = nullptr;
 };
 
 // What a script's run ends with (the runner's exit status).

@@ -10,7 +10,18 @@
 int main(int argc, char **argv) {
     ScenarioHooks hooks;
     SessionEnd end;
-    for (; argc >= 3 && std::strcmp(argv[1], "--window") == 0; --argc, ++argv) hooks.window = true;
+    for (; argc >= 3; --argc, ++argv) {
+        if (std::strcmp(argv[1], "--window") == 0)
+            hooks.window = true;
+        else if (std::strcmp(argv[1], "--classic") == 0)
+            hooks.classic = true;
+        else if (std::strcmp(argv[1], "--title-shot") == 0 && argc >= 4) {
+            hooks.title_shot = argv[2];  // the loop steps over the option, this over its file
+            --argc;
+            ++argv;
+        } else
+            break;
+    }
     if (argc >= 4 && std::strcmp(argv[1], "--record") == 0) {
         hooks.record = argv[2];
         hooks.inputs_only = true;
@@ -19,7 +30,7 @@ int main(int argc, char **argv) {
         argv += 2;
     }
     if (argc != 2) {
-        printf("usage: kerbwick-scenario [--window] [--record FILE] SCRIPT\n");
+        printf("usage: kerbwick-scenario [--window] [--classic] [--title-shot FILE] [--record FILE] SCRIPT\n");
         return 2;
     }
     int rc = run_scenario_file(argv[1], hooks);

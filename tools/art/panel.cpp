@@ -3,6 +3,7 @@
 #include "layout.h"
 #include "letters.h"
 #include "screens.h"
+#include "shell/pause_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -445,8 +446,16 @@ Image make_title(const Image &player_sheet) {
     im.rect(226, 366, 6, 12, Rgb{40, 140, 70});
     im.rect(228, 362, 2, 4, Rgb{40, 140, 70});
     im.rect(0, 450, 640, 30, Rgb{0, 0, 0});  // the credit line
-    draw_title_keys(im);
     return im;
+}
+
+Image make_title_keys(const Image &player_sheet) {
+    Image title = make_title(player_sheet);
+    draw_title_keys(title);
+    Image keys(TITLE_KEYS_W, TITLE_KEYS_H, Rgb{0, 0, 0});
+    for (int y = 0; y < TITLE_KEYS_H; ++y)
+        for (int x = 0; x < TITLE_KEYS_W; ++x) keys.set(x, y, title.get(TITLE_KEYS_X + x, TITLE_KEYS_Y + y));
+    return keys;
 }
 
 // The window icon: a green bottle and a coin under a night sky, drawn on a

@@ -276,7 +276,12 @@ void draw_title_keys(Image &im) {
     int line_h = (std::max(c[0].h, c[1].h) - top) * px;
     int w = std::max(c[0].w, c[1].w) * px + 2 * pad + px, h = 2 * line_h + gap + 2 * pad + px;
     // below the dark band that holds the title's texts (down to y 310)
-    int x = 372 - w / 2, y = 314;
+    int x = 372 - w / 2, y = TITLE_KEYS_Y;
+    int bottom = std::max(378, y + h);
+    if (x < TITLE_KEYS_X || x + w > TITLE_KEYS_X + TITLE_KEYS_W || bottom > TITLE_KEYS_Y + TITLE_KEYS_H) {
+        std::printf("the title's key board (%d, %d, %d x %d) leaves its picture\n", x, y, w, bottom - y);
+        std::exit(1);
+    }
     Rgb post{40, 44, 50};
     im.rect(x + 12, y + h, 4, 378 - y - h, post);  // its legs, down to the kerb
     im.rect(x + w - 16, y + h, 4, 378 - y - h, post);

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Classic mode against the game's own additions, picture by picture: the
+same scripts run with and without --classic, and the two screens differ
+exactly where the game adds something (the title's key board, the caption
+over the road, the meters' warning, the game-over screen's story, the PAUSED
+plate's place), and nowhere else; where classic mode differs, its picture is
+the game's first one.
+
+    classic_pictures.py BUILD_DIR
+"""
+import os, subprocess, sys, tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from check_tools import differing_pixels  # noqa: E402
+
+build = os.path.abspath(sys.argv[1])
+work = tempfile.mkdtemp(prefix="classic-")
+failures = []
+
+# Where the additions are drawn (shell/pause_layout.h, status/panel_layout.h).
+TITLE_KEYS = (272, 314, 200, 72)
+CAPTION_BAND = (0, 268, 640, 28)
+METER_LABELS = (16 + 10, 303 + 62, 120, 34)
+PAUSED_NEW = (16 + 282, 303 + 114, 208, 52)
+PAUSED_CLASSIC = ((640 - 208) // 2, 16, 208, 52)
+BELOW_GAME_OVER_TEXT = (0, 230, 640, 250)
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def run(name, script, classic, title=False):
+    """Runs the script, its screenshots named NAME_*.png (classic ones
+    NAME_classic_*.png); returns the prefix."""
+    prefix = os.path.join(work, name + ("_classic" if classic else ""))
+    path = prefix + ".txt"
+    with open(path, "w") as f:
+        f.write(script.replace("SHOT", prefix))
+    cmd = [os.path.join(build, "kerbwick-scenario")] + (["--classic"] if classic else [])
+    if title:
+        cmd += ["--title-shot", prefix + "_title.png"]
+    r = subprocess.run(cmd + [path], cwd=build, capture_output=True, text=True)
+    check(r.returncode == 0, "%s%s: the script passes (%s)" % (name, " --classic" if classic else "",
+                                                                r.stdout.strip().splitlines()[-1:]))
+    return prefix
+
+
+def crop(src, box, out):
+    x, y, w, h = box
+    subprocess.run(["convert", src, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", out], check=True)
+    return out
+
+
+def masked(src, boxes, out):
+    cmd = ["convert", src, "-fill", "black"]
+    for x, y, w, h in boxes:
+        cmd += ["-draw", "rectangle %d,%d %d,%d" % (x, y, x + w - 1, y + h - 1)]
+    subprocess.run(cmd + [out], check=True)
+    return out
+
+
+def same(a, b):
+    return differing_pixels(a, b) == 0
+
+
+def black(w, h):
+    out = os.path.join(work, "black_%dx%d.png" % (w, h))
+    subprocess.run(["convert", "-size", "%dx%d" % (w, h), "xc:black", out], check=True)
+    return out
+
+
+def differ_only_in(name, a, b, boxes):
+    check(not same(a, b), name + ": the two modes differ")
+    check(same(masked(a, boxes, a + ".m.png"), masked(b, boxes, b + ".m.png")),
+          name + ": and only where the game adds something")
+
+
+gfx = os.path.join(build, "gfx")
+
+# ---- the title: the bare picture in classic mode, the key board on it else
+script = "pass 1\n"
+a = run("title", script, False, title=True) + "_title.png"
+b = run("title", script, True, title=True) + "_title.png"
+differ_only_in("title", a, b, [TITLE_KEYS])
+check(same(crop(b, TITLE_KEYS, b + ".k.png"), crop(os.path.join(gfx, "title2.png"), TITLE_KEYS, b + ".t.png")),
+      "classic title: the title picture itself where the key board would be")
+check(same(crop(a, TITLE_KEYS, a + ".k.png"), os.path.join(gfx, "title_keys.png")),
+      "title: the key board where it stands")
+
+# ---- a robbery: the caption over the road; both meters low: the warning
+script = """seed 3
+set energy 2
+set alcohol 2
+set player_x 3000
+pass 1
+set walker_side 2
+set walker_kind 1
+set walker_active 1
+set walker_hostility 0
+set walker_push 0
+set walker_rect.x 3040
+set warning_beat 0
+pass 1
+expect bucks 0
+pass 1
+screenshot SHOT_street.png
+"""
+a = run("robbery", script, False) + "_street.png"
+b = run("robbery", script.replace("pass 1\nscreenshot", "expect meter_warning 0\npass 1\nscreenshot"), True) + "_street.png"
+differ_only_in("robbery", a, b, [CAPTION_BAND, METER_LABELS])
+
+# ---- the game-over screen: the story under the text, or nothing
+script = """set money 35
+pass 1
+set energy 0
+set alcohol 0
+wait_shot SHOT_over.png n
+pass 1
+"""
+a = run("game_over", script, False) + "_over.png"
+b = run("game_over", script, True) + "_over.png"
+differ_only_in("game over", a, b, [BELOW_GAME_OVER_TEXT])
+x, y, w, h = BELOW_GAME_OVER_TEXT
+check(same(crop(b, BELOW_GAME_OVER_TEXT, b + ".s.png"), black(w, h)), "classic game over: black under the text")
+
+# ---- the PAUSED plate: over the panel's name plate, or high over the street
+script = "pass 5\nkey p\npass 2\nscreenshot SHOT_paused.png\n"
+a = run("paused", script, False) + "_paused.png"
+b = run("paused", script, True) + "_paused.png"
+differ_only_in("paused", a, b, [PAUSED_NEW, PAUSED_CLASSIC, METER_LABELS])
+plate = os.path.join(gfx, "paused.png")
+check(same(crop(a, PAUSED_NEW, a + ".p.png"), plate), "paused: the plate on the panel's name plate")
+check(same(crop(b, PAUSED_CLASSIC, b + ".p.png"), plate), "classic paused: the plate high over the street")
+
+if failures:
+    print("%d failed; the pictures are in %s" % (len(failures), work))
+    sys.exit(1)
+subprocess.run(["rm", "-rf", work])

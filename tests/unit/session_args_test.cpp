@@ -1,0 +1,43 @@
+// The game's command line: the replay options, --classic before any of them,
+// and what it refuses.
+#include "loop/session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SessionArgs, ClassicGoesFirstAndTakesEveryOtherOptionAfterIt) {
+    struct Case {
+        std::vector<std::string> args;
+        SessionArgs result;
+        bool classic;
+        ReplayMode recorder;
+    } cases[] = {
+        {{}, SessionArgs::RUN, false, ReplayMode::OFF},
+        {{"--classic"}, SessionArgs::RUN, true, ReplayMode::OFF},
+        {{"--classic", "--play", "a.kwr"}, SessionArgs::RUN, true, ReplayMode::PLAY},
+        {{"--record", "a.kwr"}, SessionArgs::RUN, false, ReplayMode::RECORD},
+        {{"--classic", "--help"}, SessionArgs::HELP, true, ReplayMode::OFF},
+        {{"--play", "a.kwr", "--classic"}, SessionArgs::BAD, false, ReplayMode::OFF},
+        {{"--classic", "--classic"}, SessionArgs::BAD, true, ReplayMode::OFF},
+        {{"--classic", "a.kwr"}, SessionArgs::BAD, true, ReplayMode::OFF},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> words = {"kerbwick"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char *> argv;
+        for (std::string &w : words) argv.push_back(&w[0]);
+        SessionOptions o;
+        SessionArgs r = session_options_from_args(static_cast<int>(argv.size()), argv.data(), o);
+        std::string line;
+        for (const std::string &w : c.args) line += w + " ";
+        EXPECT_EQ(r, c.result) << line;
+        EXPECT_EQ(o.classic, c.classic) << line;
+        if (r == SessionArgs::RUN) EXPECT_EQ(o.recorder, c.recorder) << line;
+    }
+}
+
+}  // namespace
