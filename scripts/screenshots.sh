@@ -176,6 +176,34 @@ store "$work/paused.png" paused.png
 store "$work/help.png" help.png
 store "$work/help2.png" help2.png
 
+# A caption over the road (a robber has just taken both notes, the meters
+# warn), and the game-over screen that says why.
+cat >"$work/told.txt" <<SCRIPT
+seed 3
+set energy 2
+set alcohol 2
+set player_x 3000
+pass 1
+set walker_side 2
+set walker_kind 1
+set walker_active 1
+set walker_hostility 0
+set walker_push 0
+set walker_rect.x 3040
+set warning_beat 0
+pass 2
+screenshot $work/caption.png
+set money 35
+pass 1
+set energy 0
+set alcohol 0
+wait_shot $work/game_over.png n
+pass 1
+SCRIPT
+(cd "$build" && ./kerbwick-scenario "$work/told.txt" >/dev/null)
+store "$work/caption.png" caption.png
+store "$work/game_over.png" game_over.png
+
 # The title, from the real game in a virtual display: the frame it shows
 # when it ends (KERBWICK_LAST_FRAME), ended once it says the title shows.
 mkfifo "$work/displayfd"
