@@ -24,6 +24,7 @@ METER_LABELS = (16 + 10, 303 + 62, 120, 34)
 PAUSED_NEW = (16 + 282, 303 + 114, 208, 52)
 PAUSED_CLASSIC = ((640 - 208) // 2, 16, 208, 52)
 BELOW_GAME_OVER_TEXT = (0, 230, 640, 250)
+ABOVE_GAME_OVER_TEXT = (0, 0, 640, 178)  # its text is drawn from row 180
 
 
 def check(ok, what):
@@ -125,6 +126,8 @@ b = run("game_over", script, True) + "_over.png"
 differ_only_in("game over", a, b, [BELOW_GAME_OVER_TEXT])
 x, y, w, h = BELOW_GAME_OVER_TEXT
 check(same(crop(b, BELOW_GAME_OVER_TEXT, b + ".s.png"), black(w, h)), "classic game over: black under the text")
+check(same(crop(b, ABOVE_GAME_OVER_TEXT, b + ".u.png"), black(640, ABOVE_GAME_OVER_TEXT[3])),
+      "classic game over: black above the text")
 
 # ---- the PAUSED plate: over the panel's name plate, or high over the street
 script = "pass 5\nkey p\npass 2\nscreenshot SHOT_paused.png\n"
