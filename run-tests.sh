@@ -4,4 +4,5 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/setup.sh" "$root/build"
 cd "$root/build"
-ctest --output-on-failure -j"$(nproc)"
+# The Windows build's checks (label windows) run from scripts/windows-tests.sh.
+ctest --output-on-failure -j"$(nproc)" -LE '^windows$'

@@ -57,8 +57,14 @@ add_custom_command(OUTPUT ${ico}
   COMMAND ${KERBWICK_CONVERT} ${ico_sources} ${ico}
   DEPENDS ${ico_sources}
   VERBATIM)
-file(WRITE ${CMAKE_BINARY_DIR}/kerbwick.rc "1 ICON \"kerbwick.ico\"\n")
-set_source_files_properties(${CMAKE_BINARY_DIR}/kerbwick.rc PROPERTIES OBJECT_DEPENDS ${ico})
+# Every program's manifest (dist/windows/kerbwick.manifest) makes UTF-8 its
+# ANSI code page: a path outside the system's code page (a profile folder in
+# Cyrillic or Japanese) reaches fopen and the command line whole.
+set(manifest ${CMAKE_SOURCE_DIR}/dist/windows/kerbwick.manifest)
+file(WRITE ${CMAKE_BINARY_DIR}/kerbwick.rc "1 ICON \"kerbwick.ico\"\n1 24 \"${manifest}\"\n")
+set_source_files_properties(${CMAKE_BINARY_DIR}/kerbwick.rc PROPERTIES OBJECT_DEPENDS "${ico};${manifest}")
+file(WRITE ${CMAKE_BINARY_DIR}/utf8.rc "1 24 \"${manifest}\"\n")
+set_source_files_properties(${CMAKE_BINARY_DIR}/utf8.rc PROPERTIES OBJECT_DEPENDS ${manifest})
 
 # The game: a console program, so that --verify and the start-up messages
 # are seen where it was started from, as on Linux.
@@ -82,7 +88,7 @@ add_library(kerbwick_headless STATIC tests/scenario/headless.cpp tests/scenario/
 target_include_directories(kerbwick_headless PUBLIC tests/scenario)
 target_link_libraries(kerbwick_headless PUBLIC kerbwick_core)
 
-add_executable(kerbwick-scenario tests/scenario/scenario_main.cpp)
+add_executable(kerbwick-scenario tests/scenario/scenario_main.cpp ${CMAKE_BINARY_DIR}/utf8.rc)
 target_link_libraries(kerbwick-scenario PRIVATE kerbwick_headless)
 
 set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
@@ -96,6 +102,6 @@ file(GLOB UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
 list(REMOVE_ITEM UNIT_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/unit/floors_test.cpp
   ${CMAKE_SOURCE_DIR}/tests/unit/gamepad_plug_test.cpp)
-add_executable(kerbwick-unit ${UNIT_SOURCES})
+add_executable(kerbwick-unit ${UNIT_SOURCES} ${CMAKE_BINARY_DIR}/utf8.rc)
 target_link_libraries(kerbwick-unit PRIVATE kerbwick_headless gtest gtest_main)
 target_compile_definitions(kerbwick-unit PRIVATE KERBWICK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -12,10 +12,12 @@ native="${1:-$root/build}"
 web="${2:-$root/build-web}"
 shift $(($# < 2 ? $# : 2))
 
-packages=(chromium xvfb xauth xdotool imagemagick python3)
+packages=(chromium xvfb xauth xdotool imagemagick python3 python3-pil)
 "$root/scripts/apt-install.sh" --missing "${packages[@]}" >&2
 for program in kerbwick kerbwick-scenario; do
     [ -x "$native/$program" ] || { echo "web-tests: no $native/$program: build the native game and its tests first" >&2; exit 2; }
 done
 "$root/scripts/web-build.sh" "$web" >/dev/null
-exec python3 "$root/tests/web/web_checks.py" "$native" "$web" "$@"
+# Debian's interpreter, which has python3-pil (tests/lib/check_tools.py compares pictures with it)
+python=/usr/bin/python3; [ -x "$python" ] || python=python3
+exec "$python" "$root/tests/web/web_checks.py" "$native" "$web" "$@"

@@ -1,43 +1,163 @@
 # What the checks of the other builds against the native game share
-# (tests/web/web_checks.py, tests/windows/windows_checks.py): comparing
-# pictures, a virtual display, reading a replay's items, a replay's script
-# with screenshots, and the native game's verdict on a replay.
-import os, re, subprocess, time
+# (tests/windows/test_windows.py, the browser's checks under tests/web):
+#
+#   differing_pixels(a, b)       how many pixels of two pictures differ
+#   colours(png)                 how many colours a picture shows
+#   Xvfb(size, base_env)         a virtual display (tests/lib/xvfb.sh), as a
+#                                context: .env holds its DISPLAY
+#   wait_for(test, seconds, what)  polls test() until true; an AssertionError
+#                                naming `what` when the time runs out
+#   Screens(path)                the screens a game says it shows (the file
+#                                named by KERBWICK_REPORT): .now(), .wait(name)
+#   replay_dump(path)            the native game's --dump of a replay: its
+#                                header and items, read by the game itself
+#   replay_items(data, values)   the items of a replay's bytes, from the dump
+#   native_verify(native, path)  the native --verify: its status and line
+#   shots_script(...)            a replay's script with screenshots
+#   key_walked_him(...)          whether a recorded key walked the player
+#
+# Pictures are compared with Python's imaging library (Debian's python3-pil).
+# The native build is $KERBWICK_NATIVE_BUILD, or build/ beside the sources.
+import os, re, subprocess, tempfile, time
+
+from PIL import Image, ImageChops
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
+NATIVE = os.environ.get("KERBWICK_NATIVE_BUILD") or os.path.join(ROOT, "build")
+
+# The kinds of a replay's items and the keys, as --dump names them.
+TICK, EMPTY, EVENT, PASS, CHECK, END, FINAL = "tick", "empty", "event", "pass", "check", "end", "final"
+KEY_LEFT, KEY_RIGHT, EVENT_OTHER = "left", "right", "other"
 
 
 def differing_pixels(a, b):
-    """How many pixels of two pictures differ (ImageMagick's AE); -1 when
-    they cannot be compared: another size, or not a picture."""
-    r = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
+    """How many pixels of two pictures differ (in any colour); -1 when they
+    cannot be compared: another size, or not a picture."""
     try:
-        return int(float(r.stderr.split()[0]))
-    except (ValueError, IndexError):
+        pa, pb = Image.open(a).convert("RGB"), Image.open(b).convert("RGB")
+    except OSError:
         return -1
+    if pa.size != pb.size:
+        return -1
+    bands = [band.point(lambda v: 255 if v else 0) for band in ImageChops.difference(pa, pb).split()]
+    return ImageChops.lighter(ImageChops.lighter(bands[0], bands[1]), bands[2]).histogram()[255]
+
+
+def colours(png):
+    """How many colours a picture shows (0 when it is none)."""
+    try:
+        return len(Image.open(png).convert("RGB").getcolors(1 << 24))
+    except OSError:
+        return 0
+
+
+def wait_for(test, seconds, what, every=0.05):
+    """Polls test() until it is true, at most `seconds`; its last value.
+    The limit is generous: running out of it is a failure."""
+    end = time.monotonic() + seconds
+    while True:
+        got = test()
+        if got:
+            return got
+        if time.monotonic() > end:
+            raise AssertionError(f"{what}: not within {seconds} s")
+        time.sleep(every)
 
 
 class Xvfb:
-    """A virtual display of `size`, 24 bits; env holds `base_env` (the
-    process's own by default) with its DISPLAY. Displays from `first` on."""
-    def __init__(self, size="640x480", base_env=None, first=300):
-        self.size, self.base_env, self.first = size, base_env, first
+    """A virtual display of `size`, 24 bits, on a number it picks itself
+    (tests/lib/xvfb.sh); env holds `base_env` (the process's own by
+    default) with its DISPLAY."""
+    def __init__(self, size="640x480", base_env=None):
+        self.size, self.base_env = size, base_env
 
     def __enter__(self):
-        n = self.first + os.getpid() % 300
-        while os.path.exists(f"/tmp/.X{n}-lock"):
-            n += 1
-        display = f":{n}"
-        self.proc = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{self.size}x24", "-nolisten", "tcp"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.env = dict(self.base_env if self.base_env is not None else os.environ, DISPLAY=display)
-        for _ in range(100):
-            if subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True).returncode == 0:
-                break
-            time.sleep(0.1)
+        self.proc = subprocess.Popen([os.path.join(HERE, "xvfb.sh"), self.size], stdout=subprocess.PIPE, text=True)
+        number = self.proc.stdout.readline().strip()
+        if not number.isdigit():
+            self.proc.kill()
+            raise AssertionError(f"Xvfb did not start ({number!r})")
+        self.env = dict(self.base_env if self.base_env is not None else os.environ, DISPLAY=f":{number}")
         return self
 
     def __exit__(self, *exc):
         self.proc.terminate()
         self.proc.wait()
+
+
+class Screens:
+    """The screens a game says it shows, one a line, in the file that
+    KERBWICK_REPORT names ("title", "street", "paused", "help", "window",
+    "black", "game over")."""
+    def __init__(self, path):
+        self.path = path
+
+    def all(self):
+        try:
+            return open(self.path).read().split("\n")[:-1]
+        except OSError:
+            return []
+
+    def now(self):
+        seen = self.all()
+        return seen[-1] if seen else None
+
+    def wait(self, name, seconds=120, alive=None):
+        """Until the game shows `name` and has said so (the picture is on the
+        screen then); `alive`, a Popen, must not end meanwhile."""
+        def shown():
+            if alive is not None and alive.poll() is not None:
+                raise AssertionError(f"the game ended (status {alive.returncode}) before the {name}; "
+                                     f"it showed {self.all()}")
+            return self.now() == name
+        wait_for(shown, seconds, f"the {name} (the game showed {self.all()})")
+
+
+class Dump:
+    """A replay as the native game reads it: header (name to text) and items
+    (at, kind, value, tag): value a number, a key's name or None."""
+    def __init__(self, text):
+        self.header, self.items = {}, []
+        for line in text.splitlines():
+            m = re.match(r"(\d+) (\w+)(?: (\S+))? tag=0x([0-9a-f]{2})$", line)
+            if m:
+                value = m.group(3)
+                self.items.append((int(m.group(1)), m.group(2), int(value) if value and value.isdigit() else value,
+                                   int(m.group(4), 16)))
+            elif " " in line:
+                name, value = line.split(" ", 1)
+                self.header[name] = value
+
+    def tag_of(self, kind, value):
+        """The tag byte of an item of that kind and value in this replay, or None."""
+        return next((tag for _, k, v, tag in self.items if k == kind and v == value), None)
+
+
+def replay_dump(path, native=None):
+    """The native game's --dump of the replay at `path`: a Dump; an
+    AssertionError when the game reads no replay there."""
+    r = subprocess.run([os.path.join(native or NATIVE, "kerbwick"), "--dump", path], capture_output=True,
+                       text=True, timeout=600)
+    if r.returncode != 0:
+        raise AssertionError(f"--dump {path}: status {r.returncode}: {r.stdout.strip()}")
+    return Dump(r.stdout)
+
+
+def replay_items(data, values=False, native=None):
+    """(offset, kind, key) of every item of a replay's bytes, as the native
+    game reads them (key: an event's key name, else None); with values,
+    (offset, kind, key, value), the value a TICK's clock difference."""
+    with tempfile.NamedTemporaryFile(suffix=".kwr") as f:
+        f.write(data)
+        f.flush()
+        dump = replay_dump(f.name, native)
+    out = []
+    for at, kind, value, _ in dump.items:
+        key = value if kind == EVENT else None
+        number = value if isinstance(value, int) else 0
+        out.append((at, kind, key, number) if values else (at, kind, key))
+    return out
 
 
 def native_verify(native, path):
@@ -71,60 +191,21 @@ def shots_script(script, passes, out_dir, prefix):
     return path
 
 
-# A replay's items (src/platform/replay.h): a tag byte each, the kind in its top
-# three bits and a small value in the low five, some followed by varints. An
-# event's small value is the key (GameKey's number), or 17 for an event of no
-# kind.
-TICK, EMPTY, EVENT, PASS, CHECK, END, FINAL = range(7)
-KEY_LEFT, KEY_RIGHT, EVENT_OTHER = 3, 4, 17
-
-
-def replay_items(data, values=False):
-    """(offset, kind, small) of every item of a replay's bytes; with values,
-    (offset, kind, small, value), the value a TICK's clock difference."""
-    pos = 4  # the magic
-    def varint():
-        nonlocal pos
-        v, shift = 0, 0
-        while True:
-            b = data[pos]
-            pos += 1
-            v |= (b & 0x7F) << shift
-            shift += 7
-            if b < 0x80:
-                return v
-    varint()  # format
-    pos += varint()  # the game's version
-    varint()  # seed
-    varint()  # fields
-    varint(), varint()  # field hash, checkpoint interval
-    items = []
-    while pos < len(data):
-        at, tag = pos, data[pos]
-        pos += 1
-        kind, small = tag >> 5, tag & 31
-        value = small if kind == TICK else 0
-        if kind == TICK and small == 31:
-            value = 31 + varint()
-        elif kind == END:
-            varint()
-        elif kind in (CHECK, FINAL):
-            varint(), varint()
-            for _ in range(varint()):
-                varint(), varint()
-        items.append((at, kind, small, value) if values else (at, kind, small))
-    return items
-
-
 def key_walked_him(native, data, key, path):
     """Whether a recorded key walked the player: the recording `data` with
-    every press of `key` turned into an event of no kind, written to `path`,
-    must no longer verify natively, the player found elsewhere. The presses
-    counted, whether he walked, and the native game's line."""
-    presses = [at for at, kind, small in replay_items(data) if kind == EVENT and small == key]
+    every press of `key` ("left", "right") turned into an event of no kind,
+    written to `path`, must no longer verify natively, the player found
+    elsewhere. The presses counted, whether he walked, and the native
+    game's line."""
+    open(path, "wb").write(data)
+    dump = replay_dump(path, native)
+    presses = [at for at, kind, value, _ in dump.items if kind == EVENT and value == key]
+    other = dump.tag_of(EVENT, EVENT_OTHER)
+    if other is None:
+        return len(presses), False, "the recording holds no event of no kind to put in the key's place"
     altered = bytearray(data)
     for at in presses:
-        altered[at] = EVENT << 5 | EVENT_OTHER
+        altered[at] = other
     open(path, "wb").write(altered)
     status, line = native_verify(native, path)
     moved = status == 1 and re.search(r"\b(player_x|speed_x|moving)\b", line) is not None
