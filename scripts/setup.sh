@@ -11,7 +11,7 @@ packages=(
   libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
   fonts-dejavu-core libcairo2-dev libpng-dev libgtest-dev
   xvfb xauth xdotool imagemagick x11-utils jwm
-  dpkg-dev lintian desktop-file-utils appstream man-db python3
+  dpkg-dev lintian desktop-file-utils appstream man-db python3 python3-pil python3-pytest
 )
 "$root/scripts/apt-install.sh" --missing "${packages[@]}"
 
