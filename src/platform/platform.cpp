@@ -13,6 +13,7 @@ uint32_t sdl_ticks() { return SDL_GetTicks(); }
 // A long wait in short steps, so that a signal or a lost display ends it at
 // once; the window's events are fetched meanwhile (and kept for the game).
 void sdl_delay(uint32_t ms) {
+    present::settle();  // no window event is handled while a frame is being sent
     uint32_t start = SDL_GetTicks();
     while (!end_flag()) {
         uint32_t gone = SDL_GetTicks() - start;
@@ -25,6 +26,7 @@ void sdl_delay(uint32_t ms) {
 void sdl_frame_wait() { SDL_Delay(20); }
 int sdl_poll(SDL_Event *ev) {
     pad::keep_open(window_pads());
+    present::settle();
     return SDL_PollEvent(ev);
 }
 void sdl_modal_idle() {}

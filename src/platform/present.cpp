@@ -1,11 +1,18 @@
 #include "platform/present.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
 #if !SDL_VERSION_ATLEAST(2, 0, 0)
 #include <dlfcn.h>  // the SDL 2 library under the compatibility layer
+// Under the layer, on X11, a thread of its own sends the frames (see Sender).
+#define KERBWICK_PRESENT_SENDER 1
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #else
 #include "platform/sdl2/sdl12_names.h"
 #endif
@@ -53,6 +60,23 @@ std::vector<Band> changed_bands(const uint32_t *now, int now_pitch, const uint32
     return bands;
 }
 
+namespace {
+
+// Three copies of each pixel: four pixels at a time, written as twelve in one
+// go, which compilers turn into a few shuffles and wide stores (one pixel at
+// a time, a stride of three defeats them, and 3x cost almost what 4x did).
+void enlarge_row3(const uint32_t *s, uint32_t *d, int n) {
+    int x = 0;
+    for (; x + 4 <= n; x += 4, d += 12) {
+        const uint32_t a = s[x], b = s[x + 1], c = s[x + 2], e = s[x + 3];
+        const uint32_t twelve[12] = {a, a, a, b, b, b, c, c, c, e, e, e};
+        std::memcpy(d, twelve, sizeof twelve);
+    }
+    for (; x < n; ++x, d += 3) d[0] = d[1] = d[2] = s[x];
+}
+
+}  // namespace
+
 void enlarge(const uint32_t *src, int src_pitch, uint32_t *dst, int dst_pitch, const Band &b, int scale, int ox,
              int oy) {
     const int n = b.x1 - b.x0;
@@ -67,9 +91,7 @@ void enlarge(const uint32_t *src, int src_pitch, uint32_t *dst, int dst_pitch, c
         case 2:
             for (int x = 0; x < n; ++x, d += 2) d[0] = d[1] = s[x];
             break;
-        case 3:
-            for (int x = 0; x < n; ++x, d += 3) d[0] = d[1] = d[2] = s[x];
-            break;
+        case 3: enlarge_row3(s, d, n); break;
         case 4:
             for (int x = 0; x < n; ++x, d += 4) d[0] = d[1] = d[2] = d[3] = s[x];
             break;
@@ -101,13 +123,24 @@ struct Surface2 {
 struct Rect2 {
     int x, y, w, h;
 };
+using Filter2 = int(SDLCALL *)(void *, void *);
 constexpr uint32_t kWindowEvent2 = 0x200;
 enum : uint8_t { kShown = 1, kExposed = 3, kResized = 5, kSizeChanged = 6, kMaximized = 8, kRestored = 9 };
+
+// One frame's sending: the bands of the picture last sent (`shown`) to put,
+// enlarged, into the window's framebuffer `ws`, and whether the window is
+// cleared and sent whole.
+struct Job {
+    Surface2 *ws = nullptr;
+    std::vector<Band> bands;
+    bool whole = false;
+};
 
 struct Window {
     void *window = nullptr;
     Surface2 *(*surface)(void *) = nullptr;
     int (*update)(void *, const Rect2 *, int) = nullptr;
+    int (*get_filter)(Filter2 *, void **) = nullptr;  // SDL_GetEventFilter
     bool on = false;
     bool whole = true;  // the next frame is sent whole
     Surface2 *last = nullptr;
@@ -118,6 +151,9 @@ struct Window {
 };
 
 Window g_win;
+// Set by the window's events (a watch, on the thread that fetches them): the
+// next frame is sent whole. Read and cleared by the main thread.
+std::atomic<bool> g_repaint{false};
 
 [[maybe_unused]] int SDLCALL watch(void *, void *event) {
     const uint8_t *e = static_cast<const uint8_t *>(event);
@@ -130,7 +166,7 @@ Window g_win;
     case kResized:
     case kSizeChanged:
     case kMaximized:
-    case kRestored: g_win.whole = true; break;
+    case kRestored: g_repaint = true; break;
     default: break;
     }
     return 1;
@@ -148,23 +184,167 @@ int SDLCALL watch_sdl2(void *user, SDL_Event *event) { return watch(user, event)
     return false;
 }
 
-// Sends the bands of `src` (the screen or the picture last sent) to the window.
-void send(const uint32_t *src, int src_pitch, const std::vector<Band> &bands, Surface2 *ws) {
+void clear(Surface2 *ws) {
+    for (int y = 0; y < ws->h; ++y) std::memset(static_cast<uint8_t *>(ws->pixels) + y * ws->pitch, 0, ws->w * 4u);
+}
+
+// Does a job: the bands of `shown`, enlarged into the framebuffer, sent to
+// the display (SDL's X11 framebuffer puts each rectangle, then waits for the
+// X server to have taken them all).
+void send(const Job &job) {
+    Surface2 *ws = job.ws;
+    if (job.whole) clear(ws);
     int scale = scale_for(ws->w, ws->h);
     int ox = (ws->w - 640 * scale) / 2, oy = (ws->h - 480 * scale) / 2;
     uint32_t *dst = static_cast<uint32_t *>(ws->pixels);
     int dst_pitch = ws->pitch / 4;
     std::vector<Rect2> rects;
-    for (const Band &b : bands) {
-        enlarge(src, src_pitch, dst, dst_pitch, b, scale, ox, oy);
+    for (const Band &b : job.bands) {
+        enlarge(g_win.shown.data(), 640, dst, dst_pitch, b, scale, ox, oy);
         rects.push_back(Rect2{ox + b.x0 * scale, oy + b.y0 * scale, (b.x1 - b.x0) * scale, (b.y1 - b.y0) * scale});
-        g_win.counts.rows += static_cast<uint64_t>(b.y1 - b.y0);
     }
-    if (g_win.whole) rects.assign(1, Rect2{0, 0, ws->w, ws->h});
+    if (job.whole) rects.assign(1, Rect2{0, 0, ws->w, ws->h});
     if (!rects.empty()) g_win.update(g_win.window, rects.data(), static_cast<int>(rects.size()));
-    ++g_win.counts.frames;
-    if (g_win.whole) ++g_win.counts.full;
-    g_win.whole = false;
+}
+
+#ifdef KERBWICK_PRESENT_SENDER
+// The sender: a thread that does each frame's job while the game goes on.
+//
+// Who touches what. The main thread hands over a job in frame(), after it
+// has waited for the last one to be done, has asked SDL for the framebuffer
+// and has copied the changed rows into `shown`. From the hand-over until the
+// main thread next waits (settle()), the sender alone touches `shown` and the
+// window's framebuffer, and it alone talks to SDL's window (the X library is
+// thread-safe: SDL starts its threads support before it opens the display).
+// Everything else that could touch them waits for the sender first:
+// - frame() and refresh() wait on entry, before SDL_GetWindowSurface (which
+//   frees the old framebuffer and builds another when the window changed
+//   size), before reading or writing `shown` and before SDL_Flip.
+// - The platform waits before it fetches the window's events (sdl_delay,
+//   sdl_poll), so that no event is handled while the sender works, and
+//   before it toggles fullscreen.
+// - Events fetched anywhere else: our event filter, which SDL calls before
+//   every watch (the renderer's, which on a size change builds the new
+//   framebuffer at once, among them), waits for the sender on every window
+//   event. Where the filter is not ours (someone set another since), frames
+//   are sent on the main thread, as before.
+// - An expose or a size change while the sender works only asks for a whole
+//   repaint (g_repaint), taken by the next frame after it has waited: the
+//   job in flight finishes as it was given.
+// - The game ending: open() registers stop() with atexit after SDL_Quit was
+//   registered, so it runs first: the sender finishes its job and the thread
+//   is joined before SDL closes the window (and before the static objects
+//   are destroyed). A new open() waits for the sender too.
+// - The display lost: the X library calls the game's fatal-error handler on
+//   whichever thread meets the closed connection, and it ends the process at
+//   once (_exit); nobody waits on the dead connection.
+// The hand-over is a mutex, a condition variable and a flag (busy): the
+// sender sleeps until there is a job, the main thread sleeps (rarely: a job
+// takes a millisecond or two of the pass's 20 ms) until it is done.
+class Sender {
+public:
+    // Hands a job over; the caller has waited for the last one. False when no
+    // thread could be started (the caller then does the job itself).
+    bool start(Job &job) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!thread_.joinable() && !launch()) return false;
+        std::swap(job_, job);
+        busy_ = true;
+        lock.unlock();
+        wake_.notify_all();
+        return true;
+    }
+    // Returns when the sender is idle.
+    void settle() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return !busy_; });
+    }
+    void stop() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return !busy_; });
+        quit_ = true;
+        lock.unlock();
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+        quit_ = false;
+    }
+
+private:
+    bool launch() {
+        try {
+            thread_ = std::thread([this] { run(); });
+        } catch (const std::system_error &) {
+            return false;
+        }
+        return true;
+    }
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return busy_ || quit_; });
+            if (!busy_) return;
+            lock.unlock();
+            send(job_);
+            lock.lock();
+            busy_ = false;
+            wake_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    Job job_;
+    bool busy_ = false, quit_ = false;
+    std::thread thread_;
+};
+
+Sender g_sender;
+
+// The filter in front of the compatibility layer's own: waits for the
+// sender on every window event, then passes the event on.
+Filter2 g_next_filter = nullptr;
+void *g_next_user = nullptr;
+int SDLCALL guard(void *, void *event) {
+    uint32_t type;
+    std::memcpy(&type, event, sizeof type);
+    if (type == kWindowEvent2) g_sender.settle();
+    return g_next_filter ? g_next_filter(g_next_user, event) : 1;
+}
+
+// Whether the guard is still the filter SDL calls first.
+bool guarded() {
+    Filter2 f = nullptr;
+    void *user = nullptr;
+    return g_win.get_filter && g_win.get_filter(&f, &user) != 0 && f == guard;
+}
+
+void stop_sender() { g_sender.stop(); }
+
+// Puts the guard in front of the filter already set, and the sender's end
+// before SDL's.
+void guard_window(void *sdl2) {
+    g_win.get_filter = reinterpret_cast<int (*)(Filter2 *, void **)>(dlsym(sdl2, "SDL_GetEventFilter"));
+    auto set_filter = reinterpret_cast<void (*)(Filter2, void *)>(dlsym(sdl2, "SDL_SetEventFilter"));
+    if (!g_win.get_filter || !set_filter) return;
+    Filter2 f = nullptr;
+    void *user = nullptr;
+    g_win.get_filter(&f, &user);
+    if (f != guard) {
+        g_next_filter = f;
+        g_next_user = user;
+        set_filter(guard, nullptr);
+    }
+    static bool stop_registered = false;
+    if (!stop_registered) stop_registered = atexit(stop_sender) == 0;
+}
+#endif
+
+// Hands the job to the sender where it may take it; does it here otherwise.
+void dispatch(Job &job) {
+#ifdef KERBWICK_PRESENT_SENDER
+    if (guarded() && g_sender.start(job)) return;
+#endif
+    send(job);
 }
 
 // The window's framebuffer, when the picture fits it; null otherwise.
@@ -178,14 +358,30 @@ Surface2 *framebuffer() {
     return ws;
 }
 
-void clear(Surface2 *ws) {
-    for (int y = 0; y < ws->h; ++y) std::memset(static_cast<uint8_t *>(ws->pixels) + y * ws->pitch, 0, ws->w * 4u);
+void take_repaint_request() {
+    if (g_repaint.exchange(false)) g_win.whole = true;
+}
+
+// Counts a job about to be done and notes that the window is whole again.
+void count(const Job &job) {
+    for (const Band &b : job.bands) g_win.counts.rows += static_cast<uint64_t>(b.y1 - b.y0);
+    ++g_win.counts.frames;
+    if (job.whole) ++g_win.counts.full;
+    g_win.whole = false;
 }
 
 }  // namespace
 
+void settle() {
+#ifdef KERBWICK_PRESENT_SENDER
+    g_sender.settle();
+#endif
+}
+
 bool open(SDL_Surface *screen) {
+    settle();
     g_win = Window();
+    g_repaint = false;
 #ifdef __EMSCRIPTEN__
     (void)screen;
     return false;  // the page shows the canvas at its own size
@@ -217,6 +413,7 @@ bool open(SDL_Surface *screen) {
     g_win.update = reinterpret_cast<int (*)(void *, const Rect2 *, int)>(dlsym(sdl2, "SDL_UpdateWindowSurfaceRects"));
     auto add_watch = reinterpret_cast<void (*)(int(SDLCALL *)(void *, void *), void *)>(dlsym(sdl2, "SDL_AddEventWatch"));
     g_win.window = get_window();
+    guard_window(sdl2);
     dlclose(sdl2);  // loaded by the layer for the life of the process
 #endif
     if (!g_win.surface || !g_win.update || !add_watch || !g_win.window) return false;
@@ -241,6 +438,8 @@ void frame(SDL_Surface *screen) {
         return;
     }
     if (!screen) return;
+    settle();  // the sender is done with `shown` and the framebuffer
+    take_repaint_request();
     Surface2 *ws = framebuffer();
     if (!ws) {  // smaller than the picture: the layer shrinks it
         SDL_Flip(screen);
@@ -249,28 +448,34 @@ void frame(SDL_Surface *screen) {
     }
     const uint32_t *now = static_cast<const uint32_t *>(screen->pixels);
     const int pitch = screen->pitch / 4;
-    std::vector<Band> bands;
-    if (g_win.whole || !g_win.have_shown) {
-        g_win.whole = true;
-        clear(ws);
-        bands.push_back(Band{0, 480, 0, 640});
-    } else {
-        bands = changed_bands(now, pitch, g_win.shown.data(), 640, 640, 480);
-    }
-    for (const Band &b : bands)
+    Job job;
+    job.ws = ws;
+    job.whole = g_win.whole || !g_win.have_shown;
+    if (job.whole)
+        job.bands.push_back(Band{0, 480, 0, 640});
+    else
+        job.bands = changed_bands(now, pitch, g_win.shown.data(), 640, 640, 480);
+    for (const Band &b : job.bands)
         for (int y = b.y0; y < b.y1; ++y)
             std::memcpy(&g_win.shown[static_cast<size_t>(y) * 640 + b.x0], now + static_cast<size_t>(y) * pitch + b.x0,
                         static_cast<size_t>(b.x1 - b.x0) * 4);
     g_win.have_shown = true;
-    send(now, pitch, bands, ws);
+    count(job);
+    if (!job.bands.empty()) dispatch(job);
 }
 
 void refresh() {
     if (!g_win.on || !g_win.have_shown) return;
+    settle();
+    take_repaint_request();
     Surface2 *ws = framebuffer();
     if (!ws || !g_win.whole) return;
-    clear(ws);
-    send(g_win.shown.data(), 640, {Band{0, 480, 0, 640}}, ws);
+    Job job;
+    job.ws = ws;
+    job.whole = true;
+    job.bands.push_back(Band{0, 480, 0, 640});
+    count(job);
+    send(job);
 }
 
 Counts counts() { return g_win.counts; }

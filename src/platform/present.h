@@ -10,6 +10,11 @@
 // itself: only the rows that changed since the last frame are enlarged and
 // sent. Everywhere else (another video driver, another renderer or scale
 // method chosen by the player, a real SDL 1.2) SDL_Flip presents as before.
+//
+// On X11 the enlarging and the sending (the X server takes the rows while
+// the game waits) are done by a thread of their own, during the pass's wait:
+// frame() only finds and copies the changed rows. present.cpp says who may
+// touch what when (the Sender).
 #pragma once
 
 #include <SDL.h>
@@ -52,6 +57,9 @@ void frame(SDL_Surface *screen);
 // Shows the last frame again, whole, if the window changed size or was
 // uncovered since (a modal screen waits without presenting).
 void refresh();
+// Returns when the last frame has been sent: call it before fetching the
+// window's events or changing the window (fullscreen).
+void settle();
 // What the last frames cost: rows of the picture sent, frames sent.
 struct Counts {
     uint64_t frames = 0, rows = 0, full = 0;

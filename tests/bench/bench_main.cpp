@@ -14,6 +14,12 @@
 // rows of the picture each frame sent. --layer leaves the presenting to the
 // compatibility layer (SDL_Flip), as the game did before it enlarged its
 // picture itself, for comparison.
+//
+// kerbwick-bench --enlarge: the window's enlarging alone, in memory, at 1x to
+// 4x: the whole picture, and the street's changing rows of a walk (rows 80 to
+// 330), each into a buffer of the window's size; the median of many rounds,
+// and the time per million pixels written, which is what a scale's loop
+// costs whatever its size.
 #include "headless.h"
 #include "scenario.h"
 
@@ -230,9 +236,46 @@ int window_bench(const std::string &route) {
     return 0;
 }
 
+// The enlarging at one scale: the median time of `rounds` enlargements of
+// the band, in milliseconds.
+double enlarge_ms(const std::vector<uint32_t> &picture, std::vector<uint32_t> &window, int scale,
+                  const present::Band &band, int rounds) {
+    std::vector<double> ms;
+    for (int r = 0; r < rounds; ++r) {
+        Clock::time_point a = Clock::now();
+        present::enlarge(picture.data(), 640, window.data(), 640 * scale, band, scale, 0, 0);
+        ms.push_back(micros(a, Clock::now()) / 1000.0);
+    }
+    return percentile(ms, 0.5);
+}
+
+int enlarge_bench() {
+    std::vector<uint32_t> picture(640u * 480u);
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint32_t>(i * 2654435761u) >> 8;
+    const present::Band whole{0, 480, 0, 640}, street{80, 330, 0, 640};
+    printf("scale  whole picture            street rows (250)\n");
+    for (int scale = 1; scale <= 4; ++scale) {
+        std::vector<uint32_t> window(640u * 480u * scale * scale);
+        const double pixels = 640.0 * scale * scale;  // a row of the picture, enlarged
+        double w = enlarge_ms(picture, window, scale, whole, 200);
+        double s = enlarge_ms(picture, window, scale, street, 200);
+        for (size_t i = 0; i < window.size(); i += 997) {  // the enlarging is checked, not only timed
+            size_t X = i % (640u * scale), Y = i / (640u * scale);
+            if (window[i] != picture[(Y / scale) * 640 + X / scale]) {
+                printf("%dx: wrong pixel at %zu,%zu\n", scale, X, Y);
+                return 1;
+            }
+        }
+        printf("%dx     %6.3f ms (%5.3f ms/Mpx)   %6.3f ms (%5.3f ms/Mpx)\n", scale, w, w * 1e6 / (pixels * 480),
+               s, s * 1e6 / (pixels * 250));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
+    if (argc > 1 && strcmp(argv[1], "--enlarge") == 0) return enlarge_bench();
     bool window = argc > 1 && strcmp(argv[1], "--window") == 0;
     if (window) {
         --argc;

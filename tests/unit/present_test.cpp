@@ -34,6 +34,7 @@ TEST(Present, EnlargingCopiesEachPixelIntoAWholeSquare) {
     } cases[] = {
         {{0, sh, 0, sw}, 1, 0, 0}, {{0, sh, 0, sw}, 2, 0, 0}, {{0, sh, 0, sw}, 3, 5, 2},
         {{2, 5, 3, 11}, 4, 1, 3},  {{8, 9, 12, 13}, 5, 0, 0}, {{4, 4, 0, sw}, 2, 0, 0},  // an empty band
+        {{1, 7, 2, 9}, 3, 1, 0},   {{3, 4, 5, 8}, 3, 0, 4},  // 3x by fours, and what is left of a row
     };
     for (const Case &c : cases) {
         const int dw = sw * c.scale + c.ox + 2, dh = sh * c.scale + c.oy + 2;
