@@ -1,5 +1,7 @@
 #include "platform/report.h"
 
+#include "platform/present.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,7 @@ void report_screen(const char *screen) {
     }
     // each second of black is a line of its own
     if (!g_report || (strncmp(g_last, screen, sizeof g_last) == 0 && strcmp(screen, "black") != 0)) return;
+    present::settle();  // the frame is on the screen, not only handed to the thread that sends it
     snprintf(g_last, sizeof g_last, "%s", screen);
     fprintf(g_report, "%s\n", screen);
     fflush(g_report);

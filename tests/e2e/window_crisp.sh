@@ -2,8 +2,9 @@
 # The window's picture is the game's 640x480 picture enlarged by nearest
 # neighbour, pixel for pixel: the title at 1x, 2x (a 1920x1080 screen) and
 # 3x (asked for on a 2560x1440 screen); the street after a walk (the frames
-# sent row by row), paused, against the game's own copy of its screen; and
-# fullscreen on 1920x1080: 1280x960 in the middle, black all round.
+# sent row by row), paused, against the game's own copy of its screen;
+# fullscreen on 1920x1080: 1280x960 in the middle, black all round; and the
+# paused street so after fullscreen was switched three times during a walk.
 set -uo pipefail
 build="$1"
 source "$(dirname "$0")/lib/window.sh"
@@ -99,6 +100,40 @@ if wait_window && wait_screen title; then
   [ -n "${KERBWICK_SHOTS:-}" ] && cp "$work/root.png" "$KERBWICK_SHOTS/e2e_fullscreen_title.png"
 else fail "fullscreen: no window"; fi
 kill "$game" 2>/dev/null; ended_within 3000
+stop_x
+
+# Fullscreen switched on, off and on again while he walks (every frame sends
+# the street's rows, and each switch makes SDL build a new framebuffer for
+# the window): once paused, the screen is the game's screen at 2x in the
+# middle, black all round.
+width_now() { xwininfo -id "$win" 2>/dev/null | awk '/Width:/{print $2}'; }
+cat >"$work/walk_full.txt" <<EOF
+key left
+pass 250
+key p
+pass 5
+screenshot $work/street_full1.png
+pass 100000
+EOF
+start_x 1920x1080 wm
+start_game "$work/walk_full.log" "$build/kerbwick-scenario" --window "$work/walk_full.txt"
+if wait_window && wait_screen title && press Return && wait_screen street &&
+   press F11 && until_says 1920 width_now && press F11 && until_says 1280 width_now &&
+   press F11 && until_says 1920 width_now &&
+   wait_output "$work/walk_full.log" "pass 100000" && wait_screen paused; then
+  convert "$work/street_full1.png" -filter point -resize 200% "$work/street_full2.png"
+  convert -size 1920x1080 xc:black "$work/street_full2.png" -geometry +320+60 -composite "$work/want_street_full.png"
+  if shows "$work/want_street_full.png"; then
+    echo "ok   fullscreen switched three times during a walk: the paused street in the middle, pixel for pixel"
+  else
+    fail "fullscreen during a walk: $(compare -metric AE "$work/want_street_full.png" "$work/root.png" null: 2>&1) pixels differ"
+  fi
+  press Escape
+  ended_within 5000 && [ "$rc" -eq 0 ] || fail "Escape on the paused street in fullscreen: status $rc"
+else
+  fail "fullscreen during a walk: the switches or the paused street did not come"; cat "$work/walk_full.log"
+fi
+kill "$game" 2>/dev/null
 stop_x
 
 [ "$failures" -eq 0 ] && echo "ok" || exit 1
