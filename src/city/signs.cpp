@@ -15,10 +15,16 @@ void DrawBnames(SDL_Surface *target, SDL_Rect src, TTF_Font *sign_font, TTF_Font
     }
 }
 
+void paint_signs(const PlayState &play, const Pictures &pics) {
+    DrawBnames(pics.bg_day(), pics.full_rect, pics.sign_font, pics.text_font, pics.black, play.city);
+    DrawBnames(pics.bg_night(), pics.full_rect, pics.sign_font, pics.text_font, pics.night_sign_blue, play.city);
+}
+
+void signs_painted(PlayState &play) { play.signs_dirty = 0; }
+
 // Once per freshly loaded pair of backgrounds: black signs by day, blue by night.
 void sign_phase(GameState &g) {
     if (g.signs_dirty != 1) return;
-    DrawBnames(g.bg_day(), g.full_rect, g.sign_font, g.text_font, g.black, g.city);
-    DrawBnames(g.bg_night(), g.full_rect, g.sign_font, g.text_font, g.night_sign_blue, g.city);
-    g.signs_dirty = 0;
+    paint_signs(g, g);
+    signs_painted(g);  // kept on purpose: the painted signs lower a play flag
 }

@@ -25,9 +25,9 @@ constexpr int kRunBackSpeed = -200;
 constexpr int kSlideStart = 50;
 constexpr int kCompanionStreetX = 6860;
 
-bool enters_from_left(const GameState &g) { return g.walker_side > 5; }
+bool enters_from_left(const PlayState &g) { return g.walker_side > 5; }
 
-bool taxman_allowed(const GameState &g) { return g.city == CITY_ESPOO || g.city == CITY_KULOSAARI; }
+bool taxman_allowed(const PlayState &g) { return g.city == CITY_ESPOO || g.city == CITY_KULOSAARI; }
 
 // Each kind's picture, by WalkerKind.
 constexpr PictureId kKindPicture[WALKER_KIND_COUNT] = {
@@ -35,12 +35,12 @@ constexpr PictureId kKindPicture[WALKER_KIND_COUNT] = {
     PIC_TAXMAN,
 };
 
-SDL_Surface *kind_image(const GameState &g, int kind) {
+SDL_Surface *kind_image(const Pictures &g, int kind) {
     return kind >= 0 && kind < WALKER_KIND_COUNT ? g.picture[kKindPicture[kind]] : nullptr;
 }
 
 // The lady and every briefcase man are cut with the first briefcase man's table.
-const SpriteSheet &kind_sheet(const GameState &g, int kind) {
+const SpriteSheet &kind_sheet(const Pictures &g, int kind) {
     switch (kind) {
     case ROBBER: return g.robber_sheet;
     case POLICE: return g.police_sheet;
@@ -58,7 +58,7 @@ int kind_frame_width(int kind) {
     }
 }
 
-void set_kind_flags(GameState &g, int kind) {
+void set_kind_flags(PlayState &g, int kind) {
     g.walker_is_robber = kind == ROBBER ? 1 : 0;
     g.walker_is_police = kind == POLICE ? 1 : 0;
     g.walker_is_taxman = kind == TAX_MAN ? 1 : 0;
@@ -75,24 +75,31 @@ int frame_for_sheet(int frame, int count) {
     return f < 0 ? f + span : f;
 }
 
-void draw_walker(GameState &g) {
-    int kind = g.walker_kind;
-    const std::vector<SDL_Rect> &frames = kind_sheet(g, kind).frames;
-    int frame = frame_for_sheet(g.walker_frame, static_cast<int>(frames.size()));
-    if (frame >= 0) g.walker_frame = frame;
-    SDL_Surface *image = kind_image(g, kind);
+// What drawing the walker showed: the frame drawn (folded onto his sheet;
+// -1 for none) and the rectangle it covers on the window. Nothing is drawn
+// for a tax man on a street that has none.
+struct WalkerDrawn {
+    bool shown = false;
+    int frame = -1;
+    SDL_Rect at = {0, 0, 0, 0};
+};
+
+WalkerDrawn draw_walker(const PlayState &play, const Pictures &pics) {
+    int kind = play.walker_kind;
+    const std::vector<SDL_Rect> &frames = kind_sheet(pics, kind).frames;
+    int frame = frame_for_sheet(play.walker_frame, static_cast<int>(frames.size()));
+    SDL_Surface *image = kind_image(pics, kind);
     // Its frame, cut to its picture; a walker whose picture is missing still
     // comes in and goes out over the edges like the others.
     SDL_Rect part = frame >= 0 ? frames[frame]
-                               : SDL_Rect{0, 0, static_cast<Uint16>(kind_frame_width(kind)), g.walker_rect.h};
-    Clipped on_window = clip_on_window(frame >= 0 ? image : nullptr, &part, g.walker_rect.x, g.walker_rect.y);
-    if (image && frame >= 0) draw_image(image, &part, g.screen, g.walker_rect.x, g.walker_rect.y);
-    g.walker_rect = drawn_rect(on_window);
-    set_kind_flags(g, kind);
+                               : SDL_Rect{0, 0, static_cast<Uint16>(kind_frame_width(kind)), play.walker_rect.h};
+    Clipped on_window = clip_on_window(frame >= 0 ? image : nullptr, &part, play.walker_rect.x, play.walker_rect.y);
+    if (image && frame >= 0) draw_image(image, &part, pics.screen, play.walker_rect.x, play.walker_rect.y);
+    return WalkerDrawn{true, frame, drawn_rect(on_window)};
 }
 
 // Frame for the next draw; on ticks other than 4, 8 and 16 it stays.
-void choose_frame(GameState &g) {
+void choose_frame(PlayState &g) {
     bool first_step = g.tick == 4 || g.tick == 8;
     if (!first_step && g.tick != 16) return;
     int step = first_step ? 0 : 1;
@@ -207,25 +214,52 @@ void walker_move_phase(GameState &g) {
     g.walker_rect.x = static_cast<Sint16>(static_cast<int>(x));
 }
 
+namespace {
+
+// What drawing the walker does to play, in one place: the frame he was drawn
+// in is his frame; his rectangle is what the clipping rule left of it on the
+// window (so that a walker coming in over the left edge is held at x 0); his
+// kind's flags follow his kind; a right-side walker held at that edge counts
+// the passes; a tax man on a street without tax men is a robber from now on
+// (and is not drawn in this pass); and the frame for the next draw is chosen.
+void walker_drawn(PlayState &play, const WalkerDrawn &drawn) {
+    if (!drawn.shown) {
+        play.walker_kind = ROBBER;
+    } else {
+        int before = play.walker_rect.x;
+        if (drawn.frame >= 0) play.walker_frame = drawn.frame;
+        play.walker_rect = drawn.at;
+        set_kind_flags(play, play.walker_kind);
+        bool held_at_edge = !enters_from_left(play) && before < 0 && play.walker_rect.x == 0;
+        play.walker_edge_passes = held_at_edge ? play.walker_edge_passes + 1 : 0;
+    }
+    choose_frame(play);
+}
+
+bool companion_out(const PlayState &play) {
+    return play.day_number % 2 == 0 && play.city == CITY_KONTULA && play.hour <= 6;
+}
+
+// The companion beside the park bench; his rectangle as the pickups' are
+// kept: where he stands this pass, cut to the window where he is drawn.
+SDL_Rect draw_companion(const PlayState &play, const Pictures &pics) {
+    SDL_Rect at = play.companion_rect;
+    at.x = static_cast<Sint16>(kCompanionStreetX - play.street_length + play.item_offset);
+    return draw_covering(pics.picture[PIC_COMPANION], &pics.full_rect, pics.screen, at);
+}
+
+}  // namespace
+
 void companion_phase(GameState &g) {
-    if (g.day_number % 2 != 0 || g.city != CITY_KONTULA || g.hour > 6) return;
-    g.companion_rect.x = static_cast<Sint16>(kCompanionStreetX - g.street_length + g.item_offset);
-    draw_keeping_rect(g.picture[PIC_COMPANION], &g.full_rect, g.screen, g.companion_rect);
+    if (!companion_out(g)) return;
+    g.companion_rect = draw_companion(g, g);  // kept on purpose: the drawn rectangle is play
 }
 
 void walker_draw_phase(GameState &g) {
     if (g.walker_active != 1) return;
-    if (g.walker_kind == TAX_MAN && !taxman_allowed(g)) {
-        // No tax man on these streets: from now on he is a robber, and this
-        // pass shows nobody.
-        g.walker_kind = ROBBER;
-    } else {
-        int before = g.walker_rect.x;
-        draw_walker(g);
-        bool held_at_edge = !enters_from_left(g) && before < 0 && g.walker_rect.x == 0;
-        g.walker_edge_passes = held_at_edge ? g.walker_edge_passes + 1 : 0;
-    }
-    choose_frame(g);
+    WalkerDrawn drawn;
+    if (g.walker_kind != TAX_MAN || taxman_allowed(g)) drawn = draw_walker(g, g);
+    walker_drawn(g, drawn);  // kept on purpose: what the drawing does to play
 }
 
 void walker_to_street_phase(GameState &g) {

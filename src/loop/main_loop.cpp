@@ -133,7 +133,7 @@ bool run_pass(GameState &g) {
     player_step_phase(g);                        //  6 player step and camera
     walker_move_phase(g);                        //  7 street character moves
     sky_scroll_phase(g);                         //  8 sky scroll
-    draw_background_phase(g);                    //  9 sky and city background
+    draw_background_phase(g, g);                 //  9 sky and city background
     message_phase(g);                            // 10 pending message windows
     compute_item_offset(g);                      //    (the companion and the pickups share it)
     companion_phase(g);                          // 11 drinking companion

@@ -45,22 +45,16 @@ void compute_item_offset(GameState &g) {
     g.item_offset = g.street_length - g.camera_x - SCREEN_W + 600;
 }
 
-void pickups_draw_phase(GameState &g) {
+void place_pickups(PlayState &g) {
     if (!g.coins_placed) {
         for (int i = 0; i < COIN_COUNT; ++i) g.coin_pos[i] = randomize_item(g.street_length, g.camera_x, SCREEN_W);
         g.coins_placed = 1;
     }
-    for (int i = 0; i < COIN_COUNT; ++i) draw_keeping_rect(g.picture[PIC_COIN], &g.full_rect, g.screen, g.coin_rect[i]);
-    place_rects(g.coin_rect, g.coin_pos, COIN_COUNT, g.item_offset);
-
     if (!g.bottles_placed) {
         for (int i = 0; i < BOTTLE_COUNT; ++i)
             g.bottle_pos[i] = randomize_item(g.street_length, g.camera_x, SCREEN_W);
         g.bottles_placed = 1;
     }
-    for (int i = 0; i < BOTTLE_COUNT; ++i) draw_keeping_rect(g.picture[PIC_BOTTLE], &g.full_rect, g.screen, g.bottle_rect[i]);
-    place_rects(g.bottle_rect, g.bottle_pos, BOTTLE_COUNT, g.item_offset);
-
     if (!g.buck_placed) {
         // The banknote may land anywhere on the street, seen or not.
         int r;
@@ -70,8 +64,31 @@ void pickups_draw_phase(GameState &g) {
         g.buck_pos = -r;
         g.buck_placed = 1;
     }
-    g.buck_rect.x = static_cast<Sint16>(g.buck_pos + g.item_offset);
-    draw_keeping_rect(g.picture[PIC_BUCK], &g.full_rect, g.screen, g.buck_rect);
+}
+
+PickupsDrawn draw_pickups(const PlayState &play, const Pictures &pics) {
+    PickupsDrawn d;
+    for (int i = 0; i < COIN_COUNT; ++i)
+        d.coins[i] = draw_covering(pics.picture[PIC_COIN], &pics.full_rect, pics.screen, play.coin_rect[i]);
+    for (int i = 0; i < BOTTLE_COUNT; ++i)
+        d.bottles[i] = draw_covering(pics.picture[PIC_BOTTLE], &pics.full_rect, pics.screen, play.bottle_rect[i]);
+    SDL_Rect buck = play.buck_rect;
+    buck.x = static_cast<Sint16>(play.buck_pos + play.item_offset);
+    d.buck = draw_covering(pics.picture[PIC_BUCK], &pics.full_rect, pics.screen, buck);
+    return d;
+}
+
+void keep_pickup_rects(PlayState &g, const PickupsDrawn &d) {
+    for (int i = 0; i < COIN_COUNT; ++i) g.coin_rect[i] = d.coins[i];
+    place_rects(g.coin_rect, g.coin_pos, COIN_COUNT, g.item_offset);
+    for (int i = 0; i < BOTTLE_COUNT; ++i) g.bottle_rect[i] = d.bottles[i];
+    place_rects(g.bottle_rect, g.bottle_pos, BOTTLE_COUNT, g.item_offset);
+    g.buck_rect = d.buck;
+}
+
+void pickups_draw_phase(GameState &g) {
+    place_pickups(g);                        // kept on purpose: the first drawing places them
+    keep_pickup_rects(g, draw_pickups(g, g));  // kept on purpose: the drawn rectangles are play
 }
 
 void pickups_test_phase(GameState &g) {

@@ -224,10 +224,10 @@ void draw_image(SDL_Surface *image, const SDL_Rect *src, SDL_Surface *target, in
 
 void draw_image_at(SDL_Surface *image, SDL_Surface *target, int x, int y) { draw_image(image, nullptr, target, x, y); }
 
-void draw_keeping_rect(SDL_Surface *image, const SDL_Rect *src, SDL_Surface *screen, SDL_Rect &rect) {
-    if (!image || !screen) return;
+SDL_Rect draw_covering(SDL_Surface *image, const SDL_Rect *src, SDL_Surface *screen, SDL_Rect rect) {
+    if (!image || !screen) return rect;
     draw_image(image, src, screen, rect.x, rect.y);
-    rect = drawn_rect(clip_on_window(image, src, rect.x, rect.y));
+    return drawn_rect(clip_on_window(image, src, rect.x, rect.y));
 }
 
 void black_box(SDL_Surface *target, int x, int y, int w, int h) {

@@ -74,9 +74,9 @@ ClipRect clip_rect_of(const SDL_Rect &r);
 
 // For the pictures whose rectangles the record keeps (the pickups, the
 // drinking companion): copy `src` of `image` to where `rect` says on the
-// screen, and keep in `rect` what the clipping rule leaves of it on the
-// window. Without the image or a screen nothing is drawn and `rect` stays.
-void draw_keeping_rect(SDL_Surface *image, const SDL_Rect *src, SDL_Surface *screen, SDL_Rect &rect);
+// screen; what the clipping rule leaves of `rect` on the window. Without the
+// image or a screen nothing is drawn and the answer is `rect` as it was.
+SDL_Rect draw_covering(SDL_Surface *image, const SDL_Rect *src, SDL_Surface *screen, SDL_Rect rect);
 
 // Fill a rectangle of a surface with pixel value 0 (a black box).
 void black_box(SDL_Surface *target, int x, int y, int w, int h);

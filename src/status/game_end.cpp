@@ -58,16 +58,35 @@ void begin_the_walk(GameState &g) {
 
 // Paint the accessories the walk has reached onto the current frame of the
 // player's own sheet, at the frame's top-left corner.
-void stamp_accessories(GameState &g) {
-    SpriteSheet &sheet = g.player_sheet;
-    if (g.anim_frame < 0 || g.anim_frame >= static_cast<int>(sheet.frames.size())) return;
-    SDL_Surface *hat = g.picture[PIC_HAT];  // all three are cut to the hat's size
+void stamp_accessories(const PlayState &play, const Pictures &pics) {
+    const SpriteSheet &sheet = pics.player_sheet;
+    if (play.anim_frame < 0 || play.anim_frame >= static_cast<int>(sheet.frames.size())) return;
+    SDL_Surface *hat = pics.picture[PIC_HAT];  // all three are cut to the hat's size
     SDL_Rect src = {0, 0, static_cast<Uint16>(hat ? hat->w : 0), static_cast<Uint16>(hat ? hat->h : 0)};
     for (const Accessory &a : kAccessories) {
-        if (g.player_x > a.threshold) continue;
-        const SDL_Rect &frame = sheet.frames[g.anim_frame];
-        draw_image(g.picture[a.picture], &src, g.image_of(sheet), frame.x, frame.y);
+        if (play.player_x > a.threshold) continue;
+        const SDL_Rect &frame = sheet.frames[play.anim_frame];
+        draw_image(pics.picture[a.picture], &src, pics.image_of(sheet), frame.x, frame.y);
     }
+}
+
+// The credits over a blacked-out panel, as far as the roll has risen.
+void paint_credits(const PlayState &play, const Pictures &pics) {
+    black_out(pics.status_panel());
+    const int panel_h = pics.status_panel() ? pics.status_panel()->h : 0;
+    const int line_h = text_line_height(pics.text_font);
+    for (const RollLine &line : kRoll) {
+        int y = static_cast<int>(play.credits_offset + line.offset);
+        if (y >= panel_h || y + line_h <= 0) continue;  // wholly off the panel
+        my_rendertext(pics.status_panel(), pics.screen_rect, pics.text_font, pics.white, 0, y, line.text);
+    }
+}
+
+// The roll rises until its last line has passed; he walks on, never hungry.
+void credits_step(PlayState &play) {
+    if (play.credits_offset > -700) play.credits_offset = static_cast<float>(play.credits_offset - 0.3);
+    play.energy = 1;
+    play.moving = 1;
 }
 
 }  // namespace
@@ -76,18 +95,7 @@ void win_phase(GameState &g) {
     if (!(g.money > 999999 || g.win_state == 2)) return;
     if (g.win_state != 2) begin_the_walk(g);
     g.win_state = 2;
-
-    black_out(g.status_panel());
-    const int panel_h = g.status_panel() ? g.status_panel()->h : 0;
-    const int line_h = text_line_height(g.text_font);
-    for (const RollLine &line : kRoll) {
-        int y = static_cast<int>(g.credits_offset + line.offset);
-        if (y >= panel_h || y + line_h <= 0) continue;  // wholly off the panel
-        my_rendertext(g.status_panel(), g.screen_rect, g.text_font, g.white, 0, y, line.text);
-    }
-    if (g.credits_offset > -700) g.credits_offset = static_cast<float>(g.credits_offset - 0.3);
-
-    stamp_accessories(g);
-    g.energy = 1;
-    g.moving = 1;
+    paint_credits(g, g);
+    stamp_accessories(g, g);
+    credits_step(g);
 }

@@ -7,29 +7,29 @@
 namespace {
 
 // Text on the panel image, top-left corner at (x, y).
-void panel_text(GameState &g, SDL_Color colour, int x, int y, const char *text) {
+void panel_text(const Pictures &g, SDL_Color colour, int x, int y, const char *text) {
     my_rendertext(g.status_panel(), g.full_rect, g.text_font, colour, x, y, text);
 }
 
-void panel_text(GameState &g, SDL_Color colour, PanelPoint at, const char *text) {
+void panel_text(const Pictures &g, SDL_Color colour, PanelPoint at, const char *text) {
     panel_text(g, colour, at.x, at.y, text);
 }
 
-void panel_label(GameState &g, SDL_Color colour, const PanelLabel &l) { panel_text(g, colour, l.x, l.y, l.text); }
+void panel_label(const Pictures &g, SDL_Color colour, const PanelLabel &l) { panel_text(g, colour, l.x, l.y, l.text); }
 
-void panel_number(GameState &g, SDL_Color colour, PanelPoint at, int value) {
+void panel_number(const Pictures &g, SDL_Color colour, PanelPoint at, int value) {
     char digits[16];
     snprintf(digits, sizeof digits, "%d", value);
     panel_text(g, colour, at, digits);
 }
 
-void panel_box(GameState &g, const PanelBox &b) { black_box(g.status_panel(), b.x, b.y, b.w, b.h); }
+void panel_box(const Pictures &g, const PanelBox &b) { black_box(g.status_panel(), b.x, b.y, b.w, b.h); }
 
-void panel_image(GameState &g, SDL_Surface *image, PanelPoint at) { draw_image_at(image, g.status_panel(), at.x, at.y); }
+void panel_image(const Pictures &g, SDL_Surface *image, PanelPoint at) { draw_image_at(image, g.status_panel(), at.x, at.y); }
 
 // `count` icons in a row from (x, y), each `step_w` times the icon's width
 // further on, the step cut toward zero. Returns the x after the last one.
-int icon_row(GameState &g, SDL_Surface *icon, int count, const IconRow &row) {
+int icon_row(const Pictures &g, SDL_Surface *icon, int count, const IconRow &row) {
     int x = row.x;
     if (!icon) return x;
     for (int i = 0; i < count; ++i) {
@@ -40,7 +40,7 @@ int icon_row(GameState &g, SDL_Surface *icon, int count, const IconRow &row) {
 }
 
 // A countdown's label, its box wiped and the number in it.
-void countdown(GameState &g, const PanelCountdown &c, int value) {
+void countdown(const Pictures &g, const PanelCountdown &c, int value) {
     panel_label(g, g.white, c.label);
     panel_box(g, c.box);
     panel_number(g, g.white, c.number, value);
@@ -48,31 +48,31 @@ void countdown(GameState &g, const PanelCountdown &c, int value) {
 
 // The rent as the panel shows it: a day below zero is floored by the
 // bookkeeping of the same pass, and the home is gone.
-int rent_to_show(const GameState &g) { return g.rent_days_left < 0 ? 0 : g.rent_days_left; }
+int rent_to_show(const PlayState &g) { return g.rent_days_left < 0 ? 0 : g.rent_days_left; }
 
 // The three countdowns, and what they show from now on.
-void paint_countdowns(GameState &g) {
-    countdown(g, PANEL_SHAVE_COUNTDOWN, g.days_to_shave);
-    countdown(g, PANEL_RENT_COUNTDOWN, rent_to_show(g));
-    countdown(g, PANEL_TICKET_COUNTDOWN, g.metro_ticket_days);
-    g.shave_shown = g.days_to_shave;
-    g.rent_shown = rent_to_show(g);
-    g.ticket_days_shown = g.metro_ticket_days;
+void paint_countdowns(const PlayState &play, const Pictures &pics, PanelCache &panel) {
+    countdown(pics, PANEL_SHAVE_COUNTDOWN, play.days_to_shave);
+    countdown(pics, PANEL_RENT_COUNTDOWN, rent_to_show(play));
+    countdown(pics, PANEL_TICKET_COUNTDOWN, play.metro_ticket_days);
+    panel.shave_shown = play.days_to_shave;
+    panel.rent_shown = rent_to_show(play);
+    panel.ticket_days_shown = play.metro_ticket_days;
 }
 
-bool countdowns_stale(const GameState &g) {
-    return g.shave_shown != g.days_to_shave || g.rent_shown != rent_to_show(g) ||
-           g.ticket_days_shown != g.metro_ticket_days;
+bool countdowns_stale(const PlayState &play, const PanelCache &panel) {
+    return panel.shave_shown != play.days_to_shave || panel.rent_shown != rent_to_show(play) ||
+           panel.ticket_days_shown != play.metro_ticket_days;
 }
 
 // The labels and the three countdowns, in the order they overlap.
-void paint_labels(GameState &g) {
-    panel_label(g, g.black, PANEL_HIGH_LABEL);
-    panel_label(g, g.black, PANEL_REST_LABEL);
-    paint_countdowns(g);
-    panel_label(g, g.black, PANEL_ALCOHOL_LABEL);
-    panel_label(g, g.black, PANEL_COLLEGE_LABEL);
-    panel_label(g, g.white, PANEL_DAY_LABEL);
+void paint_labels(const PlayState &play, const Pictures &pics, PanelCache &panel) {
+    panel_label(pics, pics.black, PANEL_HIGH_LABEL);
+    panel_label(pics, pics.black, PANEL_REST_LABEL);
+    paint_countdowns(play, pics, panel);
+    panel_label(pics, pics.black, PANEL_ALCOHOL_LABEL);
+    panel_label(pics, pics.black, PANEL_COLLEGE_LABEL);
+    panel_label(pics, pics.white, PANEL_DAY_LABEL);
 }
 
 }  // namespace
@@ -101,26 +101,32 @@ void clear_bottle_count(GameState &g) {
     panel_box(g, PANEL_BOTTLE_COUNT_TOP);
 }
 
-void status_phase(GameState &g) {
+void paint_status(const PlayState &play, const Pictures &pics, PanelCache &panel) {
     // A countdown that a place, the clock, a window or an arrest changed
     // shows its new number in this very picture, not only when a meter's row
     // comes round again (an hour away, or never while the meters stand still).
-    if (countdowns_stale(g)) paint_countdowns(g);
-    draw_image_at(g.status_panel(), g.screen, PANEL_X, PANEL_Y);
-    if (g.labels_drawn == 0) {
-        paint_labels(g);
-        g.labels_drawn = 1;
+    if (countdowns_stale(play, panel)) paint_countdowns(play, pics, panel);
+    draw_image_at(pics.status_panel(), pics.screen, PANEL_X, PANEL_Y);
+    if (panel.labels_drawn == 0) {
+        paint_labels(play, pics, panel);
+        panel.labels_drawn = 1;
     }
-    if (g.clock_dirty == 1) {
-        panel_text(g, g.white, PANEL_HOUR, g.hour_text);
-        panel_text(g, g.white, PANEL_HOUR_ZEROS, ":00");
-        g.clock_dirty = 0;
-        panel_box(g, PANEL_DAY_BOX);
-        panel_box(g, PANEL_DAY_TOP);  // the old day's top row lies above that box
-        panel_number(g, g.white, PANEL_DAY_NUMBER, g.day_number);
+    if (play.clock_dirty == 1) {
+        panel_text(pics, pics.white, PANEL_HOUR, play.hour_text);
+        panel_text(pics, pics.white, PANEL_HOUR_ZEROS, ":00");
+        panel_box(pics, PANEL_DAY_BOX);
+        panel_box(pics, PANEL_DAY_TOP);  // the old day's top row lies above that box
+        panel_number(pics, pics.white, PANEL_DAY_NUMBER, play.day_number);
     }
-    if (g.metro_ticket_days <= 0) panel_box(g, PANEL_WEEK_TICKET_SLOT);  // hides the week ticket
-    if (g.bag_capacity == 5) panel_box(g, PANEL_BAG_SLOT);               // hides the big bag
+    if (play.metro_ticket_days <= 0) panel_box(pics, PANEL_WEEK_TICKET_SLOT);  // hides the week ticket
+    if (play.bag_capacity == 5) panel_box(pics, PANEL_BAG_SLOT);               // hides the big bag
+}
+
+void clock_row_painted(PlayState &play) { play.clock_dirty = 0; }
+
+void status_phase(GameState &g) {
+    paint_status(g, g, g);
+    clock_row_painted(g);  // kept on purpose: the painted clock lowers its play flag
 }
 
 BookkeepingNews bookkeeping_rules(PlayState &g) {

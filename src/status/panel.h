@@ -4,7 +4,14 @@
 #include "shell/game_state.h"
 
 // Phase 13: the panel onto the screen, its labels and its clock painted.
+// Phase 13: the panel's pending countdowns and labels, the panel copied to
+// the window and the clock's hour and day painted when its row is dirty
+// (paint_status, which changes only the panel's own memory); then the clock
+// row's flag, a play field, lowered (clock_row_painted): kept on purpose
+// (docs/kept-on-purpose.md).
 void status_phase(GameState &g);
+void paint_status(const PlayState &play, const Pictures &pics, PanelCache &panel);
+void clock_row_painted(PlayState &play);
 
 // What the bookkeeping's rules changed that the panel must paint, in the
 // order it paints it. The rules take the rows' redraw flags (a flag stays up

@@ -78,22 +78,28 @@ void player_step_phase(GameState &g) {
     g.player_x = static_cast<int16_t>(g.player_x - g.camera_x);
 }
 
-void draw_player_phase(GameState &g) {
-    const bool has_frame = g.anim_frame >= 0 && g.anim_frame < static_cast<int>(g.player_sheet.frames.size()) &&
-                           g.picture[PIC_PLAYER];
+SDL_Rect draw_player(const PlayState &play, const Pictures &pics) {
+    const std::vector<SDL_Rect> &frames = pics.player_sheet.frames;
+    SDL_Surface *sheet = pics.picture[PIC_PLAYER];
+    const bool has_frame = play.anim_frame >= 0 && play.anim_frame < static_cast<int>(frames.size()) && sheet;
     // He is where the clipping rule leaves his frame on the window: cut at
     // its left edge, he stands at x 0, which is the street's left end. With no
     // frame to draw his last size still has its place, and the edge holds him
     // the same way.
-    SDL_Rect part = has_frame ? g.player_sheet.frames[g.anim_frame] : SDL_Rect{0, 0, g.player_w, g.player_h};
-    Clipped on_window = clip_on_window(has_frame ? g.picture[PIC_PLAYER] : nullptr, &part, g.player_x, g.player_y);
-    if (has_frame) draw_image(g.picture[PIC_PLAYER], &part, g.screen, g.player_x, g.player_y);
-    SDL_Rect at = drawn_rect(on_window);
-    g.player_x = at.x;
-    g.player_y = at.y;
-    g.player_w = at.w;
-    g.player_h = at.h;
+    SDL_Rect part = has_frame ? frames[play.anim_frame] : SDL_Rect{0, 0, play.player_w, play.player_h};
+    Clipped on_window = clip_on_window(has_frame ? sheet : nullptr, &part, play.player_x, play.player_y);
+    if (has_frame) draw_image(sheet, &part, pics.screen, play.player_x, play.player_y);
+    return drawn_rect(on_window);
 }
+
+void take_drawn_box(PlayState &play, const SDL_Rect &drawn) {
+    play.player_x = drawn.x;
+    play.player_y = drawn.y;
+    play.player_w = drawn.w;
+    play.player_h = drawn.h;
+}
+
+void draw_player_phase(GameState &g) { take_drawn_box(g, draw_player(g, g)); }
 
 void player_to_street_phase(GameState &g) { g.player_x = static_cast<int16_t>(g.player_x + g.camera_x); }
 

@@ -43,30 +43,30 @@ void sky_scroll_phase(GameState &g) {
     g.sky_offset = static_cast<int16_t>(offset);
 }
 
-void draw_background_phase(GameState &g) {
-    bool night = is_night_hour(g.hour);
-    SDL_Surface *sky = night ? g.sky_night() : g.sky_day();
-    SDL_Surface *bg = night ? g.bg_night() : g.bg_day();
+void draw_background_phase(const PlayState &play, const Pictures &pics) {
+    bool night = is_night_hour(play.hour);
+    SDL_Surface *sky = night ? pics.sky_night() : pics.sky_day();
+    SDL_Surface *bg = night ? pics.bg_night() : pics.bg_day();
 
     // The sky from sky_offset on, clipped to the image and the window.
-    SDL_Rect sky_src = {g.sky_offset, 0, g.sky_w, g.sky_h};
-    draw_image(sky, &sky_src, g.screen, 0, 0);
+    SDL_Rect sky_src = {play.sky_offset, 0, play.sky_w, play.sky_h};
+    draw_image(sky, &sky_src, pics.screen, 0, 0);
 
     // The houses in front; their key colour lets the sky through. The panel
     // is copied over the bottom right of the window later in the pass, so
     // that part is left out, unless a message window opens in this pass and
     // shows the street before the panel is drawn.
-    bool window_opens = g.player_busy == 1 && g.pending_message > NO_WINDOW && g.pending_message <= LAST_WINDOW;
-    SDL_Surface *panel = g.status_panel();
-    bool covered = g.clip_background == 1 && !window_opens && panel && PANEL_X + panel->w >= SCREEN_W &&
+    bool window_opens = play.player_busy == 1 && play.pending_message > NO_WINDOW && play.pending_message <= LAST_WINDOW;
+    SDL_Surface *panel = pics.status_panel();
+    bool covered = pics.clip_background == 1 && !window_opens && panel && PANEL_X + panel->w >= SCREEN_W &&
                    PANEL_Y + panel->h >= SCREEN_H;
     if (!covered) {
-        SDL_Rect bg_src = {g.camera_x, 0, SCREEN_W, SCREEN_H};
-        draw_image(bg, &bg_src, g.screen, 0, 0);
+        SDL_Rect bg_src = {play.camera_x, 0, SCREEN_W, SCREEN_H};
+        draw_image(bg, &bg_src, pics.screen, 0, 0);
         return;
     }
-    SDL_Rect above = {g.camera_x, 0, SCREEN_W, PANEL_Y};
-    draw_image(bg, &above, g.screen, 0, 0);
-    SDL_Rect left = {g.camera_x, PANEL_Y, PANEL_X, SCREEN_H - PANEL_Y};
-    draw_image(bg, &left, g.screen, 0, PANEL_Y);
+    SDL_Rect above = {play.camera_x, 0, SCREEN_W, PANEL_Y};
+    draw_image(bg, &above, pics.screen, 0, 0);
+    SDL_Rect left = {play.camera_x, PANEL_Y, PANEL_X, SCREEN_H - PANEL_Y};
+    draw_image(bg, &left, pics.screen, 0, PANEL_Y);
 }

@@ -28,7 +28,7 @@ std::vector<Uint8> picture(SDL_Surface *s) {
 std::vector<Uint8> drawn(GameState &g, int clip, Uint32 fill) {
     SDL_FillRect(g.screen, nullptr, fill);
     g.clip_background = clip;
-    draw_background_phase(g);
+    draw_background_phase(g, g);
     draw_image_at(g.status_panel(), g.screen, PANEL_X, PANEL_Y);
     return picture(g.screen);
 }
@@ -56,12 +56,12 @@ TEST(BackgroundClip, SameWindowAsTheWholeBackground) {
     g.player_busy = 1;
     g.pending_message = WINDOW_TICKET_OFFER;
     SDL_FillRect(g.screen, nullptr, 0xFF00FF);
-    draw_background_phase(g);
+    draw_background_phase(g, g);
     EXPECT_NE(pixels::at(g.screen, 320, 470), 0xFF00FFu);
     g.player_busy = 0;
     g.pending_message = NO_WINDOW;
     SDL_FillRect(g.screen, nullptr, 0xFF00FF);
-    draw_background_phase(g);
+    draw_background_phase(g, g);
     EXPECT_EQ(pixels::at(g.screen, 320, 470), 0xFF00FFu) << "the panel's part is left out";
     game_shutdown(g);
 }

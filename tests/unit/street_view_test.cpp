@@ -55,7 +55,7 @@ TEST(DrawBackground, PairByHourAndSourceRectangles) {
         st.g.hour = c.hour;
         st.g.sky_offset = 1234;
         st.g.camera_x = 777;
-        draw_background_phase(st.g);
+        draw_background_phase(st.g, st.g);
         Uint32 sky = c.night ? SKY_NIGHT : SKY_DAY, bg = c.night ? BG_NIGHT : BG_DAY;
         EXPECT_EQ(pixels::at(st.g.screen, 0, 10), sky | 1234) << c.hour;
         EXPECT_EQ(pixels::at(st.g.screen, 639, 299), sky | (1234 + 639)) << c.hour;
