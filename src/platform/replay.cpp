@@ -25,6 +25,7 @@ struct State {
     FILE *out = nullptr;
     std::string path;  // the name the recording is to have
     std::string part;  // the name it has until the game has started ("" after)
+    std::string named; // the name it has
     std::string buf;
     bool write_failed = false;
     uint64_t written_pass = 0;  // the last pass whose items reached the file whole
@@ -65,13 +66,15 @@ std::vector<int64_t> values_now() {
 
 // ---- recording ----
 
+// The items so far to the file; once it cannot be written, they are dropped.
 void flush_out() {
-    if (!s.out || s.buf.empty()) return;
-    if (!s.write_failed && (fwrite(s.buf.data(), 1, s.buf.size(), s.out) != s.buf.size() || fflush(s.out) != 0)) {
+    if (s.buf.empty()) return;
+    bool writing = s.out && !s.write_failed;
+    if (writing && (fwrite(s.buf.data(), 1, s.buf.size(), s.out) != s.buf.size() || fflush(s.out) != 0)) {
         printf("the replay could not be written (%s); recording stops\n", strerror(errno));
         s.write_failed = true;
     }
-    if (!s.write_failed) s.written_pass = s.pass;
+    if (writing && !s.write_failed) s.written_pass = s.pass;
     s.buf.clear();
 }
 
@@ -325,17 +328,24 @@ void stop() {
 bool start_recording(const char *path, unsigned seed, const Checked &checked, std::string &err) {
     stop();
     s.checked = checked;
-    // The new recording is written beside the old file and takes its name
-    // once the game has started: a game that cannot start (no display, no
-    // pictures) must not cost the player the replay he had.
-    s.part = std::string(path) + ".part";
-    s.path = path;
-    s.out = fopen(s.part.c_str(), "wb");
-    if (!s.out) {
-        err = std::string("cannot write ") + s.part + ": " + strerror(errno);
+    // The new recording is written beside the old file, in a part file of
+    // its own, and takes its name once the game has started: a game that
+    // cannot start (no display, no pictures) must not cost the player the
+    // replay he had. Only a file may be replaced, and not a read-only one.
+    std::string why;
+    if (!sys::may_replace(path, why)) {
+        err = std::string("cannot record to ") + path + ": " + why;
         s = State();
         return false;
     }
+    s.path = path;
+    s.out = sys::create_part_file(path, s.part, why);
+    if (!s.out) {
+        err = std::string("cannot write a recording beside ") + path + ": " + why;
+        s = State();
+        return false;
+    }
+    s.named = s.part;
     s.mode = ReplayMode::RECORD;
     Header h;
     h.format = FORMAT_VERSION;
@@ -389,18 +399,22 @@ void stopped_from_outside() { s.viewer = true; }
 void startup_done() {
     if (!recording()) return;
     flush_out();
-    if (!s.part.empty()) {
-        // Windows renames no file that is open: the file is closed, named
-        // and opened again to go on at its end.
+    if (!s.part.empty() && s.write_failed) {
+        // Not even its start could be written (a full disk): the old file
+        // stays as it was, and the part goes.
         fclose(s.out);
+        s.out = nullptr;
+        remove(s.part.c_str());
+        s.part.clear();
+        s.named.clear();
+    }
+    if (!s.part.empty()) {
         std::string why;
-        const std::string *name = &s.path;
-        if (!sys::replace_file(s.part.c_str(), s.path.c_str(), why)) {
+        if (sys::give_name(s.out, s.part, s.path, why))
+            s.named = s.path;
+        else
             printf("cannot name the replay %s (%s); it is recorded as %s\n", s.path.c_str(), why.c_str(),
                    s.part.c_str());
-            name = &s.part;
-        }
-        s.out = fopen(name->c_str(), "ab");
         if (!s.out && !s.write_failed) {
             printf("the replay could not be written (%s); recording stops\n", strerror(errno));
             s.write_failed = true;
@@ -461,9 +475,10 @@ int finish(std::string &message) {
         note_checkpoint(FINAL);
         flush_out();
         bool failed = s.write_failed;
-        message = failed ? "the recording is cut short: it could not be written after pass " + std::to_string(s.written_pass) +
-                               " of " + std::to_string(s.pass)
-                         : "recorded " + std::to_string(s.pass) + " passes";
+        message = (failed ? "the recording is cut short: it could not be written after pass " +
+                                std::to_string(s.written_pass) + " of " + std::to_string(s.pass)
+                          : "recorded " + std::to_string(s.pass) + " passes") +
+                  (s.named.empty() ? "; nothing was kept, " + s.path + " is as it was" : " to " + s.named);
         stop();
         return failed ? 1 : 0;
     }

@@ -11,12 +11,18 @@
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
 #include <io.h>
+#include <process.h>
+#include <sys/stat.h>
 #include <windows.h>
 #else
 #include <climits>
 #include <initializer_list>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
 #include <malloc.h>
@@ -139,14 +145,20 @@ void hold_console_on_error(int status) {
     }
 }
 
-bool replace_file(const char *from, const char *to, std::string &why) {
-    if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-    DWORD code = GetLastError();
+namespace {
+// The system's text for an error code, without its line end and full stop.
+std::string system_text(DWORD code) {
     char text[256] = "";
     DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
                              sizeof text, nullptr);
     while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r' || text[n - 1] == '.')) text[--n] = '\0';
-    why = n > 0 ? text : "error " + std::to_string(code);
+    return n > 0 ? text : "error " + std::to_string(code);
+}
+}  // namespace
+
+bool replace_file(const char *from, const char *to, std::string &why) {
+    if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    why = system_text(GetLastError());
     return false;
 }
 
@@ -155,6 +167,41 @@ void exit_now(const char *line, int status) {
     int ignored = _write(1, line, static_cast<unsigned>(strlen(line)));
     (void)ignored;
     _exit(status);
+}
+
+namespace {
+// A new file exclusively: _O_EXCL fails on any file or link of that name.
+int create_new(const std::string &name) {
+    return _open(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+FILE *open_written(int fd) { return _fdopen(fd, "wb"); }
+void close_fd(int fd) { _close(fd); }
+int process_id() { return _getpid(); }
+}  // namespace
+
+bool may_replace(const std::string &path, std::string &why) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        DWORD code = GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return true;
+        why = system_text(code);
+        return false;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) why = "it is a folder, not a file";
+    else if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) why = "it is a link, not a file";
+    else if (attributes & FILE_ATTRIBUTE_READONLY) why = "it is read-only";
+    else if (attributes & FILE_ATTRIBUTE_DEVICE) why = "it is a device, not a file";
+    return why.empty();
+}
+
+bool give_name(FILE *&file, const std::string &part, const std::string &to, std::string &why) {
+    // Windows renames no file that is open: the file is closed, named and
+    // opened again to go on at its end. Another game writing `to` holds it
+    // open, and the rename fails.
+    fclose(file);
+    bool named = replace_file(part.c_str(), to.c_str(), why);
+    file = fopen(named ? to.c_str() : part.c_str(), "ab");
+    return named;
 }
 
 #else  // POSIX
@@ -224,6 +271,87 @@ void exit_now(const char *line, int status) {
     _exit(status);
 }
 
+namespace {
+// A new file exclusively, never through a link, held while it is open.
+int create_new(const std::string &name) {
+    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) flock(fd, LOCK_EX);  // a new file: nobody else holds it
+    return fd;
+}
+FILE *open_written(int fd) { return fdopen(fd, "wb"); }
+void close_fd(int fd) { close(fd); }
+int process_id() { return static_cast<int>(getpid()); }
+}  // namespace
+
+bool may_replace(const std::string &path, std::string &why) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        why = strerror(errno);
+        return false;
+    }
+    if (S_ISLNK(st.st_mode)) why = "it is a link, not a file";
+    else if (S_ISDIR(st.st_mode)) why = "it is a folder, not a file";
+    else if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) why = "it is a pipe, not a file";
+    else if (!S_ISREG(st.st_mode)) why = "it is a device, not a file";
+    // No write permission for anyone is read-only even to the superuser.
+    else if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0)
+        why = "it is read-only";
+    return why.empty();
+}
+
+namespace {
+
+// Whether another run of the game holds the regular file `path` (a part
+// file of its own that took that name, still being written).
+bool held_by_another(const std::string &path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);
+    return held;
+}
+
+}  // namespace
+
+bool give_name(FILE *&file, const std::string &part, const std::string &to, std::string &why) {
+    (void)file;  // renamed while open, it goes on being written and held
+    // One run at a time names a file in this folder, so that two cannot
+    // both find the name free and the second take it from the first.
+    size_t slash = to.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : to.substr(0, slash);
+    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) flock(dir, LOCK_EX);
+    bool named = false;
+    if (held_by_another(to))
+        why = "another game is recording to it";
+    else
+        named = replace_file(part.c_str(), to.c_str(), why);
+    if (dir >= 0) close(dir);  // and the folder's lock with it
+    return named;
+}
+
 #endif
+
+FILE *create_part_file(const std::string &path, std::string &name, std::string &why) {
+    // The process id makes the name this run's; the count, one of its own
+    // for each part file of the run and past any that a killed run left.
+    static unsigned made = 0;
+    for (int tries = 0; tries < 1000; ++tries) {
+        name = path + "." + std::to_string(process_id()) + "-" + std::to_string(made++) + ".part";
+        int fd = create_new(name);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) break;
+        if (FILE *f = open_written(fd)) return f;
+        why = strerror(errno);
+        close_fd(fd);
+        remove(name.c_str());
+        return nullptr;
+    }
+    why = strerror(errno);
+    return nullptr;
+}
 
 }  // namespace sys

@@ -5,6 +5,7 @@
 // needs to know which it runs on.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace sys {
@@ -48,6 +49,28 @@ std::string working_dir();
 // Renames the file `from` to `to`, replacing a file of that name in one
 // step. false and the system's reason when it could not.
 bool replace_file(const char *from, const char *to, std::string &why);
+
+// Writing a file that is to replace another (a recording, a save) goes
+// through a part file of its own, which takes the name when it is ready:
+//
+// A new file for writing beside `path`, named `path` + "." + a suffix no
+// other run of the game takes (its process id and a count) + ".part":
+// created exclusively, so that no file already there, nor the file a link
+// there points to, is written through or truncated. On POSIX systems it is
+// held (flock) while it is open, which give_name asks. The open file and
+// its name in `name`, or null and the system's reason.
+FILE *create_part_file(const std::string &path, std::string &name, std::string &why);
+// Whether a new file may take the name `path`: nothing has it, or a regular
+// file that is not read-only (not a folder, a link, a device or a pipe).
+// false and the reason in words ("it is read-only") when not.
+bool may_replace(const std::string &path, std::string &why);
+// Gives the part file `part` (made by create_part_file, open for writing as
+// `file`) the name `to`, replacing the file of that name, unless another run
+// of the game is still writing that file (a part file of its own that took
+// the name): then false and why, and the part keeps its name. Either way
+// `file` goes on writing the same file (on Windows, which renames no open
+// file, it is closed and opened again at its end; null when that fails).
+bool give_name(FILE *&file, const std::string &part, const std::string &to, std::string &why);
 
 // Whether the program has a console window of its own: on Windows, started
 // from Explorer rather than from a command prompt (whose console it shares).

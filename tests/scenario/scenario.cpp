@@ -562,6 +562,10 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     if (hooks.session_end) *hooks.session_end = end;
     // A game that did not start has nothing to play or check: the script
     // fails with a status of its own, whatever it expected.
+    if (!end.started && end.recorder_failed) {  // said in one line: no game was started
+        printf("%s\n", end.line.c_str());
+        return kScenarioNoStart;
+    }
     if (!end.started) {
         if (!end.line.empty()) printf("%s\n", end.line.c_str());
         printf("start-up: the game did not start (result %d)\n", end.status);

@@ -35,8 +35,8 @@ int main(int argc, char **argv) {
     }
     int rc = run_scenario_file(argv[1], hooks);
     if (!hooks.record || rc == kScenarioScriptError) return rc;
-    // "recorded N passes", or "the recording is cut short ...".
+    // "recorded N passes to FILE", or "the recording is cut short ...".
     const std::string &said = end.recorded.empty() ? end.line : end.recorded;
-    if (end.started && !said.empty()) printf("%s to %s\n", said.c_str(), hooks.record);
+    if (end.started && !said.empty()) printf("%s\n", said.c_str());
     return end.recorder_failed ? 2 : rc;
 }
