@@ -25,14 +25,13 @@ int main(int argc, char **argv) {
     const bool is_replay = o.recorder != ReplayMode::RECORD, verifying = o.recorder == ReplayMode::VERIFY;
     if (is_replay)
         o.after_pass = [verifying](GameState &, bool more) {
-            uint64_t passes = replay::passes_done();
-            kw_page_pass(static_cast<double>(passes));
-            if (more && verifying && passes % 2000 == 0) emscripten_sleep(0);  // the page breathes now and then
+            kw_page_pass(static_cast<double>(replay::passes_done()));
+            if (more && verifying && replay::passes_done() % 2000 == 0) emscripten_sleep(0);  // the page breathes
         };
     SessionEnd end = run_session(g, o);
     std::string line = is_replay && !end.started && end.line.empty() ? "the game did not start" : end.line;
     if (!end.timing.empty()) line += "; " + end.timing;
-    static const char *const kModes[] = {"play", "play", "verify", "play-replay", "timedemo"};
+    static const char *const kModes[] = {"play", "play", "verify", "play-replay", "timedemo"};  // by ReplayMode
     if (!line.empty()) printf("%s\n", line.c_str());
     fflush(stdout);
     kw_page_game_end(end.status, kModes[static_cast<int>(o.recorder)], line.c_str());

@@ -489,47 +489,53 @@ void run_rest(Run &r) {
     }
 }
 
-}  // namespace
-
-int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
+// The script's commands, read and checked; false when it cannot run (its
+// error printed).
+bool load_script(const char *path, const ScenarioHooks &hooks, std::vector<Command> &script) {
     // A folder opens as a stream that reads nothing; say what it is instead.
     struct stat st;
     if (stat(path, &st) != 0) {
         printf("line 0: cannot read %s: %s\n", path, strerror(errno));
-        return kScenarioScriptError;
+        return false;
     }
     if (!S_ISREG(st.st_mode)) {
         printf("line 0: %s is not a script file\n", path);
-        return kScenarioScriptError;
+        return false;
     }
     std::ifstream in(path);
     if (!in) {
         printf("line 0: cannot read %s\n", path);
-        return kScenarioScriptError;
+        return false;
     }
 
-    std::vector<Command> script;
     std::vector<std::string> open_files;
     std::string err = read_script(in, path, "", open_files, script);
     if (!err.empty()) {
         printf("%s\n", err.c_str());
-        return kScenarioScriptError;
+        return false;
     }
 
     if (script.empty()) {
         printf("line 0: %s holds no command\n", path);
-        return kScenarioScriptError;
+        return false;
     }
 
     if (hooks.inputs_only) {
         for (const Command &c : script) {
             if (c.name == "set" || c.name == "city") {
                 printf("%s: %s is not a player's input (not allowed when recording)\n", where(c).c_str(), c.name.c_str());
-                return kScenarioScriptError;
+                return false;
             }
         }
     }
+    return true;
+}
 
+}  // namespace
+
+int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
+    std::vector<Command> script;
+    if (!load_script(path, hooks, script)) return kScenarioScriptError;
     static GameState g;
     if (hooks.game) *hooks.game = &g;
     Run run{g, hooks, script};
