@@ -139,11 +139,11 @@ bool run_pass(GameState &g) {
     companion_phase(g);                          // 11 drinking companion
     draw_player_phase(g);                        // 12 player
     status_phase(g);                             // 13 status panel
-    meter_warning_phase(g);                      //    (both meters nearly empty)
+    meter_warning_phase(g, g, g);                //    (both meters nearly empty)
     sign_phase(g);                               // 14 building signs
     pickups_draw_phase(g);                       // 15 pickups
     walker_draw_phase(g);                        // 16 street character
-    caption_phase(g);                            //    (what was just done to him)
+    caption_phase(g, g);                         //    (what was just done to him)
     plat_present(g.screen);                      // 17 present
     report_screen("street");
     player_to_street_phase(g);                   // 18 player back to street x

@@ -12,12 +12,13 @@ namespace {
 const SDL_Color kWarningRed = {235, 40, 30, 0};
 
 // The plate cut to `w` and closed with its right end, centred at row y.
-void draw_plate(GameState &g, int x, int w) {
-    if (!g.picture[PIC_CAPTION]) return;
+void draw_plate(const Pictures &pics, int x, int w) {
+    SDL_Surface *plate = pics.picture[PIC_CAPTION];
+    if (!plate) return;
     SDL_Rect body = {0, 0, static_cast<Uint16>(w - CAPTION_CAP), CAPTION_PLATE_H};
     SDL_Rect end = {static_cast<Sint16>(CAPTION_PLATE_W - CAPTION_CAP), 0, CAPTION_CAP, CAPTION_PLATE_H};
-    draw_image(g.picture[PIC_CAPTION], &body, g.screen, x, CAPTION_Y);
-    draw_image(g.picture[PIC_CAPTION], &end, g.screen, x + w - CAPTION_CAP, CAPTION_Y);
+    draw_image(plate, &body, pics.screen, x, CAPTION_Y);
+    draw_image(plate, &end, pics.screen, x + w - CAPTION_CAP, CAPTION_Y);
 }
 
 }  // namespace
@@ -28,31 +29,33 @@ void tell(GameState &g, Caption kind, const std::string &words) {
     snprintf(g.caption_text, sizeof g.caption_text, "%s", words.c_str());
 }
 
-void caption_phase(GameState &g) {
-    if (g.caption_passes <= 0) return;
-    if (--g.caption_passes == 0) g.caption = CAPTION_NONE;
-    if (g.classic) return;
-    int w = text_width(g.text_font, g.caption_text) + 2 * CAPTION_PAD;
+void caption_phase(TellState &told, const Pictures &pics) {
+    if (told.caption_passes <= 0) return;
+    if (--told.caption_passes == 0) told.caption = CAPTION_NONE;
+    if (told.classic) return;
+    int w = text_width(pics.text_font, told.caption_text) + 2 * CAPTION_PAD;
     if (w > CAPTION_PLATE_W) w = CAPTION_PLATE_W;
     int x = (SCREEN_W - w) / 2;
-    draw_plate(g, x, w);
-    int text_y = CAPTION_Y + (CAPTION_PLATE_H - text_line_height(g.text_font)) / 2;
-    my_rendertext(g.screen, g.screen_rect, g.text_font, g.white, x + CAPTION_PAD, text_y, g.caption_text);
+    draw_plate(pics, x, w);
+    int text_y = CAPTION_Y + (CAPTION_PLATE_H - text_line_height(pics.text_font)) / 2;
+    my_rendertext(pics.screen, pics.screen_rect, pics.text_font, pics.white, x + CAPTION_PAD, text_y,
+                  told.caption_text);
 }
 
-void meter_warning_phase(GameState &g) {
-    bool low = g.energy <= METER_WARNING_UNITS && g.alcohol <= METER_WARNING_UNITS;
+void meter_warning_phase(const PlayState &play, TellState &told, const Pictures &pics) {
+    bool low = play.energy <= METER_WARNING_UNITS && play.alcohol <= METER_WARNING_UNITS;
     // A won game's panel carries the credits, and a lost one is over.
-    if (g.classic || !low || g.win_state != 0 || (g.energy <= 0 && g.alcohol <= 0)) {
-        g.meter_warning = 0;
-        g.warning_beat = 0;
+    if (told.classic || !low || play.win_state != 0 || (play.energy <= 0 && play.alcohol <= 0)) {
+        told.meter_warning = 0;
+        told.warning_beat = 0;
         return;
     }
-    g.meter_warning = (g.warning_beat / METER_WARNING_BLINK) % 2 == 0 ? 1 : 0;
-    g.warning_beat += 1;
-    if (!g.meter_warning) return;
+    told.meter_warning = (told.warning_beat / METER_WARNING_BLINK) % 2 == 0 ? 1 : 0;
+    told.warning_beat += 1;
+    if (!told.meter_warning) return;
     for (const PanelLabel &l : {PANEL_REST_LABEL, PANEL_ALCOHOL_LABEL})
-        my_rendertext(g.screen, g.screen_rect, g.text_font, kWarningRed, PANEL_X + l.x, PANEL_Y + l.y, l.text);
+        my_rendertext(pics.screen, pics.screen_rect, pics.text_font, kWarningRed, PANEL_X + l.x, PANEL_Y + l.y,
+                      l.text);
 }
 
 void keep_best_money(GameState &g) {

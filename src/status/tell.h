@@ -37,11 +37,11 @@ void tell(GameState &g, Caption kind, const std::string &words);
 
 // Drawn over the street before the picture is presented: the caption, while
 // it lasts (each drawing counts one of its passes).
-void caption_phase(GameState &g);
+void caption_phase(TellState &told, const Pictures &pics);
 
 // Drawn over the panel's copy on the screen: the meters' labels lit on and
 // off while REST & FOOD and ALCOHOL are both at METER_WARNING_UNITS or less.
-void meter_warning_phase(GameState &g);
+void meter_warning_phase(const PlayState &play, TellState &told, const Pictures &pics);
 
 // Kept every pass: the best money of the game.
 void keep_best_money(GameState &g);
