@@ -108,7 +108,12 @@ TEST(PictureRows, LoadedKeyedAndFreedAsTheTableSays) {
     ASSERT_EQ(game_startup(g, 1), 0);
     auto keyed = [&](PictureId id) {
         SDL_Surface *s = g.picture[id];
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+        Uint32 key = 0;
+        return SDL_GetColorKey(s, &key) == 0 && key == g.key_colour;
+#else
         return (s->flags & SDL_SRCCOLORKEY) != 0 && s->format->colorkey == g.key_colour;
+#endif
     };
     for (const PictureRow &row : kPictureTable) {
         ASSERT_EQ(g.picture[row.id] != nullptr, row.when == AT_START) << row.file;
