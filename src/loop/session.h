@@ -68,9 +68,9 @@ SessionEnd run_session(GameState &g, const SessionOptions &options);
 
 // The game's own options, shared by the native program and the browser:
 //   (none)  play;  --record FILE;  --play FILE;  --verify FILE;  --timedemo FILE
-// each of them after --classic, too.
-// and --dump FILE, no game: the replay as text (DUMP, its path in
-// replay_path). A new game's seed is the time in seconds.
+// each of them after --classic too; and --dump FILE, no game: the replay as
+// text (DUMP, its path in replay_path). A new game's seed is the time in
+// seconds.
 enum class SessionArgs { RUN, HELP, BAD, DUMP };
 SessionArgs session_options_from_args(int argc, char **argv, SessionOptions &options);
 extern const char kSessionUsage[];
