@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The game for the browser, as a static folder (default build-web/):
-#   index.html, kerbwick.js, kerbwick.wasm, kerbwick.data (the pictures and
-#   the font), icon.png and replays/ (the recorded games of tests/replays).
+#   index.html and page.js (the page), kerbwick.js, kerbwick.wasm,
+#   kerbwick.data (the pictures and the font), manifest.webmanifest, sw.js
+#   (the offline copy), icon.png, icon-192.png, icon-512.png and replays/
+#   (the recorded games of tests/replays); and the same folder zipped for a
+#   game host, kerbwick-VERSION-web.zip (index.html at its root).
 # Installs what it needs with apt (emscripten through scripts/sdl2-libs.sh,
 # the native build's packages for the art program), builds the SDL2 libraries
 # once (cached, see scripts/sdl2-libs.sh), draws the artwork with a native
@@ -25,6 +28,9 @@ export NODE_PATH=/usr/share/nodejs
 say "drawing the artwork (native art program, $out/art)"
 cmake -S "$root" -B "$out/art" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$out/art" --target artwork -j"$jobs" >/dev/null
+for size in 192 512; do
+    "$out/art/kerbwick-art" --icon "$size" "$out/icon-$size.png"
+done
 
 say "building the game with emscripten ($out/wasm)"
 emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DKERBWICK_SDL2_PREFIX="$libs" \
@@ -32,11 +38,32 @@ emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DKERBWICK_SD
 cmake --build "$out/wasm" -j"$jobs" >/dev/null
 
 # The static folder.
-cp "$root/src/platform/web/index.html" "$out/index.html"
+web="$root/src/platform/web"
+cp "$web/index.html" "$web/page.js" "$web/manifest.webmanifest" "$out/"
 cp "$out/wasm/kerbwick.js" "$out/wasm/kerbwick.wasm" "$out/wasm/kerbwick.data" "$out/"
 cp "$out/art/gfx/icon_32.png" "$out/icon.png"
 rm -rf "$out/replays"
 mkdir -p "$out/replays"
 cp "$root"/tests/replays/*.kwr "$out/replays/"
-say "done: $out (serve it with: python3 -m http.server -b 127.0.0.1 -d $out)"
+
+# The offline copy: every file the game starts with (the replays stay on the
+# server), under the game's version and a digest of those files, so that any
+# change makes a new version whose cache replaces the old one whole.
+version=$(sed -n 's/^project(kerbwick VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+cached=(index.html page.js kerbwick.js kerbwick.wasm kerbwick.data manifest.webmanifest icon.png icon-192.png icon-512.png)
+digest=$(cd "$out" && cat "${cached[@]}" | sha256sum | cut -c1-12)
+list=$(printf '"%s", ' "${cached[@]}")
+sed -e "s/@VERSION@/$version-$digest/" -e "s/@FILES@/${list%, }/" "$web/sw.js" >"$out/sw.js"
+
+# For a game host: the folder zipped, index.html at the root, relative paths.
+zip_name="kerbwick-$version-web.zip"
+rm -f "$out/$zip_name"
+(cd "$out" && /usr/bin/python3 - "$zip_name" sw.js "${cached[@]}" replays/*.kwr <<'PY'
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+    for name in sorted(sys.argv[2:]):
+        z.write(name, name)
+PY
+)
+say "done: $out and $out/$zip_name (serve it with: python3 -m http.server -b 127.0.0.1 -d $out)"
 echo "$out"

@@ -6,11 +6,12 @@
 #include <cstring>
 #include <vector>
 
-// On SDL 2 itself on a desktop (Windows) the game opens SDL 2's game
+// On SDL 2 itself (Windows, the browser) the game opens SDL 2's game
 // controllers, whose buttons and axes come in the one layout the
-// compatibility layer gives natively; a joystick SDL 2 knows no layout for
-// is read as it reports itself, as in the browser.
-#if SDL_VERSION_ATLEAST(2, 0, 0) && !defined(__EMSCRIPTEN__)
+// compatibility layer gives natively (in the browser SDL 2 maps the Gamepad
+// API's standard layout to it); a joystick SDL 2 knows no layout for is read
+// as it reports itself.
+#if SDL_VERSION_ATLEAST(2, 0, 0)
 #define KERBWICK_READS_GAME_CONTROLLERS 1
 #endif
 
@@ -74,6 +75,7 @@ bool is_pad_event(const SDL_Event &ev) {
 
 namespace {
 bool joystick_event_of(const SDL_Event &ev, State &s, GameEvent &out);
+bool g_plugged = false;  // SDL 2 told of a controller come or gone
 }
 
 bool event_of(const SDL_Event &ev, State &s, GameEvent &out) {
@@ -83,6 +85,14 @@ bool event_of(const SDL_Event &ev, State &s, GameEvent &out) {
     SDL_Event j;
     memset(&j, 0, sizeof j);
     switch (ev.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+        // A pad pulled out and plugged in again between two counts is
+        // another device: open them all afresh at the next look.
+        g_plugged = true;
+        return false;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         j.type = ev.type == SDL_CONTROLLERBUTTONDOWN ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
@@ -208,6 +218,11 @@ void open_all(State &state) {
 
 void keep_open(State &state) {
     uint32_t now = SDL_GetTicks();
+    if (g_opened && g_plugged) {
+        g_plugged = false;
+        open_all(state);
+        return;
+    }
     if (g_opened && now - g_checked < 1000) return;
     g_checked = now;
     if (!g_opened) {

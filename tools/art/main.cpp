@@ -1,15 +1,29 @@
 // kerbwick-art: draws every picture of the game into a folder.
 //   kerbwick-art <gfx folder> <DejaVuSans.ttf>
+//   kerbwick-art --icon SIZE FILE    the game's icon at SIZE x SIZE (a
+//                                    multiple of 16), for the web page
 #include "fonts.h"
+#include "panel.h"
 #include "people.h"
 #include "pictures.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 using namespace art;
 
 int main(int argc, char **argv) {
+    if (argc == 4 && std::string(argv[1]) == "--icon") {
+        int size = std::atoi(argv[2]);
+        if (size < 16 || size > 1024 || size % 16 != 0) {
+            std::printf("an icon's size is a multiple of 16 up to 1024, not %s\n", argv[2]);
+            return 2;
+        }
+        if (make_icon(size).save(argv[3])) return 0;
+        std::printf("cannot write %s\n", argv[3]);
+        return 1;
+    }
     if (argc != 3) {
         std::printf("usage: %s <gfx folder> <font.ttf>\n", argv[0]);
         return 2;

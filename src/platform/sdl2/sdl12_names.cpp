@@ -52,7 +52,8 @@ SDL_Surface *SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
     if (g_screen && g_screen->w == width && g_screen->h == height) return g_screen;
     if (!g_window) {
 #ifdef __EMSCRIPTEN__
-        g_window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
+        // No title: SDL would give it to the page's (which stays the game's name).
+        g_window = SDL_CreateWindow(nullptr, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
         if (!g_window) return nullptr;
 #else
         int scale = window_scale();
