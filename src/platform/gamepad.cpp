@@ -191,6 +191,13 @@ void open_all(State &state) {
     // SDL 2 sees controllers come and go: open again what is there now.
     for (SDL_GameController *c : g_controllers) SDL_GameControllerClose(c);
     g_controllers.clear();
+#ifdef __EMSCRIPTEN__
+    // SDL drops a press while its window lacks the keyboard focus, which in
+    // the browser a touch on the page, a click beside the canvas or no
+    // click at all may leave it without; the browser itself hands the pads
+    // only to the page the player looks at.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+#endif
     if (!g_inited) g_inited = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!g_inited) return;  // no controllers, no harm
     for (int i = 0; i < SDL_NumJoysticks() && i < MAX_PADS; ++i) {
@@ -216,7 +223,37 @@ void open_all(State &state) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// SDL 2 in the browser tells a stick's axis only when it changes, and takes
+// the first value it is told for the axis at rest: the first push of a
+// stick after a pad is opened would be lost. Its reading is right all the
+// same, so a reading that moved without a word is put in the queue as the
+// event SDL would have sent.
+namespace {
+void catch_up_sticks() {
+    static Sint16 told[MAX_PADS][2];
+    for (size_t p = 0; p < g_controllers.size() && p < MAX_PADS; ++p)
+        for (int a = 0; a < 2; ++a) {
+            auto axis = static_cast<SDL_GameControllerAxis>(SDL_CONTROLLER_AXIS_LEFTX + a);
+            Sint16 v = SDL_GameControllerGetAxis(g_controllers[p], axis);
+            if (v == told[p][a]) continue;
+            told[p][a] = v;
+            SDL_Event ev;
+            memset(&ev, 0, sizeof ev);
+            ev.type = SDL_CONTROLLERAXISMOTION;
+            ev.caxis.which = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(g_controllers[p]));
+            ev.caxis.axis = static_cast<Uint8>(axis);
+            ev.caxis.value = v;
+            SDL_PushEvent(&ev);
+        }
+}
+}  // namespace
+#endif
+
 void keep_open(State &state) {
+#ifdef __EMSCRIPTEN__
+    if (g_opened) catch_up_sticks();
+#endif
     uint32_t now = SDL_GetTicks();
     if (g_opened && g_plugged) {
         g_plugged = false;

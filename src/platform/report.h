@@ -4,7 +4,8 @@
 // "help", "street", "paused", "window", "black", "game over", and "black"
 // again for each second of black that follows another. The file is
 // started afresh by each run. Without the variable nothing is written; the
-// game plays the same either way.
+// game plays the same either way. In the browser the page hears each
+// screen as well (Module.onScreen).
 #pragma once
 
 void report_screen(const char *screen);

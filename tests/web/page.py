@@ -7,6 +7,8 @@
 #   page.wait_for("document.body.dataset.firstFrameMs", 60)
 #   page.key("ArrowRight"); page.canvas_png(); page.eval("...")
 #   page.close()
+# Page(..., phone=True) emulates a phone's screen of that size with touch;
+# page.touch([(x, y), ...]) puts fingers there (none: all lifted).
 import base64, json, os, subprocess, tempfile, time
 
 KEYS = {  # key: (code, Windows virtual key code, text)
@@ -26,7 +28,7 @@ class PageError(Exception):
 
 
 class Page:
-    def __init__(self, chromium, url, width=640, height=480, before=None):
+    def __init__(self, chromium, url, width=640, height=480, before=None, phone=False):
         """`before`: a script run in the page before its own."""
         self.profile = tempfile.mkdtemp(prefix="kerbwick-chromium-")
         to_chrome_r, self._to_chrome = os.pipe()
@@ -52,6 +54,10 @@ class Page:
         self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
+        if phone:
+            self.call("Emulation.setDeviceMetricsOverride", {"width": width, "height": height,
+                                                              "deviceScaleFactor": 1, "mobile": True})
+            self.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         if before:
             self.call("Page.addScriptToEvaluateOnNewDocument", {"source": before})
         self.call("Page.navigate", {"url": url})
@@ -113,6 +119,30 @@ class Page:
         time.sleep(hold)
         self.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": name, "code": code,
                                               "windowsVirtualKeyCode": vk, "nativeVirtualKeyCode": vk})
+
+    def navigate(self, url):
+        self.call("Page.navigate", {"url": url})
+
+    def touch(self, points):
+        """The fingers now at `points` ((x, y) each, in CSS pixels; the n-th
+        stays the same finger); an empty list lifts them all."""
+        # Chromium works out which finger came, moved or went from the
+        # points it had before.
+        before = getattr(self, "_fingers", 0)
+        kind = "touchEnd" if not points else "touchStart" if len(points) > before else "touchMove"
+        self._fingers = len(points)
+        self.call("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [
+            {"x": x, "y": y, "id": i, "radiusX": 4, "radiusY": 4, "force": 1} for i, (x, y) in enumerate(points)]})
+
+    def tap(self, x, y, hold=0.1):
+        self.touch([(x, y)])
+        time.sleep(hold)
+        self.touch([])
+
+    def centre_of(self, selector):
+        r = self.eval(f"(function () {{ const r = document.querySelector({selector!r}).getBoundingClientRect();"
+                      " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        return r[0], r[1]
 
     def canvas_png(self):
         """The canvas's pixels as a PNG, read from the canvas itself."""

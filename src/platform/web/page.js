@@ -70,7 +70,9 @@
     if (width !== undefined) el.style.width = width + "px";
     if (height !== undefined) el.style.height = height + "px";
   }
-  const SIDE = 184;       // a side column of the pad, held sideways
+  // The pad's columns held sideways: the arrows' (3 keys of 54 and their
+  // gaps) and the other keys' (2 of 56), each with a margin.
+  const LEFT_SIDE = 186, RIGHT_SIDE = 130;
   const BELOW = 250;      // the pad's height under the game, held upright
   function layout() {
     const touch = padWanted();
@@ -100,13 +102,13 @@
       bar.style.height = "";
     } else if (sideways) {
       bar.style.cssText = "";
-      scale = scaleFor(W - 2 * SIDE, H);
-      left = inset.left + (W - 640 * scale) / 2;
+      scale = scaleFor(W - LEFT_SIDE - RIGHT_SIDE, H);
+      left = inset.left + LEFT_SIDE + (W - LEFT_SIDE - RIGHT_SIDE - 640 * scale) / 2;
       top = inset.top + (H - 480 * scale) / 2;
       place(stage, left, top);
       place(pad, inset.left, inset.top, W, H);
-      place($("arrows"), 8, Math.max(0, H - 192) / 2 + 8);
-      place($("buttons"), W - 128, Math.max(0, H - 232) / 2);
+      place($("arrows"), 6, Math.max(0, H - 174) / 2);
+      place($("buttons"), W - 124, Math.max(0, H - 226) / 2);
     } else {
       bar.style.cssText = "";
       scale = scaleFor(W, H - BELOW);
@@ -116,8 +118,8 @@
       const padTop = top + 480 * scale;
       const room = window.innerHeight - inset.bottom - padTop;
       place(pad, inset.left, padTop, W, room);
-      place($("arrows"), Math.max(8, W / 2 - 190), Math.max(8, (room - 180) / 2));
-      place($("buttons"), Math.min(W - 128, W / 2 + 70), Math.max(8, (room - 232) / 2));
+      place($("arrows"), Math.max(6, W / 2 - 190), Math.max(8, (room - 174) / 2));
+      place($("buttons"), Math.min(W - 124, W / 2 + 70), Math.max(8, (room - 226) / 2));
     }
     canvas.style.width = 640 * scale + "px";
     canvas.style.height = 480 * scale + "px";
@@ -488,6 +490,12 @@
       if (shotPasses.has(n)) window.kerbwickShots[n] = canvas.toDataURL("image/png");
     } : undefined,
     onCaption: function (text) { $("caption").textContent = text; },
+    // The screen the game shows ("title", "street", "window", ...), and how
+    // many it has shown, for whoever watches the page.
+    onScreen: function (screen) {
+      document.body.dataset.screen = screen;
+      document.body.dataset.screens = String(Number(document.body.dataset.screens || 0) + 1);
+    },
     toggleFullscreen: toggleFullscreen,
     kerbwickSaved: writeBack,
     onFirstFrame: function () {

@@ -1,0 +1,126 @@
+# What the browser checks share: the builds, a static server of the web
+# folder, the browsers, the native game's verdict and pictures compared
+# with Python's imaging library.
+#   KERBWICK_NATIVE_BUILD  a native build with its tests (kerbwick, kerbwick-scenario)
+#   KERBWICK_WEB_BUILD     the web folder of scripts/web-build.sh
+# ctest sets both (tests/CMakeLists.txt, label web); scripts/web-tests.sh
+# builds the web folder and runs them.
+import base64, functools, http.server, io, os, socketserver, subprocess, sys, tempfile, threading, time
+
+import pytest
+from PIL import Image, ImageChops
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(ROOT, "tests", "lib"))
+import check_tools  # noqa: E402
+
+NATIVE = os.path.abspath(os.environ.get("KERBWICK_NATIVE_BUILD", os.path.join(ROOT, "build")))
+WEB = os.path.abspath(os.environ.get("KERBWICK_WEB_BUILD", os.path.join(ROOT, "build-web")))
+REPLAYS = os.path.join(ROOT, "tests", "replays")
+CHROMIUM = "/usr/bin/chromium"
+FIREFOX = "/usr/bin/firefox-esr"
+
+
+def pytest_configure(config):
+    missing = [p for p in (os.path.join(WEB, "kerbwick.wasm"), os.path.join(NATIVE, "kerbwick"),
+                           os.path.join(NATIVE, "kerbwick-scenario")) if not os.path.exists(p)]
+    if missing:
+        # ctest's "skipped": the builds these checks need are not there.
+        print("web checks: not built: " + ", ".join(missing) + " (scripts/web-tests.sh builds them)")
+        pytest.exit("builds missing", returncode=77)
+
+
+def differing_pixels(a, b):
+    """How many pixels of two pictures (paths or PNG bytes) differ; -1 when
+    they are of different sizes."""
+    def load(x):
+        return Image.open(io.BytesIO(x) if isinstance(x, (bytes, bytearray)) else x).convert("RGB")
+    ia, ib = load(a), load(b)
+    if ia.size != ib.size:
+        return -1
+    diff = ImageChops.difference(ia, ib).convert("L").point(lambda v: 255 if v else 0)
+    return diff.histogram()[255]
+
+
+def native_verify(path):
+    return check_tools.native_verify(NATIVE, path)
+
+
+def native_last_frame(path, out_png):
+    """The native game's verification of a replay, writing its last frame."""
+    env = dict(os.environ, KERBWICK_LAST_FRAME=out_png, SDL_VIDEODRIVER="dummy")
+    r = subprocess.run([os.path.join(NATIVE, "kerbwick"), "--verify", path], capture_output=True, text=True,
+                       cwd=NATIVE, env=env, timeout=600)
+    return r.returncode, r.stdout.strip()
+
+
+class Site:
+    """The web folder served on this machine (and the test's own files under
+    /work/); stop() takes it off the network, start() brings it back on the
+    same port."""
+    def __init__(self, work):
+        self.work = work
+        self.port = 0
+        self.server = None
+        self.start()
+
+    def start(self):
+        work = self.work
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def translate_path(self, path):
+                if path.startswith("/work/"):
+                    return os.path.join(work, path[len("/work/"):].split("?")[0])
+                return super().translate_path(path)
+
+            def log_message(self, *args):
+                pass
+
+        Handler.extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                                  ".webmanifest": "application/manifest+json"}
+        socketserver.ThreadingTCPServer.allow_reuse_address = True
+        self.server = socketserver.ThreadingTCPServer(("127.0.0.1", self.port), functools.partial(Handler, directory=WEB))
+        self.server.daemon_threads = True
+        self.port = self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+    def url(self, query=""):
+        return f"http://127.0.0.1:{self.port}/index.html" + (("?" + query) if query else "")
+
+
+@pytest.fixture(scope="session")
+def work():
+    path = tempfile.mkdtemp(prefix="kerbwick-web-")
+    yield path
+    if os.environ.get("KERBWICK_WEB_KEEP"):
+        print(f"web checks: the files are kept in {path}")
+    else:
+        subprocess.run(["rm", "-rf", path])
+
+
+@pytest.fixture(scope="session")
+def site(work):
+    s = Site(work)
+    yield s
+    s.stop()
+
+
+def wait_until(what, seconds, step=0.05):
+    """Polls `what()` until it is truthy (a failure after `seconds`)."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        got = what()
+        if got:
+            return got
+        time.sleep(step)
+    raise AssertionError(f"waited {seconds} s for {getattr(what, '__name__', what)}")
+
+
+def b64(text):
+    return base64.b64decode(text.split(",", 1)[1] if text.startswith("data:") else text)

@@ -1,0 +1,269 @@
+# The page on a phone, in Chromium's phone emulation (touch on): the whole
+# game and the pad on the screen held either way, a game played by touch
+# alone whose recording verifies natively, no pad on a desktop, controllers
+# through the Gamepad API's standard layout, the offline copy, and a saved
+# game kept over a reload.
+import io, os, time
+
+import pytest
+from PIL import Image
+
+import check_tools
+from check_tools import EVENT, replay_items
+from conftest import CHROMIUM, NATIVE, b64, native_verify, wait_until
+from page import Page
+
+UP, DOWN, LEFT, RIGHT, N, PAUSE, ACCEPT, OTHER = 1, 2, 3, 4, 7, 9, 11, 0
+CLOSE = 16
+PAD_KEYS = {"up", "down", "left", "right", "enter", "y", "n", "escape", "p", "f1", "c", "menu"}
+PHONES = [(412, 915), (915, 412)]
+
+GEOMETRY = """(function () {
+  const r = function (e) { const b = e.getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; };
+  return { canvas: r(document.getElementById("canvas")),
+    keys: Array.from(document.querySelectorAll("#pad button")).map(function (e) {
+      return [e.dataset.key || e.id, getComputedStyle(e).display !== "none"].concat(r(e)); }),
+    scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+    touch: document.body.classList.contains("touch"),
+    pad: getComputedStyle(document.getElementById("pad")).display };
+})()"""
+
+
+def recording(page):
+    return b64(page.eval("btoa(String.fromCharCode.apply(null, Module.FS.readFile('/kerbwick.kwr')))"))
+
+
+def keys_of(data):
+    """The game's keys in a recording, in order (a close request as CLOSE)."""
+    return [small for _, kind, small in replay_items(data) if kind == EVENT and small != 17]
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+@pytest.mark.parametrize("width,height", PHONES)
+def test_the_whole_game_and_the_pad_are_on_the_screen(site, work, width, height):
+    page = Page(CHROMIUM, site.url(), width, height, phone=True)
+    try:
+        page.wait_for("document.body.dataset.screen === 'title'", 180)
+        g = page.eval(GEOMETRY)
+        shot = page.screenshot_png()
+        canvas = Image.open(io.BytesIO(page.canvas_png())).convert("RGB")
+    finally:
+        page.close()
+    open(os.path.join(work, f"phone_{width}x{height}.png"), "wb").write(shot)
+    assert g["touch"] and g["pad"] != "none"
+    left, top, right, bottom = g["canvas"]
+    assert left >= 0 and top >= 0 and right <= width + 0.5 and bottom <= height + 0.5, g
+    assert abs((right - left) * 3 - (bottom - top) * 4) < 4, "the canvas keeps 4:3"
+    if width > height:
+        assert bottom - top >= height - 2, "held sideways the game fills the height"
+    else:
+        assert top == 0 and right - left >= width - 1, "held upright the game stands at the top, full width"
+    assert g["scroll"][0] <= width and g["scroll"][1] <= height, "nothing to scroll"
+    assert {k[0] for k in g["keys"]} == PAD_KEYS
+    for name, shown, l, t, r, b in g["keys"]:
+        assert shown and r - l >= 48 and b - t >= 48, f"{name}: {r - l}x{b - t}"
+        assert l >= 0 and t >= 0 and r <= width and b <= height, f"{name} is off the screen"
+        assert not overlaps((l, t, r, b), g["canvas"]), f"{name} covers the game"
+    # The screenshot shows the canvas's picture where the canvas is: the
+    # same colours on average (the page scales it down).
+    seen = Image.open(io.BytesIO(shot)).convert("RGB").crop((round(left), round(top), round(right), round(bottom)))
+    want = canvas.resize(seen.size, Image.BOX)
+    mean = lambda im: [sum(c) / len(c) for c in zip(*im.getdata())]  # noqa: E731
+    assert all(abs(a - b) < 6 for a, b in zip(mean(seen), mean(want))), (mean(seen), mean(want))
+
+
+@pytest.mark.parametrize("width,height", PHONES)
+def test_a_game_played_by_touch_alone_verifies_natively(site, work, width, height):
+    page = Page(CHROMIUM, site.url(), width, height, phone=True)
+    try:
+        page.wait_for("document.body.dataset.screen === 'title'", 180)
+        at = {k: page.centre_of(f'#pad [data-key="{k}"]') for k in ("enter", "left", "right", "down", "escape")}
+        page.tap(*at["enter"])
+        page.wait_for("document.body.dataset.screen === 'street'", 120)
+        # One finger holds Left, then slides onto Right; a second finger
+        # holds Down with it; then both let go.
+        page.touch([at["left"]])
+        page.wait_for("document.querySelector('[data-key=left]').classList.contains('held')", 10)
+        time.sleep(1.0)
+        page.touch([at["right"]])
+        assert page.eval("document.querySelector('[data-key=left]').classList.contains('held')") is False
+        time.sleep(1.0)
+        page.touch([at["right"], at["down"]])
+        held = page.eval("Array.from(document.querySelectorAll('#pad .held')).map(function (e) { return e.dataset.key; })")
+        assert sorted(held) == ["down", "right"]
+        time.sleep(0.3)
+        page.touch([])
+        assert page.eval("document.querySelectorAll('#pad .held').length") == 0
+        page.tap(*at["escape"])
+        page.wait_for("document.body.dataset.ended !== undefined", 60)
+        data = recording(page)
+    finally:
+        page.close()
+    path = os.path.join(work, f"touch_{width}x{height}.kwr")
+    open(path, "wb").write(data)
+    status, line = native_verify(path)
+    assert status == 0, line
+    keys = keys_of(data)
+    assert [k for k in keys if k in (LEFT, RIGHT, DOWN)] == [LEFT, RIGHT, DOWN], keys
+    lefts, moved, line = check_tools.key_walked_him(NATIVE, data, LEFT, path + ".without_left")
+    assert lefts == 1 and moved, "without the touched Left the native game finds him where he was: " + line[:200]
+
+
+def test_no_pad_on_a_desktop(site):
+    page = Page(CHROMIUM, site.url(), 1280, 900)
+    try:
+        page.wait_for("document.body.dataset.screen === 'title'", 180)
+        g = page.eval(GEOMETRY)
+        bar = page.eval("getComputedStyle(document.getElementById('bar')).display")
+    finally:
+        page.close()
+    assert not g["touch"] and g["pad"] == "none" and bar != "none"
+    left, top, right, bottom = g["canvas"]
+    assert (right - left, bottom - top) == (640, 480), "a whole multiple of 640x480"
+
+
+# A scripted Gamepad API: pads plugged, pulled and pressed by the check.
+FAKE_PADS = """
+(function () {
+  const pads = [null, null, null, null];
+  let clock = 1;
+  function make(index) {
+    const buttons = [];
+    for (let i = 0; i < 17; ++i) buttons.push({ pressed: false, touched: false, value: 0 });
+    return { id: "Scripted pad (STANDARD GAMEPAD)", index: index, connected: true, mapping: "standard",
+      timestamp: clock++, axes: [0, 0, 0, 0], buttons: buttons };
+  }
+  function tell(type, pad) {
+    const e = new Event(type);
+    Object.defineProperty(e, "gamepad", { value: pad });
+    window.dispatchEvent(e);
+  }
+  navigator.getGamepads = function () { return pads.slice(); };
+  window.scriptedPads = {
+    plug: function (i) { pads[i] = make(i); tell("gamepadconnected", pads[i]); },
+    pull: function (i) { const p = pads[i]; p.connected = false; pads[i] = null; tell("gamepaddisconnected", p); },
+    button: function (i, b, down) {
+      pads[i].buttons[b] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pads[i].timestamp = clock++;
+    },
+    axis: function (i, a, v) { pads[i].axes[a] = v; pads[i].timestamp = clock++; },
+  };
+})();
+"""
+
+
+def test_a_controller_plugged_late_replugged_and_every_button(site, work):
+    page = Page(CHROMIUM, site.url(), 915, 412, before=FAKE_PADS, phone=True)
+
+    def press(b, hold=0.15):
+        page.eval(f"scriptedPads.button(0, {b}, true)")
+        time.sleep(hold)  # held for a few of the game's looks at the pad
+        page.eval(f"scriptedPads.button(0, {b}, false)")
+        time.sleep(0.1)
+
+    def press_until(b, screen):
+        """Presses until the game shows `screen`: a pad just plugged in is
+        opened at the game's next look at its queue, and a button already
+        down then is no press."""
+        for _ in range(20):
+            press(b)
+            try:
+                return page.wait_for(f"document.body.dataset.screen === '{screen}'", 3)
+            except Exception:
+                continue
+        raise AssertionError(f"button {b} never brought the {screen} screen")
+
+    try:
+        page.wait_for("document.body.dataset.screen === 'title'", 180)
+        # Browsers show a pad only at its first press: long after the title.
+        page.wait_for("Number(document.body.dataset.screens) >= 1 && performance.now() > "
+                      "Number(document.body.dataset.firstFrameMs) + 1500", 60)
+        page.eval("scriptedPads.plug(0)")
+        page.wait_for("!document.body.classList.contains('touch')", 10)  # the pad on the screen gives way
+        press_until(0, "black")  # A: Enter starts the game
+        page.wait_for("document.body.dataset.screen === 'street'", 120)
+        press(14, 0.4)  # d-pad left walks
+        # Pulled out and plugged in again before the game next counts its pads.
+        page.eval("scriptedPads.pull(0); scriptedPads.plug(0)")
+        press_until(9, "paused")  # Start pauses: the replugged pad still works
+        for b in (12, 1, 2, 3, 4, 5, 6, 7, 10, 11, 16):  # d-pad up, B, then buttons with no meaning
+            press(b)
+        press_until(9, "street")  # Start plays on
+        press(15, 0.4)  # d-pad right
+        press(13)  # d-pad down
+        page.eval("scriptedPads.axis(0, 0, -1)")  # the left stick left
+        time.sleep(0.3)
+        page.eval("scriptedPads.axis(0, 0, 0)")
+        time.sleep(0.1)
+        page.eval("scriptedPads.button(0, 8, true)")  # Back and Start together quit
+        time.sleep(0.15)
+        page.eval("scriptedPads.button(0, 9, true)")
+        page.wait_for("document.body.dataset.ended !== undefined", 60)
+        page.eval("scriptedPads.pull(0)")
+        page.wait_for("document.body.classList.contains('touch')", 10)  # the pad on the screen is back
+        data = recording(page)
+    finally:
+        page.close()
+    path = os.path.join(work, "gamepad.kwr")
+    open(path, "wb").write(data)
+    status, line = native_verify(path)
+    assert status == 0, line
+    keys = keys_of(data)
+    # The triggers are axes in the standard layout: no key at all.
+    assert keys == [ACCEPT, LEFT, PAUSE, UP, N] + [OTHER] * 7 + [PAUSE, RIGHT, DOWN, LEFT, OTHER, CLOSE], keys
+
+
+def test_installable_and_offline(site, work):
+    page = Page(CHROMIUM, site.url(), 915, 412, phone=True)
+    try:
+        page.wait_for("document.body.dataset.screen === 'title'", 180)
+        page.wait_for("navigator.serviceWorker.controller !== null", 60)
+        cached = page.eval("caches.keys().then(function (k) { return Promise.all(k.map(function (n) {"
+                           " return caches.open(n).then(function (c) { return c.keys(); }).then(function (r) {"
+                           " return [n, r.length]; }); })); })")
+        errors = page.call("Page.getInstallabilityErrors")["installabilityErrors"]
+        manifest = page.call("Page.getAppManifest")
+        assert manifest.get("errors") == [], manifest.get("errors")
+        assert errors == [], errors
+        assert len(cached) == 1 and cached[0][0].startswith("kerbwick-") and cached[0][1] >= 9, cached
+        # No network: the game still starts.
+        site.stop()
+        try:
+            page.navigate(site.url())
+            page.wait_for("document.body.dataset.screen === 'title'", 180)
+        finally:
+            site.start()
+    finally:
+        page.close()
+
+
+SAVES = "/home/web_user/.local/share/kerbwick"
+
+
+def test_a_reload_keeps_what_the_game_saved(site, work):
+    """The saved games' folder as the game writes it: a file written there
+    and announced as the game announces a save is there after a reload, and
+    one removed there is gone after the next."""
+    page = Page(CHROMIUM, site.url(), 1280, 900)
+    try:
+        page.wait_for("document.body.dataset.savesLoaded === '1' && document.body.dataset.screen === 'title'", 180)
+        page.eval(f"Module.FS.writeFile('{SAVES}/game-00112233445566ff.sav', 'a saved game');"
+                  "Module.kerbwickSaved()")
+        page.wait_for("Number(document.body.dataset.savesSynced || 0) > 0", 60)
+        page.navigate(site.url())
+        page.wait_for("document.body.dataset.savesLoaded === '1'", 180)
+        assert page.eval(f"Module.FS.readFile('{SAVES}/game-00112233445566ff.sav', {{encoding: 'utf8'}})") \
+            == "a saved game"
+        note = page.eval("document.getElementById('saves-note').textContent")
+        assert "may delete" in note or "agreed to keep" in note, note
+        # An old game the game removes is gone after a reload too.
+        page.eval(f"Module.FS.unlink('{SAVES}/game-00112233445566ff.sav'); Module.kerbwickSaved()")
+        page.wait_for("Number(document.body.dataset.savesSynced || 0) > 0", 60)
+        page.navigate(site.url())
+        page.wait_for("document.body.dataset.savesLoaded === '1'", 180)
+        assert page.eval(f"Module.FS.readdir('{SAVES}').indexOf('game-00112233445566ff.sav')") == -1
+    finally:
+        page.close()
