@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
-# The browser build's checks (tests/web/web_checks.py): the page against the
-# native game in headless Chromium. Installs what they need with apt
-# (chromium, Xvfb, xdotool, ImageMagick), builds the web folder
-# (scripts/web-build.sh, quick when nothing changed) and expects a native
-# build with its tests built (./run-tests.sh or scripts/setup.sh makes one).
-#   scripts/web-tests.sh [NATIVE_BUILD] [WEB_BUILD] [CHECK...]
-#     checks: title window frames verify faults keys (all by default)
+# The browser build's checks (tests/web/test_*.py, `ctest -L web`): the page
+# against the native game in headless Chromium, on phones by touch and in
+# Firefox ESR. Installs what they need with apt (chromium, firefox-esr,
+# Xvfb, xdotool, pytest and Python's imaging library), builds the web
+# folder (scripts/web-build.sh, quick when nothing changed) and runs them
+# from a native build with its tests built (./run-tests.sh or
+# scripts/setup.sh makes one).
+#   scripts/web-tests.sh [NATIVE_BUILD] [WEB_BUILD] [CTEST_ARGUMENTS...]
+#     e.g. scripts/web-tests.sh build build-web -R web/phone
+# KERBWICK_WEB_KEEP=1 keeps the checks' pictures and recordings (the folder is named).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-native="${1:-$root/build}"
+native="$(cd "${1:-$root/build}" && pwd)"
 web="${2:-$root/build-web}"
 shift $(($# < 2 ? $# : 2))
 
-packages=(chromium xvfb xauth xdotool imagemagick python3 python3-pil)
+packages=(chromium firefox-esr xvfb xauth xdotool python3 python3-pytest python3-pil)
 "$root/scripts/apt-install.sh" --missing "${packages[@]}" >&2
 for program in kerbwick kerbwick-scenario; do
     [ -x "$native/$program" ] || { echo "web-tests: no $native/$program: build the native game and its tests first" >&2; exit 2; }
 done
-"$root/scripts/web-build.sh" "$web" >/dev/null
-# Debian's interpreter, which has python3-pil (tests/lib/check_tools.py compares pictures with it)
-python=/usr/bin/python3; [ -x "$python" ] || python=python3
-exec "$python" "$root/tests/web/web_checks.py" "$native" "$web" "$@"
+web="$("$root/scripts/web-build.sh" "$web" | tail -1)"
+cmake -S "$root" -B "$native" -DKERBWICK_WEB_BUILD="$web" >/dev/null
+cd "$native"
+exec ctest -L '^web$' --output-on-failure -j3 "$@"

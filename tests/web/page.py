@@ -54,9 +54,10 @@ class Page:
         self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
+        # The page's viewport exactly width x height (the window's is less).
+        self.call("Emulation.setDeviceMetricsOverride", {"width": width, "height": height,
+                                                          "deviceScaleFactor": 1, "mobile": phone})
         if phone:
-            self.call("Emulation.setDeviceMetricsOverride", {"width": width, "height": height,
-                                                              "deviceScaleFactor": 1, "mobile": True})
             self.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         if before:
             self.call("Page.addScriptToEvaluateOnNewDocument", {"source": before})

@@ -15,16 +15,25 @@
 #   timedemo     four_cities flat out: the page (?mode=timedemo) and
 #                kerbwick --timedemo under Xvfb
 #
-#   web_figures.py NATIVE_BUILD WEB_BUILD [ROUNDS]
+#   /usr/bin/python3 tests/web/web_figures.py NATIVE_BUILD WEB_BUILD [ROUNDS]
 # Prints each round, then the median and the range of each figure.
 import base64, gzip, os, re, statistics, subprocess, sys, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import web_checks as wc  # noqa: E402  (the server, Xvfb and the replay reader)
+os.environ["KERBWICK_NATIVE_BUILD"], os.environ["KERBWICK_WEB_BUILD"] = sys.argv[1], sys.argv[2]
+import tempfile, types  # noqa: E402
+import conftest  # noqa: E402  (the server and the builds)
+import check_tools  # noqa: E402  (Xvfb and the replay reader)
 from page import Page  # noqa: E402
 
 rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
-web = wc.web
+web = conftest.WEB
+_work = tempfile.mkdtemp(prefix="kerbwick-figures-")
+_site = conftest.Site(_work)
+wc = types.SimpleNamespace(web=web, native=conftest.NATIVE, replays=conftest.REPLAYS, work=_work,
+                           chromium=conftest.CHROMIUM, base=_site.url(), server=_site.server,
+                           Xvfb=check_tools.Xvfb, replay_items=check_tools.replay_items,
+                           TICK=check_tools.TICK, PASS=check_tools.PASS)
 
 
 def sizes():

@@ -1,0 +1,218 @@
+# The page against the native game in headless Chromium: the title pixel
+# for pixel, games recorded natively verifying on the page and the page's
+# pictures after chosen passes, bad replays and broken builds named as such,
+# and keys sent to the page playing a game whose recording verifies natively.
+import os, random, re, shutil, subprocess, time
+
+import pytest
+
+import check_tools
+from check_tools import KEY_LEFT, Xvfb, shots_script
+from conftest import CHROMIUM, NATIVE, REPLAYS, WEB, b64, differing_pixels, native_verify
+from page import Page
+
+VERDICT = "document.title.indexOf('verify: ') === 0 && document.title !== 'verify: running' && document.title"
+
+
+def verdict(url, seconds=1800):
+    page = Page(CHROMIUM, url)
+    try:
+        return page.wait_for(VERDICT, seconds)
+    finally:
+        page.close()
+
+
+def native_title(work):
+    """The native game's title in a real window, once the game says it shows it."""
+    report = os.path.join(work, "native_title.report")
+    with Xvfb() as x:
+        env = dict(x.env, KERBWICK_REPORT=report)
+        game = subprocess.Popen([os.path.join(NATIVE, "kerbwick")], cwd=work, env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            deadline = time.time() + 120
+            while time.time() < deadline and not (os.path.exists(report) and "title" in open(report).read()):
+                time.sleep(0.05)
+            from PIL import ImageGrab
+            shot = ImageGrab.grab(xdisplay=x.env["DISPLAY"]).crop((0, 0, 640, 480))
+        finally:
+            game.kill()
+            game.wait()
+    path = os.path.join(work, "title_native.png")
+    shot.save(path)
+    return path
+
+
+def test_title_pixel_for_pixel(site, work):
+    page = Page(CHROMIUM, site.url("bare=1"))
+    try:
+        page.wait_for("document.body.dataset.screen === 'title'", 180)
+        web = page.screenshot_png()
+        title = page.eval("document.title")
+    finally:
+        page.close()
+    open(os.path.join(work, "title_web.png"), "wb").write(web)
+    assert differing_pixels(native_title(work), web) == 0
+    assert title == "Kerbwick: Rizidaduri"
+
+
+def test_a_game_recorded_natively_in_a_window_verifies_on_the_page(site, work):
+    path = os.path.join(work, "window.kwr")
+    report = os.path.join(work, "window.report")
+    rng = random.Random(23)
+    with Xvfb() as x:
+        env = dict(x.env, KERBWICK_REPORT=report)
+        game = subprocess.Popen([os.path.join(NATIVE, "kerbwick"), "--record", path], cwd=work, env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            deadline = time.time() + 120
+            while time.time() < deadline and not (os.path.exists(report) and "title" in open(report).read()):
+                time.sleep(0.05)
+            win = subprocess.run(["xdotool", "search", "--name", "Kerbwick - Rizidaduri"], env=x.env,
+                                 capture_output=True, text=True).stdout.split()
+            assert win, "no window"
+            keys = ["Return"] + [rng.choice(["Left", "Left", "Right", "Down", "Up", "n", "y"]) for _ in range(25)]
+            for k in keys + ["Escape", "Escape"]:
+                subprocess.run(["xdotool", "key", "--window", win[0], k], env=x.env, capture_output=True)
+                time.sleep(rng.uniform(0.1, 0.6))
+            game.wait(timeout=60)
+        finally:
+            game.kill()
+            game.wait()
+    status, line = native_verify(path)
+    assert status == 0, line
+    assert verdict(site.url("replay=/work/window.kwr&mode=verify")) == "verify: match"
+
+
+FRAMES = {"four_cities": [1, 2, 3, 60, 240, 265, 600, 900, 1400],
+          "robbery_and_arrest": [1, 100, 400, 700],
+          "bar_meeting": [5, 500, 1000, 2000]}
+
+
+@pytest.mark.parametrize("name", sorted(FRAMES))
+def test_the_pictures_after_chosen_passes_are_the_native_games(site, work, name):
+    passes = FRAMES[name]
+    out = os.path.join(work, "frames_" + name)
+    os.makedirs(out, exist_ok=True)
+    script = shots_script(os.path.join(REPLAYS, name + ".txt"), passes, out, "native")
+    subprocess.run([os.path.join(NATIVE, "kerbwick-scenario"), script], cwd=NATIVE, capture_output=True, timeout=900)
+    page = Page(CHROMIUM, site.url(f"bare=1&replay=replays/{name}.kwr&mode=timedemo&shots="
+                                   + ",".join(map(str, passes))))
+    try:
+        page.wait_for("document.body.dataset.ended !== undefined", 900)
+        shots = page.eval("window.kerbwickShots")
+    finally:
+        page.close()
+    bad = []
+    for p in passes:
+        mine = os.path.join(out, f"native_{p}.png")
+        if str(p) not in shots or not os.path.exists(mine):
+            bad.append(f"pass {p}: no picture ({'web' if str(p) not in shots else 'native'})")
+            continue
+        n = differing_pixels(mine, b64(shots[str(p)]))
+        if n:
+            bad.append(f"pass {p}: {n} pixels differ")
+    assert not bad
+
+
+@pytest.mark.parametrize("kwr", sorted(f for f in os.listdir(REPLAYS) if f.endswith(".kwr")))
+def test_every_recorded_game_verifies_on_the_page(site, kwr):
+    assert verdict(site.url(f"replay=replays/{kwr}&mode=verify")) == "verify: match"
+
+
+def test_a_replay_altered_differs_at_the_pass_the_native_game_names(site, work):
+    # A clock reading changed in the middle of a recording: the first byte,
+    # going on from the middle, whose change the native game sees as play
+    # going another way.
+    data = open(os.path.join(REPLAYS, "four_cities.kwr"), "rb").read()
+    altered = os.path.join(work, "altered.kwr")
+    for at in range(len(data) // 2, len(data)):
+        blob = bytearray(data)
+        blob[at] ^= 0x04
+        open(altered, "wb").write(blob)
+        status, line = native_verify(altered)
+        m = re.search(r"differs at pass (\d+)", line)
+        if status == 1 and m:
+            assert verdict(site.url("replay=/work/altered.kwr&mode=verify")) == f"verify: differs at pass {m.group(1)}"
+            return
+    pytest.fail("no changed byte made the native game differ")
+
+
+def broken_copy(work, name, spoil):
+    """The web folder copied under /work/NAME with `spoil(folder)` done to it."""
+    folder = os.path.join(work, name)
+    if not os.path.exists(folder):
+        shutil.copytree(WEB, folder, ignore=shutil.ignore_patterns("art", "wasm", "*.zip"))
+        spoil(folder)
+    return folder
+
+
+def cut(path):
+    data = open(path, "rb").read()
+    open(path, "wb").write(data[:len(data) // 2])
+
+
+# How the page fails: the title of a verification (it never stays
+# "verify: running") and what the page says.
+FAULTS = [
+    ("text", lambda f: open(os.path.join(f, "garbage.kwr"), "w").write("this is no replay\n"),
+     "garbage.kwr", r"^verify: bad file$", r"not a replay"),
+    ("missing_replay", lambda f: None, "nothing.kwr", r"^verify: error .*not found \(404\)", r"not found"),
+    ("no_wasm", lambda f: os.remove(os.path.join(f, "kerbwick.wasm")), "replays/four_cities.kwr",
+     r"^verify: error ", r"wasm"),
+    ("cut_wasm", lambda f: cut(os.path.join(f, "kerbwick.wasm")), "replays/four_cities.kwr",
+     r"^verify: error ", r"."),
+    ("no_data", lambda f: os.remove(os.path.join(f, "kerbwick.data")), "replays/four_cities.kwr",
+     r"^verify: error ", r"kerbwick\.data"),
+    ("no_js", lambda f: os.remove(os.path.join(f, "kerbwick.js")), "replays/four_cities.kwr",
+     r"^verify: error kerbwick\.js could not be loaded$", r"kerbwick\.js"),
+]
+
+
+@pytest.mark.parametrize("name,spoil,replay,title,says", FAULTS, ids=[f[0] for f in FAULTS])
+def test_a_fault_is_named_never_a_silent_hang(site, work, name, spoil, replay, title, says):
+    broken_copy(work, name, spoil)
+    page = Page(CHROMIUM, f"http://127.0.0.1:{site.port}/work/{name}/index.html?replay={replay}&mode=verify")
+    try:
+        got = page.wait_for(VERDICT, 120)
+        text = page.eval("document.getElementById('status').className === 'error'"
+                         " ? document.getElementById('status-text').textContent"
+                         " : document.getElementById('ended-text').textContent")
+    finally:
+        page.close()
+    assert re.search(title, got), got
+    assert re.search(says, text, re.I), text
+
+
+def test_a_bad_replay_played_says_why(site, work):
+    open(os.path.join(work, "garbage.kwr"), "w").write("this is no replay\n")
+    page = Page(CHROMIUM, site.url("replay=/work/garbage.kwr"))
+    try:
+        page.wait_for("document.body.dataset.ended !== undefined", 120)
+        text = page.eval("document.getElementById('ended-text').textContent")
+    finally:
+        page.close()
+    assert "not a replay" in text and "status" not in text, text
+
+
+def test_keys_play_a_game_whose_recording_verifies_natively(site, work):
+    page = Page(CHROMIUM, site.url("bare=1"))
+    try:
+        page.wait_for("document.body.dataset.screen === 'title'", 180)
+        page.key("Enter")
+        page.wait_for("document.body.dataset.screen === 'street'", 120)
+        page.key("ArrowLeft", hold=1.0)
+        title = page.eval("document.title")
+        page.key("Escape")
+        page.wait_for("document.body.dataset.ended !== undefined", 60)
+        data = b64(page.eval("btoa(String.fromCharCode.apply(null, Module.FS.readFile('/kerbwick.kwr')))"))
+    finally:
+        page.close()
+    assert title == "Kerbwick: Rizidaduri", "the page's title while playing"
+    path = os.path.join(work, "keys.kwr")
+    open(path, "wb").write(data)
+    status, line = native_verify(path)
+    assert status == 0, line
+    # The same game without its Left key: the native game finds him elsewhere.
+    lefts, moved, line = check_tools.key_walked_him(NATIVE, data, KEY_LEFT, path + ".without_left")
+    assert lefts == 1 and moved, line[:200]
