@@ -56,6 +56,27 @@ def native_last_frame(path, out_png):
     return r.returncode, r.stdout.strip()
 
 
+def native_title(work):
+    """The native game's title in a real window, once the game says it shows it."""
+    report = os.path.join(work, "native_title.report")
+    with check_tools.Xvfb() as x:
+        env = dict(x.env, KERBWICK_REPORT=report)
+        game = subprocess.Popen([os.path.join(NATIVE, "kerbwick")], cwd=work, env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            deadline = time.time() + 120
+            while time.time() < deadline and not (os.path.exists(report) and "title" in open(report).read()):
+                time.sleep(0.05)
+            from PIL import ImageGrab
+            shot = ImageGrab.grab(xdisplay=x.env["DISPLAY"]).crop((0, 0, 640, 480))
+        finally:
+            game.kill()
+            game.wait()
+    path = os.path.join(work, "title_native.png")
+    shot.save(path)
+    return path
+
+
 class Site:
     """The web folder served on this machine (and the test's own files under
     /work/); stop() takes it off the network, start() brings it back on the

@@ -8,7 +8,7 @@ import pytest
 
 import check_tools
 from check_tools import KEY_LEFT, Xvfb, shots_script
-from conftest import CHROMIUM, NATIVE, REPLAYS, WEB, b64, differing_pixels, native_verify
+from conftest import CHROMIUM, NATIVE, REPLAYS, WEB, b64, differing_pixels, native_title, native_verify
 from page import Page
 
 VERDICT = "document.title.indexOf('verify: ') === 0 && document.title !== 'verify: running' && document.title"
@@ -20,27 +20,6 @@ def verdict(url, seconds=1800):
         return page.wait_for(VERDICT, seconds)
     finally:
         page.close()
-
-
-def native_title(work):
-    """The native game's title in a real window, once the game says it shows it."""
-    report = os.path.join(work, "native_title.report")
-    with Xvfb() as x:
-        env = dict(x.env, KERBWICK_REPORT=report)
-        game = subprocess.Popen([os.path.join(NATIVE, "kerbwick")], cwd=work, env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            deadline = time.time() + 120
-            while time.time() < deadline and not (os.path.exists(report) and "title" in open(report).read()):
-                time.sleep(0.05)
-            from PIL import ImageGrab
-            shot = ImageGrab.grab(xdisplay=x.env["DISPLAY"]).crop((0, 0, 640, 480))
-        finally:
-            game.kill()
-            game.wait()
-    path = os.path.join(work, "title_native.png")
-    shot.save(path)
-    return path
 
 
 def test_title_pixel_for_pixel(site, work):
