@@ -2,7 +2,8 @@
 // on-screen pad, keeps the saved games in the browser's storage, and says
 // plainly why whenever the game cannot start or a replay cannot be read.
 "use strict";
-(function () {
+// One block: its names stay out of the game's own script's.
+{
   const params = new URLSearchParams(location.search);
   const bare = params.get("bare") === "1";
   const replayUrl = params.get("replay");
@@ -535,4 +536,4 @@
   script.async = true;
   script.onerror = function () { fail("kerbwick.js could not be loaded"); };
   document.body.appendChild(script);
-})();
+}
