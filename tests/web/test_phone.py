@@ -9,12 +9,13 @@ import pytest
 from PIL import Image
 
 import check_tools
-from check_tools import EVENT, replay_items
+from check_tools import EVENT, EVENT_OTHER, replay_items
 from conftest import CHROMIUM, NATIVE, b64, native_verify, wait_until
 from page import Page
 
-UP, DOWN, LEFT, RIGHT, N, PAUSE, ACCEPT, OTHER = 1, 2, 3, 4, 7, 9, 11, 0
-CLOSE = 16
+# The game's keys as the native game's --dump names them.
+UP, DOWN, LEFT, RIGHT, N, PAUSE, ACCEPT, OTHER, CLOSE = ("up", "down", "left", "right", "n", "pause", "accept",
+                                                         "other-key", "close")
 PAD_KEYS = {"up", "down", "left", "right", "enter", "y", "n", "escape", "p", "f1", "c", "menu"}
 PHONES = [(412, 915), (915, 412)]
 
@@ -34,8 +35,8 @@ def recording(page):
 
 
 def keys_of(data):
-    """The game's keys in a recording, in order (a close request as CLOSE)."""
-    return [small for _, kind, small in replay_items(data) if kind == EVENT and small != 17]
+    """The game's keys in a recording, in order, and its close requests."""
+    return [key for _, kind, key in replay_items(data) if kind == EVENT and key != EVENT_OTHER]
 
 
 def overlaps(a, b):
