@@ -194,11 +194,11 @@ def test_a_controller_plugged_late_replugged_and_every_button(site, work):
             press(b)
         press_until(9, "street")  # Start plays on
         press(15, 0.4)  # d-pad right
-        press(13)  # d-pad down
         page.eval("scriptedPads.axis(0, 0, -1)")  # the left stick left
         time.sleep(0.3)
         page.eval("scriptedPads.axis(0, 0, 0)")
         time.sleep(0.1)
+        press(13)  # d-pad down: he stoops
         page.eval("scriptedPads.button(0, 8, true)")  # Back and Start together quit
         time.sleep(0.15)
         page.eval("scriptedPads.button(0, 9, true)")
@@ -214,7 +214,7 @@ def test_a_controller_plugged_late_replugged_and_every_button(site, work):
     assert status == 0, line
     keys = keys_of(data)
     # The triggers are axes in the standard layout: no key at all.
-    assert keys == [ACCEPT, LEFT, PAUSE, UP, N] + [OTHER] * 7 + [PAUSE, RIGHT, DOWN, LEFT, OTHER, CLOSE], keys
+    assert keys == [ACCEPT, LEFT, PAUSE, UP, N] + [OTHER] * 7 + [PAUSE, RIGHT, LEFT, DOWN, OTHER, CLOSE], keys
 
 
 def test_installable_and_offline(site, work):
