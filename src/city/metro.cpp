@@ -20,6 +20,26 @@ void missing(GameState &g) {
 
 }  // namespace
 
+bool load_second_sky(GameState &g) {
+    free_image(g.sky_night());
+    free_image(g.sky_day());
+    g.day_sky = PIC_SKY2;
+    g.night_sky = PIC_SKY2_NIGHT;
+    g.sky_night() = load_image(PIC_SKY2_NIGHT);  // without it only the night sky is left out
+    g.sky_day() = load_needed_image(PIC_SKY2);
+    if (!g.sky_day()) {
+        missing(g);
+        return false;
+    }
+    g.sky_w = static_cast<Uint16>(g.sky_day()->w);
+    g.sky_h = static_cast<Uint16>(g.sky_day()->h);
+    int half = g.sky_w / 2;
+    if (half > 0 && (g.sky_offset < 0 || g.sky_offset >= half)) {
+        g.sky_offset = static_cast<int16_t>(((g.sky_offset % half) + half) % half);
+    }
+    return true;
+}
+
 bool load_city(GameState &g, int city_index, int player_x) {
     if (city_index < 0 || city_index >= CITY_COUNT) return false;
     free_image(g.bg_day());
@@ -47,24 +67,7 @@ bool load_city(GameState &g, int city_index, int player_x) {
     g.street_length = g.bg_day()->w;
     key_picture(g, g.day_street);
     key_picture(g, g.night_street);
-    if (city_index == CITY_ESPOO) {
-        free_image(g.sky_night());
-        free_image(g.sky_day());
-        g.day_sky = PIC_SKY2;
-        g.night_sky = PIC_SKY2_NIGHT;
-        g.sky_night() = load_image(PIC_SKY2_NIGHT);  // without it only the night sky is left out
-        g.sky_day() = load_needed_image(PIC_SKY2);
-        if (!g.sky_day()) {
-            missing(g);
-            return false;
-        }
-        g.sky_w = static_cast<Uint16>(g.sky_day()->w);
-        g.sky_h = static_cast<Uint16>(g.sky_day()->h);
-        int half = g.sky_w / 2;
-        if (half > 0 && (g.sky_offset < 0 || g.sky_offset >= half)) {
-            g.sky_offset = static_cast<int16_t>(((g.sky_offset % half) + half) % half);
-        }
-    }
+    if (city_index == CITY_ESPOO && !load_second_sky(g)) return false;
     g.signs_dirty = 1;
     g.player_x = static_cast<int16_t>(player_x);
     g.city = city_index;

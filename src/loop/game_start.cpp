@@ -28,22 +28,71 @@ void draw_story(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color col
     }
 }
 
-}  // namespace
+// Where the title offers the saved game: on the road, below the board and
+// clear of the title's texts and of the credit line.
+constexpr int kContinueX = 210, kContinueY = 422;
 
-ScreenAdditions title_additions(const GameState &g) {
-    ScreenAdditions more;
-    more.title_keys = !g.classic;
-    return more;
+// What a screen's wait has seen so far.
+struct Wait {
+    bool wanted = false, continued = false;
+    bool help = false;
+    int page = 0;
+    std::vector<uint8_t> under_help;
+};
+
+// One event taken by the title or the game-over screen.
+void take_key(Wait &w, const GameEvent &ev, SDL_Surface *screen, int kind, bool offered) {
+    if (ev.type != GameEvent::KEY || ev.key == GameKey::FOCUS_LOST) return;
+    if (w.help && ev.key == GameKey::HELP) {  // the card's other page
+        w.page ^= 1;
+        show_help_page(screen, w.under_help, w.page);
+    } else if (w.help) {
+        close_help_card(screen, w.under_help);
+        report_screen("title");
+        w.help = false;
+    } else if (ev.key == GameKey::RETURN || ev.key == GameKey::N || ev.key == GameKey::ACCEPT) {
+        w.wanted = true;
+    } else if (ev.key == GameKey::CONTINUE && offered && !w.wanted) {
+        w.wanted = w.continued = true;
+    } else if (ev.key == GameKey::HELP && kind == SCREEN_TITLE && !w.wanted) {
+        show_help_card(screen, w.under_help);
+        report_screen("help");
+        w.help = true;
+        w.page = 0;
+    }
 }
 
-ScreenAdditions game_over_additions(const GameState &g) {
-    ScreenAdditions more;
-    if (!g.classic) more.story = game_over_story(g);
-    return more;
+bool starts_a_game(const GameEvent &ev) {
+    return ev.type == GameEvent::KEY &&
+           (ev.key == GameKey::RETURN || ev.key == GameKey::N || ev.key == GameKey::ACCEPT);
 }
 
-void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind,
-                      const ScreenAdditions &more) {
+// The title's second with a saved game offered: C continues it within a
+// tenth of a second; every other key is taken at the second's end, as
+// without the offer. Whether any event came.
+bool wait_a_second_for_c(Wait &w, SDL_Surface *screen) {
+    std::vector<GameEvent> held;
+    bool any = false, new_game = false;
+    for (int tenth = 0; tenth < 10 && !w.continued && !plat_end_requested(); ++tenth) {
+        plat_delay(100);
+        GameEvent ev;
+        while (plat_poll(&ev)) {
+            any = true;
+            new_game = new_game || starts_a_game(ev);
+            if (ev.type == GameEvent::KEY && ev.key == GameKey::CONTINUE && !new_game)
+                w.wanted = w.continued = true;
+            else if (!w.continued)
+                held.push_back(ev);
+        }
+    }
+    if (!w.continued)
+        for (const GameEvent &ev : held) take_key(w, ev, screen, SCREEN_TITLE, true);
+    return any;
+}
+
+// Both screens; true when the player chose to continue the saved game.
+bool screen_wait(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind,
+                 const ScreenAdditions &more) {
     plat_modal_open(kind, 0);
     if (kind == SCREEN_GAME_OVER) {
         if (screen) SDL_FillRect(screen, nullptr, 0);
@@ -62,43 +111,59 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
         my_rendertext(screen, src, font, colour, 210, 280, "Press ENTER to Start the game");
         my_rendertext(screen, src, font, colour, 0, 460,
                       "Original game by its first author - remade by the Kerbwick team");
+        if (!more.continue_line.empty())
+            my_rendertext(screen, src, font, colour, kContinueX, kContinueY, more.continue_line.c_str());
     }
     plat_present(screen);
     report_screen(kind == SCREEN_TITLE ? "title" : "game over");
 
     // A close request or a signal ends the wait too; the caller sees it in
     // plat_end_requested(). Enter or N (a game controller's A or B) starts
-    // the game; on the title F1 shows the help card, F1 again its other page,
-    // and any other key closes it.
-    bool wanted = false;
-    bool help = false;
-    int page = 0;
-    std::vector<uint8_t> under_help;
-    while (!wanted && !plat_end_requested()) {
-        plat_delay(help ? 100 : 1000);  // the card closes at once
-        GameEvent ev;
+    // the game, C (a controller's X) continues the saved game offered; on the
+    // title F1 shows the help card, F1 again its other page, and any other
+    // key closes it.
+    Wait w;
+    const bool offered = !more.continue_line.empty();
+    while (!w.wanted && !plat_end_requested()) {
         bool any = false;
-        while (plat_poll(&ev)) {
-            any = true;
-            if (ev.type != GameEvent::KEY || ev.key == GameKey::FOCUS_LOST) continue;
-            if (help && ev.key == GameKey::HELP) {  // the card's other page
-                page ^= 1;
-                show_help_page(screen, under_help, page);
-            } else if (help) {
-                close_help_card(screen, under_help);
-                report_screen("title");
-                help = false;
-            } else if (ev.key == GameKey::RETURN || ev.key == GameKey::N || ev.key == GameKey::ACCEPT) {
-                wanted = true;
-            } else if (ev.key == GameKey::HELP && kind == SCREEN_TITLE && !wanted) {
-                show_help_card(screen, under_help);
-                report_screen("help");
-                help = true;
-                page = 0;
+        if (offered && !w.help) {
+            any = wait_a_second_for_c(w, screen);
+        } else {
+            plat_delay(w.help ? 100 : 1000);  // the card closes at once
+            GameEvent ev;
+            while (plat_poll(&ev)) {
+                any = true;
+                take_key(w, ev, screen, kind, offered);
             }
         }
-        if (!any && !wanted && !plat_end_requested()) plat_modal_idle();
+        if (!any && !w.wanted && !plat_end_requested()) plat_modal_idle();
     }
+    return w.continued;
+}
+
+}  // namespace
+
+ScreenAdditions title_additions(const GameState &g) {
+    ScreenAdditions more;
+    more.title_keys = !g.classic;
+    return more;
+}
+
+ScreenAdditions game_over_additions(const GameState &g) {
+    ScreenAdditions more;
+    if (!g.classic) more.story = game_over_story(g);
+    return more;
+}
+
+void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind,
+                      const ScreenAdditions &more) {
+    screen_wait(screen, src, font, colour, kind, more);
+}
+
+bool title_screen(GameState &g, const std::string &offer) {
+    ScreenAdditions more = title_additions(g);
+    if (!g.classic && !offer.empty()) more.continue_line = "C: continue - " + offer;
+    return screen_wait(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE, more);
 }
 
 bool game_is_lost(const PlayState &g) {

@@ -49,7 +49,7 @@ void set_fixed_rects(GameState &g) {
 
 }  // namespace
 
-int game_startup(GameState &g, unsigned seed) {
+int game_startup(GameState &g, unsigned seed, StartChoice *choice) {
     prepare_picture_memory();
     if (TTF_Init() == -1) sys::report("Unable to initialize SDL_ttf: %s \n", TTF_GetError());
     game_srand(seed);
@@ -67,13 +67,16 @@ int game_startup(GameState &g, unsigned seed) {
     set_colour_keys(g);
     g.walker_side = game_rand() % 10;
     my_rendertext(g.status_panel(), g.full_rect, g.text_font, g.white, PANEL_HOUR.x, PANEL_HOUR.y, "7");
-    game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE, title_additions(g));
+    bool straight = choice && choice->straight;
+    bool chosen = straight || title_screen(g, choice ? choice->offer : std::string());
     // Closed or ended on the title: the first pass's quit test ends the program.
     if (plat_end_requested()) {
         g.quit_requested = 1;
         return 0;
     }
-    make_it_blank(g.screen);
+    if (choice) choice->continued = chosen;
+    // A continued game goes straight to its street.
+    if (!chosen) make_it_blank(g.screen);
     return 0;
 }
 

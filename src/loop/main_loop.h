@@ -3,10 +3,22 @@
 
 #include "shell/game_state.h"
 
+#include <string>
+
+// What the title may offer: a saved game (what it holds, for the title's
+// line), or no title at all (`straight`: the saved game is continued at
+// once). `continued` says whether it was; then no second of black was
+// shown, and the caller puts the saved game in place.
+struct StartChoice {
+    std::string offer;
+    bool straight = false;
+    bool continued = false;
+};
+
 // Everything up to the main loop: libraries, window, fonts, images, the
 // title screen and one second of black. Returns 0, or the program's result
 // when the game cannot start.
-int game_startup(GameState &g, unsigned seed);
+int game_startup(GameState &g, unsigned seed, StartChoice *choice = nullptr);
 
 // One pass. Returns false once the loop has ended (the quit test found a
 // request); then the program returns game_shutdown().

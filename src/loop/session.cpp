@@ -1,7 +1,9 @@
 #include "loop/session.h"
 
 #include "loop/main_loop.h"
+#include "loop/saves.h"
 #include "platform/platform.h"
+#include "platform/system.h"
 #include "shell/fields.h"
 
 #include <chrono>
@@ -12,7 +14,8 @@
 #include <vector>
 
 const char kSessionUsage[] =
-    "usage: kerbwick [--classic] [--record FILE | --play FILE | --verify FILE | --timedemo FILE | --dump FILE]\n";
+    "usage: kerbwick [--classic] [--record FILE | --play FILE | --verify FILE | --timedemo FILE | --dump FILE |\n"
+    "                 --continue [FILE] | --saves]\n";
 
 namespace {
 
@@ -47,12 +50,64 @@ bool start_recorder(GameState &g, const SessionOptions &o, unsigned &seed, Sessi
     return true;
 }
 
+// A saved game the session may continue: its bytes, read and checked.
+struct Continuing {
+    bool have = false;
+    std::string bytes;
+    save::Saved saved;
+};
+
+// A save file read for continuing; a file that cannot be is said in one line.
+bool read_continuing(const std::string &path, Continuing &c) {
+    std::string why;
+    if (sys::read_small_file(path, save::MAX_BYTES, c.bytes, why)) why = save::decode(c.bytes, c.saved);
+    if (why.empty() && c.saved.about.ended) why = "the game it holds was lost";
+    if (!why.empty()) {
+        printf("Saved game %s left aside: %s\n", path.c_str(), why.c_str());
+        return false;
+    }
+    return c.have = true;
+}
+
+// The saved game the title offers or CONTINUE continues: a replay's own,
+// the file asked for, or the newest kept one.
+Continuing saved_game_to_offer(const SessionOptions &o, const SaveKeeper &k) {
+    Continuing c;
+    if (replaying(o.recorder)) {
+        c.bytes = replay::continued_save();
+        c.have = !c.bytes.empty() && save::decode(c.bytes, c.saved).empty();
+        return c;
+    }
+    const std::string &asked = o.entry == SessionEntry::CONTINUE ? o.continue_path : o.offer_path;
+    if (!asked.empty()) {
+        read_continuing(asked, c);
+        return c;
+    }
+    if (!o.keep_games) return c;
+    std::vector<KeptGame> kept = kept_games(k.folder, false, true);
+    if (!kept.empty()) read_continuing(kept[0].path, c);
+    return c;
+}
+
+// The title chose the saved game: it takes the new game's place.
+void continue_saved(const SessionOptions &o, SaveKeeper &k, GameState &g, const Continuing &c) {
+    if (o.continuing) o.continuing(c.saved);
+    std::string why = continue_game(k, g, c.saved);
+    if (!why.empty()) {
+        printf("The saved game cannot be continued: %s\n", why.c_str());
+        return;
+    }
+    replay::set_continued(c.bytes);
+}
+
 // The passes, until the game ends or the caller stops the session.
-void run_passes(GameState &g, const SessionOptions &o, SessionEnd &end) {
+void run_passes(GameState &g, const SessionOptions &o, SaveKeeper &k, SessionEnd &end) {
     for (;;) {
         if (o.before_pass && !o.before_pass(g)) return;
+        saves_before_pass(k, g);
         bool more = run_pass(g);
         if (more) replay::pass_done();
+        if (more) saves_after_pass(k, g);
         if (o.after_pass) o.after_pass(g, more);
         if (!more) {
             end.game_ended = true;
@@ -85,19 +140,33 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     SessionEnd end;
     unsigned seed = o.seed;
     if (!start_recorder(g, o, seed, end)) return end;
+    static SaveKeeper own;
+    SaveKeeper &k = o.saves ? *o.saves : own;
+    k = SaveKeeper();
+    k.clock = o.save_clock ? o.save_clock : plat_own_ticks;
+    // Nothing is saved while a replay plays, and it reads no save folder.
+    if (o.keep_games && !replaying(o.recorder)) saves_open(k, o.save_folder, k.clock);
+    Continuing c = saved_game_to_offer(o, k);
+    StartChoice choice;
+    if (c.have) choice.offer = save::summary(c.saved);
+    choice.straight = c.have && o.entry == SessionEntry::CONTINUE;
     g.classic = o.classic ? 1 : 0;
-    int startup = game_startup(g, seed);
+    int startup = game_startup(g, seed, &choice);
     if (startup != 0) {
         replay::stop();  // nothing was recorded: an old file stays as it was
         end.status = startup;
         return end;
     }
     end.started = true;
+    saves_ready(k, g);
+    if (choice.continued) continue_saved(o, k, g, c);
     replay::startup_done();
     if (o.started) o.started(g);
     auto t0 = std::chrono::steady_clock::now();
-    run_passes(g, o, end);
+    run_passes(g, o, k, end);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    // Every end but a loss keeps the game (a game that never ran a pass is none).
+    if (end.game_ended && k.passes > 0) saves_at_end(k, g);
     end.passes = replay::passes_done();
     end.game_result = game_shutdown(g);
     end.status = end.game_result;
@@ -120,6 +189,12 @@ SessionArgs session_options_from_args(int argc, char **argv, SessionOptions &o) 
     }
     if (argc == 1) return SessionArgs::RUN;
     if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) return SessionArgs::HELP;
+    if (argc == 2 && strcmp(argv[1], "--saves") == 0) return SessionArgs::LIST;
+    if ((argc == 2 || argc == 3) && strcmp(argv[1], "--continue") == 0) {
+        o.entry = SessionEntry::CONTINUE;
+        if (argc == 3) o.continue_path = argv[2];
+        return SessionArgs::RUN;
+    }
     static const struct { const char *option; ReplayMode mode; } kOptions[] = {
         {"--record", ReplayMode::RECORD},
         {"--play", ReplayMode::PLAY},
@@ -144,4 +219,21 @@ int dump_replay(const std::string &path) {
     if (!err.empty()) text = "not a replay this game can read: " + err + "\n";
     fputs(text.c_str(), stdout);
     return err.empty() ? replay::MATCH : replay::NOT_A_REPLAY;
+}
+
+int list_saved_games() {
+    std::string folder = sys::data_folder();
+    if (folder.empty()) {
+        printf("The system names no folder for saved games\n");
+        return 1;
+    }
+    std::vector<KeptGame> kept = kept_games(folder, false, true);
+    if (kept.empty()) printf("No saved games in %s\n", folder.c_str());
+    for (const KeptGame &game : kept) {
+        char when[32] = "";
+        time_t at = static_cast<time_t>(game.saved.about.saved_at);
+        if (struct tm *t = localtime(&at)) strftime(when, sizeof when, "%Y-%m-%d %H:%M", t);
+        printf("%s: %s (saved %s)\n", game.path.c_str(), save::summary(game.saved).c_str(), when);
+    }
+    return 0;
 }

@@ -19,11 +19,20 @@
 #include <string>
 
 // How the session's first game begins.
-//   TITLE: the title screen, then a new game (the game as it always was).
-// A continued saved game comes here as an entry of its own: it is read
-// before start-up and takes the place of the title's new game; recording,
-// replaying and the passes stay as they are for it.
-enum class SessionEntry { TITLE };
+//   TITLE: the title screen, then a new game (the game as it always was);
+//     when a saved game is offered, C continues it instead.
+//   CONTINUE: no title: the saved game `continue_path` (or the newest kept
+//     one) is continued at once; one that cannot be read is said in one
+//     line and the title comes as ever.
+// Recording, replaying and the passes stay as they are for a continued game;
+// a recording holds the saved game it continued, and replaying it continues
+// that one (never a file of the save folder).
+enum class SessionEntry { TITLE, CONTINUE };
+
+struct SaveKeeper;
+namespace save {
+struct Saved;
+}
 
 struct SessionOptions {
     SessionEntry entry = SessionEntry::TITLE;
@@ -42,6 +51,20 @@ struct SessionOptions {
     // game-over screen's story, the PAUSED plate's new place). Not
     // remembered: a run is classic when it is started so.
     bool classic = false;
+
+    // Saved games (loop/saves.h): with `keep_games` the game saves itself in
+    // `save_folder` ("" for the player's data folder) and the title offers
+    // the newest unfinished one; never while replaying. `offer_path`: a file
+    // the title offers instead. `continue_path`: the file CONTINUE continues.
+    bool keep_games = true;
+    std::string save_folder;
+    std::string offer_path;
+    std::string continue_path;
+    // The clock a save notes, not read through the replay: SDL's by default.
+    uint32_t (*save_clock)() = nullptr;
+    SaveKeeper *saves = nullptr;  // the session's keeper, when the caller wants to save too
+    // Right before a saved game is put in place (the scenario runner sets its clock).
+    std::function<void(const save::Saved &)> continuing;
 
     // The caller's hooks, all optional. `started`: start-up went well and the
     // first pass is next. `before_pass`: false ends the session there, its
@@ -71,9 +94,14 @@ SessionEnd run_session(GameState &g, const SessionOptions &options);
 // each of them after --classic too; and --dump FILE, no game: the replay as
 // text (DUMP, its path in replay_path). A new game's seed is the time in
 // seconds.
-enum class SessionArgs { RUN, HELP, BAD, DUMP };
+//   --continue [FILE]  continue the newest kept game, or FILE;  --saves  list the kept games
+enum class SessionArgs { RUN, HELP, BAD, DUMP, LIST };
 SessionArgs session_options_from_args(int argc, char **argv, SessionOptions &options);
 extern const char kSessionUsage[];
 
 // --dump: prints the replay at `path` as text (replay::dump); the status.
 int dump_replay(const std::string &path);
+
+// `kerbwick --saves`: the kept games, newest first, one line each (their
+// files, what they hold); refused files said too. The program's status.
+int list_saved_games();

@@ -70,6 +70,7 @@ GameEvent game_event_of(const SDL_Event &ev) {
     case SDLK_y: out.key = GameKey::Y; break;
     case SDLK_p: out.key = GameKey::PAUSE; break;
     case SDLK_F1: out.key = GameKey::HELP; break;
+    case SDLK_c: out.key = GameKey::CONTINUE; break;
     default: break;
     }
     return out;

@@ -7,13 +7,16 @@
 // (and a game controller's Start), HELP is F1, ACCEPT a controller's A
 // button (Enter on the title and game-over screens, Y in a message window).
 // FOCUS_LOST is no key but the window losing the keyboard or being
-// minimised; it travels as one so that a replay holds it.
+// minimised; it travels as one so that a replay holds it. CONTINUE is C
+// (and a controller's X): on the title it continues the saved game.
 #pragma once
 
 #include <cstdint>
 
-enum class GameKey : uint8_t { OTHER, UP, DOWN, LEFT, RIGHT, ESCAPE, RETURN, N, Y, PAUSE, HELP, ACCEPT, FOCUS_LOST };
-constexpr int GAME_KEY_COUNT = 13;
+enum class GameKey : uint8_t {
+    OTHER, UP, DOWN, LEFT, RIGHT, ESCAPE, RETURN, N, Y, PAUSE, HELP, ACCEPT, FOCUS_LOST, CONTINUE
+};
+constexpr int GAME_KEY_COUNT = 14;
 
 struct GameEvent {
     enum Type : uint8_t { KEY, CLOSE, OTHER } type = OTHER;

@@ -21,7 +21,7 @@ const Binding kButtons[] = {
     {A, GameKey::ACCEPT},           {B, GameKey::N},
     {START, GameKey::PAUSE},        {DPAD_UP, GameKey::UP},
     {DPAD_DOWN, GameKey::DOWN},     {DPAD_LEFT, GameKey::LEFT},
-    {DPAD_RIGHT, GameKey::RIGHT},
+    {DPAD_RIGHT, GameKey::RIGHT},   {X, GameKey::CONTINUE},
 };
 const int kButtonCount = sizeof kButtons / sizeof kButtons[0];
 

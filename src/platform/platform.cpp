@@ -72,6 +72,7 @@ void plat_modal_open(int screen, int kind) {
 }
 
 uint32_t plat_ticks() { return g_platform->ticks(); }
+uint32_t plat_own_ticks() { return g_backend.ticks(); }
 void plat_delay(uint32_t ms) { g_platform->delay(ms); }
 void plat_frame_wait() { g_platform->frame_wait(); }
 int plat_poll(GameEvent *out) { return g_platform->poll(*out); }

@@ -82,6 +82,9 @@ void set_modal_open_hook(void (*hook)(int screen, int kind));
 void plat_modal_open(int screen, int kind);
 
 uint32_t plat_ticks();
+// The back-end's own clock, never recorded nor taken from a replay: for
+// what is no part of play (the moment a game is saved).
+uint32_t plat_own_ticks();
 void plat_delay(uint32_t ms);
 void plat_frame_wait();
 // The next event for the game: the one way every screen takes events (the

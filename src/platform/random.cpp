@@ -28,10 +28,26 @@ int Random::next() {
     return static_cast<int>(sum >> 1);
 }
 
-namespace {
-Random game_random;
+void Random::state(uint32_t out[kStateWords]) const {
+    for (int i = 0; i < kDegree; ++i) out[i] = state_[i];
+    out[kDegree] = static_cast<uint32_t>(front_);
+    out[kDegree + 1] = static_cast<uint32_t>(rear_);
 }
 
-void game_srand(unsigned seed) { game_random.reseed(seed); }
+bool Random::set_state(const uint32_t in[kStateWords]) {
+    uint32_t front = in[kDegree], rear = in[kDegree + 1];
+    if (front >= kDegree || rear >= kDegree || (rear + kSeparation) % kDegree != front) return false;
+    for (int i = 0; i < kDegree; ++i) state_[i] = in[i];
+    front_ = static_cast<int>(front);
+    rear_ = static_cast<int>(rear);
+    return true;
+}
 
-int game_rand() { return game_random.next(); }
+Random &game_random() {
+    static Random generator;
+    return generator;
+}
+
+void game_srand(unsigned seed) { game_random().reseed(seed); }
+
+int game_rand() { return game_random().next(); }

@@ -19,6 +19,15 @@ public:
     // As rand(): 0 to kMax.
     int next();
 
+    // The whole state, as words: the 31 words of the table, then where the
+    // two taps stand. A generator given these words back goes on exactly
+    // where this one is (a saved game continues its numbers).
+    static constexpr int kStateWords = 33;
+    void state(uint32_t out[kStateWords]) const;
+    // false, and nothing changed, when the words are not a state of this
+    // generator (a tap out of range, or the two taps not 3 words apart).
+    bool set_state(const uint32_t in[kStateWords]);
+
 private:
     static constexpr int kDegree = 31;     // words of state
     static constexpr int kSeparation = 3;  // the nearer tap
@@ -31,3 +40,5 @@ private:
 // seed 1 gives.
 void game_srand(unsigned seed);
 int game_rand();
+// The game's generator itself, for saving and continuing a game.
+Random &game_random();

@@ -27,6 +27,7 @@ struct State {
     std::string part;  // the name it has until the game has started ("" after)
     std::string named; // the name it has
     std::string buf;
+    Header written;             // the header, written when start-up is done
     bool write_failed = false;
     uint64_t written_pass = 0;  // the last pass whose items reached the file whole
     bool end_noted = false;     // the recorded game's end request is in the file
@@ -347,16 +348,16 @@ bool start_recording(const char *path, unsigned seed, const Checked &checked, st
     }
     s.named = s.part;
     s.mode = ReplayMode::RECORD;
-    Header h;
+    Header &h = s.written;
     h.format = FORMAT_VERSION;
     h.game_version = KERBWICK_VERSION;
     h.seed = seed;
     h.field_count = static_cast<uint32_t>(s.checked.names.size());
     h.field_hash = field_list_hash(s.checked.names);
     h.check_every = CHECK_EVERY;
-    write_header(s.buf, h);
+    // The header ends with the saved game the title may yet continue: it is
+    // written before start-up's items once start-up is done.
     s.last_values.assign(s.checked.names.size(), 0);
-    flush_out();
     use_platform(&g_recording);
     return true;
 }
@@ -396,8 +397,17 @@ bool recording() { return s.mode == ReplayMode::RECORD; }
 
 void stopped_from_outside() { s.viewer = true; }
 
+void set_continued(const std::string &saved_game) {
+    if (recording()) s.written.saved_game = saved_game;
+}
+
+const std::string &continued_save() { return s.header.saved_game; }
+
 void startup_done() {
     if (!recording()) return;
+    std::string head;
+    write_header(head, s.written);
+    s.buf.insert(0, head);
     flush_out();
     if (!s.part.empty() && s.write_failed) {
         // Not even its start could be written (a full disk): the old file

@@ -43,6 +43,11 @@ bool start_recording(const char *path, unsigned seed, const Checked &checked, st
 // an empty string or the reason. Verifying, nothing is shown: SDL's video
 // driver is the one that shows nothing.
 std::string start_replaying(std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed, const Checked &checked);
+// Recording: the game continues this saved game (its file's bytes); the
+// header holds it once start-up is done.
+void set_continued(const std::string &saved_game);
+// Replaying: the saved game the recording continued, or empty.
+const std::string &continued_save();
 // Back to no replay at all and the window's platform (tests run several
 // games in one process).
 void stop();

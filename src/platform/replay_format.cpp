@@ -79,6 +79,9 @@ void write_header(std::string &out, const Header &h) {
     put_varint(out, h.field_count);
     put_varint(out, h.field_hash);
     put_varint(out, h.check_every);
+    if (h.format < 2) return;
+    put_varint(out, h.saved_game.size());
+    out += h.saved_game;
 }
 
 void write_tick(std::string &out, uint32_t difference) {
@@ -245,9 +248,9 @@ std::string read_header(Reader &r, Header &h) {
     std::string err;
     if (!(err = field(0xFFFFFFFFu, "format version")).empty()) return err;
     h.format = static_cast<uint32_t>(v);
-    if (h.format != FORMAT_VERSION)
-        return "wrong version: replay format " + std::to_string(h.format) + ", this game reads format " +
-               std::to_string(FORMAT_VERSION);
+    if (h.format < OLDEST_FORMAT || h.format > FORMAT_VERSION)
+        return "wrong version: replay format " + std::to_string(h.format) + ", this game reads formats " +
+               std::to_string(OLDEST_FORMAT) + " to " + std::to_string(FORMAT_VERSION);
     if (!(err = field(MAX_VERSION_TEXT, "game version length")).empty()) return err;
     if (r.n - r.pos < v) return "truncated header";
     h.game_version.assign(reinterpret_cast<const char *>(r.p + r.pos), static_cast<size_t>(v));
@@ -266,6 +269,12 @@ std::string read_header(Reader &r, Header &h) {
     if (h.check_every != CHECK_EVERY)
         return "bad header: a checkpoint every " + std::to_string(h.check_every) + " passes; this game keeps one every " +
                std::to_string(CHECK_EVERY);
+    h.saved_game.clear();
+    if (h.format < 2) return "";
+    if (!(err = field(MAX_SAVED_GAME_BYTES, "saved game's length")).empty()) return err;
+    if (r.n - r.pos < v) return "truncated header";
+    h.saved_game.assign(reinterpret_cast<const char *>(r.p + r.pos), static_cast<size_t>(v));
+    r.pos += static_cast<size_t>(v);
     return "";
 }
 
@@ -361,7 +370,8 @@ std::string dump(const std::vector<uint8_t> &bytes, std::string &text) {
     const Header &h = sum.header;
     text = "format " + std::to_string(h.format) + "\ngame " + h.game_version + "\nseed " + std::to_string(h.seed) +
            "\nfields " + std::to_string(h.field_count) + "\nfield_hash " + std::to_string(h.field_hash) +
-           "\ncheck_every " + std::to_string(h.check_every) + "\n" + items + "passes " + std::to_string(sum.passes) +
+           "\ncheck_every " + std::to_string(h.check_every) + "\nsaved_game " + std::to_string(h.saved_game.size()) +
+           " bytes\n" + items + "passes " + std::to_string(sum.passes) +
            "\ncheckpoints " + std::to_string(sum.checkpoints) + "\nfinal " + (sum.has_final ? "yes" : "no") +
            "\ncut_inside_item " + (sum.cut_inside_item ? "yes" : "no") + "\n";
     return "";

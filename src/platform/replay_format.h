@@ -3,7 +3,8 @@
 //
 // A replay file: the header (magic "KWRP", format version, the game's
 // version, the seed, the number of fields and a hash of their names, the
-// checkpoint interval), then items of one tag byte each (kind in the top
+// checkpoint interval, and from format 2 on the saved game the recording
+// continued: its length, 0 for a new game, and its bytes), then items of one tag byte each (kind in the top
 // three bits, a small value in the low five), some followed by varints:
 //
 //   TICK     a clock reading, as the difference from the last one
@@ -27,7 +28,11 @@
 
 namespace replay {
 
-constexpr uint32_t FORMAT_VERSION = 1;
+// Format 2 adds the saved game a recording continued at the end of the
+// header; format 1 files are read as ever.
+constexpr uint32_t FORMAT_VERSION = 2;
+constexpr uint32_t OLDEST_FORMAT = 1;
+constexpr size_t MAX_SAVED_GAME_BYTES = 1u << 20;
 constexpr uint32_t CHECK_EVERY = 50;
 constexpr size_t MAX_FILE_BYTES = 16u << 20;  // a day of play is about 10 MB
 constexpr size_t MAX_VERSION_TEXT = 64;
@@ -42,6 +47,7 @@ struct Header {
     uint32_t field_count = 0;
     uint32_t field_hash = 0;
     uint32_t check_every = 0;
+    std::string saved_game;  // the saved game the recording continued, or empty
 };
 
 struct Change {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdio>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace sys {
 
@@ -86,5 +88,45 @@ void hold_console_on_error(int status);
 // Writes a line to the standard output at once and ends the process with
 // `status`, without any clean-up (safe in a fatal error handler).
 [[noreturn]] void exit_now(const char *line, int status);
+
+// ---- the player's own files (saved games) ----
+
+// The folder the game keeps the player's files in, without a trailing
+// separator: on Linux $XDG_DATA_HOME/kerbwick (by default
+// ~/.local/share/kerbwick), on Windows %APPDATA%\Kerbwick, in the browser
+// /home/web_user/.local/share/kerbwick (the page keeps it in the browser's
+// storage). "" when the system names no such place.
+std::string data_folder();
+// The folder `path` and the folders above it, made where missing. false and
+// why when it is not there after.
+bool make_folders(const std::string &path, std::string &why);
+// Whether `path` is a folder the game can write a file in; why not.
+bool folder_writable(const std::string &path, std::string &why);
+// A file was written to the data folder: the browser's page copies the
+// folder to its storage. Nothing elsewhere.
+void data_written();
+
+// Writes `bytes` as the file `path` so that at every moment `path` is
+// either the old file whole or the new one whole: into a new file of a
+// unique name beside it (made exclusively, never through a link), synced,
+// renamed over `path`, and the folder synced. An existing `path` that is
+// not a plain file (a link, a folder) is refused and left alone. On any
+// failure (a full disk among them) the part is removed and `path` is as it
+// was; false and why.
+bool write_whole_file(const std::string &path, const std::string &bytes, std::string &why);
+
+// Reads the plain file `path` whole when it holds at most `max_bytes`;
+// false and why otherwise (missing, not a plain file, larger). Never
+// changes the file.
+bool read_small_file(const std::string &path, size_t max_bytes, std::string &bytes, std::string &why);
+
+// The plain files in a folder (names only); empty when it cannot be read.
+std::vector<std::string> files_in(const std::string &folder);
+
+// Removes a plain file; false when it could not.
+bool remove_file(const std::string &path);
+
+// The folder separator the system shows in paths ('\\' on Windows).
+char path_separator();
 
 }  // namespace sys

@@ -14,6 +14,7 @@ int main(int argc, char **argv) {
     case SessionArgs::HELP: fputs(kSessionUsage, stdout); return 0;
     case SessionArgs::BAD: fputs(kSessionUsage, stderr); return 2;
     case SessionArgs::DUMP: return dump_replay(options.replay_path);
+    case SessionArgs::LIST: return list_saved_games();
     case SessionArgs::RUN: break;
     }
     SessionEnd end = run_session(g, options);

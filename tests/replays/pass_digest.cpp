@@ -1,8 +1,11 @@
-// kerbwick-pass-digest NAMES SCRIPT: runs a scenario script (a replay's
-// script from tests/replays) headless and prints, after the start-up and after
-// every pass, one line: the pass, a hash of the named fields' values (NAMES: a
-// file with one field name a line, as scenario scripts name them), a hash of
-// the screen's pixels and a hash of the status panel's pixels.
+// kerbwick-pass-digest NAMES SCRIPT [SHOWN]: runs a scenario script (a
+// replay's script from tests/replays) headless and prints, after the start-up
+// and after every pass, one line: the pass, a hash of the named fields'
+// values (NAMES: a file with one field name a line, as scenario scripts name
+// them), a hash of the screen's pixels and a hash of the status panel's
+// pixels; then, with SHOWN (field names joined by commas; "paused" and
+// "second_sky", the second sky pair up, too), the
+// values of those fields.
 //
 // Two builds that print the same lines for the same script played the same
 // game and showed the same pictures, pass by pass; run it with the old and the
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,7 +61,7 @@ uint64_t surface_hash(SDL_Surface *s) {
     return h.h;
 }
 
-std::vector<std::string> g_names;
+std::vector<std::string> g_names, g_shown;
 long g_pass = 0;
 
 void print_digest(GameState &g) {
@@ -67,18 +71,31 @@ void print_digest(GameState &g) {
         int64_t v = f.raw();
         fields.add(&v, sizeof v);
     }
-    printf("%ld %016" PRIx64 " %016" PRIx64 " %016" PRIx64 "\n", g_pass, fields.h, surface_hash(g.screen),
+    printf("%ld %016" PRIx64 " %016" PRIx64 " %016" PRIx64, g_pass, fields.h, surface_hash(g.screen),
            surface_hash(g.status_panel()));
+    for (const std::string &name : g_shown)
+        printf(" %.9g", name == "paused" ? g.paused : name == "second_sky" ? g.day_sky == PIC_SKY2 : find_field(g, name.c_str()).get());
+    printf("\n");
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 3) {
-        printf("usage: kerbwick-pass-digest NAMES SCRIPT\n");
+    if (argc != 3 && argc != 4) {
+        printf("usage: kerbwick-pass-digest NAMES SCRIPT [SHOWN]\n");
         return 2;
     }
     static GameState probe;
+    if (argc == 4) {
+        std::stringstream list(argv[3]);
+        for (std::string name; std::getline(list, name, ',');) {
+            if (name != "paused" && name != "second_sky" && find_field(probe, name.c_str()).type == FieldRef::NONE) {
+                printf("unknown field %s\n", name.c_str());
+                return 2;
+            }
+            g_shown.push_back(name);
+        }
+    }
     std::ifstream in(argv[1]);
     for (std::string name; std::getline(in, name);) {
         if (name.empty()) continue;

@@ -76,6 +76,8 @@ void install() {
 }
 
 void set_frame_ms(uint32_t ms) { g_frame_ms = ms; }
+void set_now_ms(uint32_t ms) { g_now = ms; }
+size_t queued() { return g_queue.size(); }
 void set_real_present(bool on) { g_real_present = on; }
 uint32_t now_ms() { return g_now; }
 unsigned presents() { return g_presents; }

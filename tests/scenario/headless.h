@@ -4,6 +4,7 @@
 
 #include "shell/game_state.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -13,6 +14,8 @@ void install();                  // select the dummy driver and put the fake pla
 void set_real_present(bool on);   // present with SDL_Flip (the benchmark) instead of counting only
 void set_frame_ms(uint32_t ms);  // the advance of each pass's wait (20 by default)
 uint32_t now_ms();
+void set_now_ms(uint32_t ms);     // the fake clock reads this from now on
+size_t queued();                 // events in the scripted queue not yet taken
 void queue_key(SDLKey key, SDLMod mod = KMOD_NONE);
 void queue_key_release(SDLKey key);
 void queue_close();

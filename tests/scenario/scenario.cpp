@@ -8,6 +8,7 @@
 #include "shell/fields.h"
 #include "platform/gamepad.h"
 #include "loop/main_loop.h"
+#include "loop/saves.h"
 #include "loop/session.h"
 
 #include <cerrno>
@@ -168,6 +169,7 @@ struct Run {
     size_t next = 0;                   // the next command to run
     const Command *current = nullptr;  // the one that ran last
     long passes_left = 0;              // of the current pass command
+    SaveKeeper *saves = nullptr;       // the session's, for `save`
     int exited = 0, exit_code = 0;
     long pass_number = 0;
     int passed = 0, failed = 0;
@@ -355,6 +357,25 @@ const CommandEntry kCommands[] = {
          key_by_name(c.args[1], key, mod);
          shoot_then_press(r.g, c.args[0], where(c), key, mod, r);
      }},
+    {"save",
+     [](const Command &c, GameState &, bool) -> std::string {
+         return c.args.size() == 1 ? no_error() : "save takes a file name";
+     },
+     [](Run &r, const Command &c) {
+         std::string why = r.exited ? "the game has ended" : "";
+         if (why.empty() && headless::queued() != 0) why = "keys are still queued: a game is saved between passes";
+         if (why.empty()) save_game(*r.saves, r.g, c.args[0], why);
+         if (why.empty()) return;
+         printf("%s: cannot save the game to %s: %s\n", where(c).c_str(), c.args[0].c_str(), why.c_str());
+         ++r.failed;
+     }},
+    // Read before the start-up: the title is answered by continuing the file.
+    {"continue",
+     [](const Command &c, GameState &, bool first) -> std::string {
+         if (!first) return "continue must come first, or right after seed";
+         return c.args.size() == 1 ? no_error() : "continue takes a file name";
+     },
+     [](Run &, const Command &) {}},
     {"screenshot",
      [](const Command &c, GameState &, bool) -> std::string {
          return c.args.size() == 1 ? no_error() : "screenshot takes a file name";
@@ -427,7 +448,9 @@ std::string read_script(std::istream &in, const std::string &path, const std::st
             if (!err.empty()) return err;
             continue;
         }
-        std::string err = check(c, probe, script.empty());
+        // continue may follow seed; everything else that must be first, first.
+        bool first = script.empty() || (script.size() == 1 && script[0].name == "seed" && c.name == "continue");
+        std::string err = check(c, probe, first);
         if (!err.empty()) return where(c) + ": " + err;
         script.push_back(c);
     }
@@ -551,6 +574,20 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
         if (hooks.after_startup) hooks.after_startup(game);
     };
     session.before_pass = [&](GameState &) { return run_to_next_pass(run); };
+    // Scripts save only where they say, and continue only the file they name,
+    // on the fake clock from the saved game's reading on.
+    static SaveKeeper saves;
+    run.saves = &saves;
+    session.saves = &saves;
+    session.keep_games = false;
+    session.save_clock = headless::now_ms;
+    // (a file named relative to the script, as an include is)
+    for (size_t i = 0; i < script.size() && i < 2; ++i)
+        if (script[i].name == "continue") {
+            const std::string &file = script[i].args[0];
+            session.offer_path = file[0] == '/' ? file : folder_of(path) + file;
+        }
+    session.continuing = [](const save::Saved &s) { headless::set_now_ms(s.about.ticks); };
     session.after_pass = [&](GameState &game, bool more) {
         if (hooks.after_pass) hooks.after_pass(game);
         if (!more) run.exited = 1;
@@ -558,10 +595,11 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
 
     if (!hooks.window) {
         headless::install();
+        SDLKey answer = session.offer_path.empty() ? SDLK_RETURN : SDLK_c;  // continue FILE: C
         if (hooks.title_shot)
-            shoot_then_press(g, hooks.title_shot, "title", SDLK_RETURN, KMOD_NONE, run);
+            shoot_then_press(g, hooks.title_shot, "title", answer, KMOD_NONE, run);
         else
-            headless::queue_key(SDLK_RETURN);  // answers the title screen
+            headless::queue_key(answer);  // answers the title screen
     }
     if (hooks.before_startup) hooks.before_startup();
     SessionEnd end = run_session(g, session);

@@ -1,13 +1,21 @@
 // kerbwick-scenario SCRIPT: runs the real start-up and main loop headless
 // with a fake clock, driven by a plain-text script. See the README.
 // With --record FILE it writes the game as a replay that `kerbwick --verify`
-// reads (the script may then use only a player's inputs).
+// reads (the script may then use only a player's inputs). --fields prints
+// the name of every field a script may name, one a line.
 #include "scenario.h"
+
+#include "shell/fields.h"
 
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char **argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--fields") == 0) {
+        for (const auto *names : {&play_field_names(), &other_field_names()})
+            for (const std::string &name : *names) printf("%s\n", name.c_str());
+        return 0;
+    }
     ScenarioHooks hooks;
     SessionEnd end;
     for (; argc >= 3; --argc, ++argv) {
@@ -30,7 +38,7 @@ int main(int argc, char **argv) {
         argv += 2;
     }
     if (argc != 2) {
-        printf("usage: kerbwick-scenario [--window] [--classic] [--title-shot FILE] [--record FILE] SCRIPT\n");
+        printf("usage: kerbwick-scenario [--window] [--classic] [--title-shot FILE] [--record FILE] SCRIPT | --fields\n");
         return 2;
     }
     int rc = run_scenario_file(argv[1], hooks);

@@ -90,6 +90,7 @@ std::string word(bool got, const GameEvent &e) {
     case GameKey::N: return "n";
     case GameKey::PAUSE: return "pause";
     case GameKey::ACCEPT: return "accept";
+    case GameKey::CONTINUE: return "continue";
     case GameKey::OTHER: return "key";
     default: return "?";
     }
@@ -107,9 +108,12 @@ TEST(Gamepad, EventsBecomeTheGamesKeys) {
         {"the d-pad is the arrows",
          {press(pad::DPAD_UP), press(pad::DPAD_DOWN), press(pad::DPAD_LEFT), press(pad::DPAD_RIGHT)},
          {"up", "down", "left", "right"}},
+        {"X is C, which continues a saved game from the title",
+         {press(pad::X), release(pad::X)},
+         {"continue", "-"}},
         {"any other button is a key with no meaning",
-         {press(pad::X), press(pad::Y), press(pad::GUIDE), press(pad::LEFT_SHOULDER), press(20)},
-         {"key", "key", "key", "key", "key"}},
+         {press(pad::Y), press(pad::GUIDE), press(pad::LEFT_SHOULDER), press(20)},
+         {"key", "key", "key", "key"}},
         {"Back alone is nothing to the game; with Start held it quits",
          {press(pad::BACK), release(pad::BACK), press(pad::START), press(pad::BACK)},
          {"key", "-", "pause", "close"}},

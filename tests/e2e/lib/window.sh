@@ -23,6 +23,9 @@ cleanup() {
 }
 trap cleanup EXIT
 export SDL_VIDEODRIVER=x11
+# The game keeps its saved games in a folder of the test's own: none of the
+# player's, and a fresh title (without a saved game to offer) in every test.
+export XDG_DATA_HOME="$work/data"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

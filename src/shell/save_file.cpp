@@ -1,0 +1,594 @@
+#include "shell/save_file.h"
+
+#include "platform/random.h"
+#include "shell/fields.h"
+
+#include <cctype>
+#include <cstring>
+
+#ifndef KERBWICK_VERSION
+#define KERBWICK_VERSION "unknown"
+#endif
+
+namespace save {
+
+namespace {
+
+const char kMagic[4] = {'K', 'W', 'S', 'V'};
+constexpr size_t kHeaderBytes = 16;  // magic, format, length, CRC-32
+constexpr size_t kMaxName = 64;
+
+// ---- bytes ----
+
+void put_u32(std::string &out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
+}
+
+uint32_t get_u32(const std::string &in, size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(in[at + i])) << (8 * i);
+    return v;
+}
+
+void put_varint(std::string &out, uint64_t v) {
+    while (v >= 0x80) {
+        out.push_back(static_cast<char>((v & 0x7F) | 0x80));
+        v >>= 7;
+    }
+    out.push_back(static_cast<char>(v));
+}
+
+struct Reader {
+    const std::string &in;
+    size_t pos = 0;
+    bool bad = false;
+    explicit Reader(const std::string &s) : in(s) {}
+    bool done() const { return pos >= in.size(); }
+    uint64_t varint() {
+        uint64_t v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            if (pos >= in.size()) break;
+            uint8_t b = static_cast<uint8_t>(in[pos++]);
+            v |= static_cast<uint64_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) return v;
+        }
+        bad = true;
+        return 0;
+    }
+    std::string take(uint64_t n) {
+        if (bad || n > in.size() - pos) {
+            bad = true;
+            return std::string();
+        }
+        std::string s = in.substr(pos, static_cast<size_t>(n));
+        pos += static_cast<size_t>(n);
+        return s;
+    }
+};
+
+uint32_t crc32(const std::string &s, size_t from) {
+    static uint32_t table[256];
+    static bool made = false;
+    if (!made) {
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[i] = c;
+        }
+        made = true;
+    }
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = from; i < s.size(); ++i) c = table[(c ^ static_cast<uint8_t>(s[i])) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+// ---- named values ----
+
+void put_name(std::string &out, const std::string &name, Value::Type type) {
+    out.push_back(static_cast<char>(name.size()));
+    out += name;
+    out.push_back(static_cast<char>(type));
+}
+
+void put_int(std::string &out, const std::string &name, int64_t v) {
+    put_name(out, name, Value::INT);
+    put_varint(out, (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));  // zigzag
+}
+
+void put_bytes(std::string &out, const std::string &name, Value::Type type, const std::string &bytes) {
+    put_name(out, name, type);
+    put_varint(out, bytes.size());
+    out += bytes;
+}
+
+bool read_value(Reader &r, std::string &name, Value &v) {
+    uint64_t n = r.varint();
+    if (r.bad || n == 0 || n > kMaxName) return false;
+    name = r.take(n);
+    std::string type = r.take(1);
+    if (r.bad) return false;
+    v.type = static_cast<Value::Type>(static_cast<uint8_t>(type[0]));
+    switch (v.type) {
+    case Value::INT: {
+        uint64_t z = r.varint();
+        v.number = static_cast<int64_t>((z >> 1) ^ (~(z & 1) + 1));
+        break;
+    }
+    case Value::F32: {
+        std::string b = r.take(4);
+        if (!r.bad) v.number = get_u32(b, 0);
+        break;
+    }
+    case Value::TEXT:
+    case Value::BLOB: v.bytes = r.take(r.varint()); break;
+    default: return false;
+    }
+    return !r.bad;
+}
+
+// ---- pixels ----
+
+bool plain_rgb(const SDL_PixelFormat *f) {
+    return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
+}
+
+uint32_t rgb_of(const SDL_PixelFormat *f, uint32_t pixel) {
+    if (plain_rgb(f)) return pixel & 0xFFFFFFu;
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, const_cast<SDL_PixelFormat *>(f), &r, &g, &b);
+    return (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | b;
+}
+
+uint32_t pixel_of(const SDL_PixelFormat *f, uint32_t rgb) {
+    if (plain_rgb(f)) return rgb | (f->Amask ? f->Amask : 0);
+    return SDL_MapRGB(const_cast<SDL_PixelFormat *>(f), static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                      static_cast<Uint8>(rgb));
+}
+
+uint32_t *row_of(SDL_Surface *s, int y) {
+    return reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+}
+
+bool usable(SDL_Surface *s) { return s && s->format->BytesPerPixel == 4 && s->pixels; }
+
+void copy_pixels(SDL_Surface *s, std::vector<uint32_t> &to, int &w, int &h) {
+    to.clear();
+    w = h = 0;
+    if (!usable(s)) return;
+    w = s->w;
+    h = s->h;
+    for (int y = 0; y < s->h; ++y) to.insert(to.end(), row_of(s, y), row_of(s, y) + s->w);
+}
+
+// The pixels of `s` that differ from `base` (all of them without a base):
+// its size, then runs of pixels left as they are and of pixels given as
+// colours; packed.
+std::string changed_pixels(SDL_Surface *s, const std::vector<uint32_t> *base) {
+    std::string runs;
+    put_varint(runs, static_cast<uint64_t>(s->w));
+    put_varint(runs, static_cast<uint64_t>(s->h));
+    const size_t count = static_cast<size_t>(s->w) * s->h;
+    std::string colours;
+    size_t i = 0, same = 0;
+    auto flush_changed = [&](size_t changed) {
+        put_varint(runs, same);
+        put_varint(runs, changed);
+        runs += colours;
+        colours.clear();
+        same = 0;
+    };
+    size_t changed = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const uint32_t *row = row_of(s, y);
+        for (int x = 0; x < s->w; ++x, ++i) {
+            bool differs = !base || (*base)[i] != row[x];
+            if (differs) {
+                uint32_t c = rgb_of(s->format, row[x]);
+                colours.push_back(static_cast<char>(c >> 16));
+                colours.push_back(static_cast<char>(c >> 8));
+                colours.push_back(static_cast<char>(c));
+                ++changed;
+            } else if (changed) {
+                flush_changed(changed);
+                changed = 0;
+                same = 1;
+            } else {
+                ++same;
+            }
+        }
+    }
+    if (changed) flush_changed(changed);
+    (void)count;
+    return pack(runs);
+}
+
+// Paints saved pixels over `s`; false when they do not fit it.
+bool paint_pixels(SDL_Surface *s, const std::string &packed) {
+    if (!usable(s)) return false;
+    const size_t count = static_cast<size_t>(s->w) * s->h;
+    std::string runs;
+    if (!unpack(packed, 16 + count * 4, runs)) return false;
+    Reader r(runs);
+    if (r.varint() != static_cast<uint64_t>(s->w) || r.varint() != static_cast<uint64_t>(s->h) || r.bad) return false;
+    // Checked whole before a pixel is painted.
+    struct Run { size_t at, n, from; };
+    std::vector<Run> list;
+    size_t at = 0;
+    while (!r.done()) {
+        uint64_t same = r.varint(), n = r.varint();
+        if (r.bad || same > count - at || n > count - at - same || n * 3 > runs.size() - r.pos) return false;
+        at += static_cast<size_t>(same);
+        list.push_back({at, static_cast<size_t>(n), r.pos});
+        r.pos += static_cast<size_t>(n) * 3;
+        at += static_cast<size_t>(n);
+    }
+    for (const Run &run : list)
+        for (size_t k = 0; k < run.n; ++k) {
+            size_t p = run.at + k;
+            const uint8_t *c = reinterpret_cast<const uint8_t *>(runs.data()) + run.from + 3 * k;
+            uint32_t rgb = (static_cast<uint32_t>(c[0]) << 16) | (static_cast<uint32_t>(c[1]) << 8) | c[2];
+            row_of(s, static_cast<int>(p / s->w))[p % s->w] = pixel_of(s->format, rgb);
+        }
+    return true;
+}
+
+// ---- the record ----
+
+bool field_fits(const FieldRef &f, int64_t v) {
+    switch (f.type) {
+    case FieldRef::I32: return v >= INT32_MIN && v <= INT32_MAX;
+    case FieldRef::U32: return v >= 0 && v <= UINT32_MAX;
+    case FieldRef::F32: return v >= 0 && v <= UINT32_MAX;
+    case FieldRef::I16: return v >= INT16_MIN && v <= INT16_MAX;
+    case FieldRef::U16: return v >= 0 && v <= UINT16_MAX;
+    default: return false;
+    }
+}
+
+void put_field(std::string &out, const std::string &name, const FieldRef &f) {
+    if (f.type == FieldRef::TEXT) {
+        put_bytes(out, name, Value::TEXT, std::string(static_cast<const char *>(f.ptr), strnlen(static_cast<const char *>(f.ptr), f.size - 1)));
+    } else if (f.type == FieldRef::F32) {
+        put_name(out, name, Value::F32);
+        put_u32(out, static_cast<uint32_t>(f.raw()));
+    } else {
+        put_int(out, name, f.raw());
+    }
+}
+
+// A value into its field; false when it is of another type or does not fit.
+bool set_field(const FieldRef &f, const Value &v) {
+    if (f.type == FieldRef::TEXT) {
+        if (v.type != Value::TEXT || v.bytes.size() >= f.size || v.bytes.find('\0') != std::string::npos) return false;
+        memset(f.ptr, 0, f.size);
+        memcpy(f.ptr, v.bytes.data(), v.bytes.size());
+        return true;
+    }
+    if ((f.type == FieldRef::F32) != (v.type == Value::F32) || !field_fits(f, v.number)) return false;
+    if (f.type == FieldRef::F32) {
+        uint32_t bits = static_cast<uint32_t>(v.number);
+        memcpy(f.ptr, &bits, sizeof bits);
+    } else {
+        f.set(static_cast<double>(v.number));
+    }
+    return true;
+}
+
+// Fields that pick an entry of a table: a value outside it is a damaged file.
+struct Range {
+    const char *name;
+    int64_t lo, hi;
+};
+const Range kRanges[] = {
+    {"city", 0, CITY_COUNT - 1},
+    {"anim_frame", 0, PLAYER_FRAME_COUNT - 1},
+    {"walker_kind", 0, WALKER_KIND_COUNT - 1},
+};
+
+// The values kept outside the play state's fields.
+const char kId[] = "save.game_id", kPasses[] = "save.passes", kSavedAt[] = "save.saved_at",
+           kTicks[] = "save.ticks", kEnded[] = "save.ended", kVersion[] = "save.game_version",
+           kFieldHash[] = "save.field_hash", kRandom[] = "random", kPanel[] = "panel.pixels",
+           kPlayer[] = "player_sheet.pixels", kSecondSky[] = "second_sky", kPaused[] = "pause.paused",
+           kHelp[] = "pause.help_shown", kHelpThenPlay[] = "pause.help_then_play", kHelpPage[] = "pause.help_page",
+           kPauseSince[] = "pause.since", kUnderPause[] = "pause.screen";
+// The numbers kept beside play that the screen shows: the panel's own
+// (where the next buck icon goes, the countdowns as shown) and what is told
+// over the street (the caption and how long it stays, the meters' warning
+// and its blink, the best money of the game) - those of the names scripts
+// know that live there. Classic mode is the program's choice, not the game's.
+const std::vector<std::string> &panel_fields() {
+    static const std::vector<std::string> names = [] {
+        static GameState probe;
+        auto inside = [](const void *at, const void *part, size_t size) {
+            const char *p = static_cast<const char *>(part), *a = static_cast<const char *>(at);
+            return a >= p && a < p + size;
+        };
+        std::vector<std::string> out;
+        for (const std::string &name : other_field_names()) {
+            const void *at = find_field(probe, name.c_str()).ptr;
+            if (name != "classic" && (inside(at, static_cast<PanelCache *>(&probe), sizeof(PanelCache)) ||
+                                      inside(at, static_cast<TellState *>(&probe), sizeof(TellState))))
+                out.push_back(name);
+        }
+        return out;
+    }();
+    return names;
+}
+const char kCaptionText[] = "caption_text";
+
+void put_pause(std::string &out, GameState &g) {
+    put_int(out, kPaused, g.paused);
+    if (!g.paused) return;
+    put_int(out, kHelp, g.help_shown);
+    put_int(out, kHelpThenPlay, g.help_then_play);
+    put_int(out, kHelpPage, g.help_page);
+    put_int(out, kPauseSince, g.pause_since);
+    if (g.screen && g.under_pause.size() == static_cast<size_t>(g.screen->pitch) * g.screen->h) {
+        // The picture the plate covers, in the screen's own rows.
+        SDL_Surface *under = SDL_CreateRGBSurfaceFrom(g.under_pause.data(), g.screen->w, g.screen->h, 32,
+                                                      g.screen->pitch, g.screen->format->Rmask,
+                                                      g.screen->format->Gmask, g.screen->format->Bmask, 0);
+        if (under) {
+            put_bytes(out, kUnderPause, Value::BLOB, changed_pixels(under, nullptr));
+            SDL_FreeSurface(under);
+        }
+    }
+}
+
+void apply_pause(const Saved &s, GameState &g, uint32_t now) {
+    g.paused = s.number(kPaused, 0) ? 1 : 0;
+    g.pause_drawn = 0;
+    g.under_pause.clear();
+    if (!g.paused) return;
+    g.help_shown = s.number(kHelp, 0) ? 1 : 0;
+    g.help_then_play = s.number(kHelpThenPlay, 0) ? 1 : 0;
+    g.help_page = s.number(kHelpPage, 0) ? 1 : 0;
+    g.pause_since = now - (s.about.ticks - static_cast<uint32_t>(s.number(kPauseSince, s.about.ticks)));
+    auto under = s.values.find(kUnderPause);
+    SDL_Surface *copy = g.screen ? SDL_ConvertSurface(g.screen, g.screen->format, SDL_SWSURFACE) : nullptr;
+    if (copy && copy->pitch == g.screen->pitch && under != s.values.end() && paint_pixels(copy, under->second.bytes)) {
+        const uint8_t *p = static_cast<const uint8_t *>(copy->pixels);
+        g.under_pause.assign(p, p + static_cast<size_t>(copy->pitch) * copy->h);
+    } else {
+        // Without the picture the plate covered the game plays on, as after
+        // the pause.
+        g.paused = g.help_shown = g.help_then_play = 0;
+        g.prev_ticks += now - g.pause_since;
+    }
+    if (copy) SDL_FreeSurface(copy);
+}
+
+}  // namespace
+
+void take_baseline(GameState &g, Baseline &base) {
+    copy_pixels(g.status_panel(), base.panel, base.panel_w, base.panel_h);
+    copy_pixels(g.image_of(g.player_sheet), base.player, base.player_w, base.player_h);
+}
+
+uint32_t field_list_hash() {
+    uint32_t h = 2166136261u;
+    for (const std::string &name : play_field_names()) {
+        for (char c : name + "\n") {
+            h ^= static_cast<uint8_t>(c);
+            h *= 16777619u;
+        }
+    }
+    return h;
+}
+
+int64_t Saved::number(const std::string &name, int64_t otherwise) const {
+    auto it = values.find(name);
+    return it == values.end() || it->second.type == Value::TEXT || it->second.type == Value::BLOB ? otherwise
+                                                                                                   : it->second.number;
+}
+
+std::string Saved::text(const std::string &name) const {
+    auto it = values.find(name);
+    return it == values.end() || it->second.type != Value::TEXT ? std::string() : it->second.bytes;
+}
+
+std::string encode(GameState &g, const About &about, const Baseline &base) {
+    std::string body;
+    put_bytes(body, kVersion, Value::TEXT, KERBWICK_VERSION);
+    put_int(body, kFieldHash, field_list_hash());
+    put_bytes(body, kId, Value::TEXT, about.game_id);
+    put_int(body, kPasses, static_cast<int64_t>(about.passes));
+    put_int(body, kSavedAt, about.saved_at);
+    put_int(body, kTicks, about.ticks);
+    put_int(body, kEnded, about.ended);
+    for (const std::string &name : play_field_names()) put_field(body, name, find_field(g, name.c_str()));
+    for (const std::string &name : panel_fields()) put_field(body, name, find_field(g, name.c_str()));
+    put_field(body, kCaptionText, FieldRef{FieldRef::TEXT, g.caption_text, sizeof g.caption_text});
+    put_int(body, kSecondSky, g.day_sky == PIC_SKY2 ? 1 : 0);
+    uint32_t words[Random::kStateWords];
+    game_random().state(words);
+    std::string random;
+    for (uint32_t w : words) put_u32(random, w);
+    put_bytes(body, kRandom, Value::BLOB, random);
+    if (usable(g.status_panel()) && base.panel_w == g.status_panel()->w && base.panel_h == g.status_panel()->h)
+        put_bytes(body, kPanel, Value::BLOB, changed_pixels(g.status_panel(), &base.panel));
+    SDL_Surface *sheet = g.image_of(g.player_sheet);
+    if (usable(sheet) && base.player_w == sheet->w && base.player_h == sheet->h && g.win_state != 0)
+        put_bytes(body, kPlayer, Value::BLOB, changed_pixels(sheet, &base.player));
+    put_pause(body, g);
+
+    std::string out(kMagic, sizeof kMagic);
+    put_u32(out, FORMAT_VERSION);
+    put_u32(out, static_cast<uint32_t>(body.size()));
+    put_u32(out, crc32(body, 0));
+    return out + body;
+}
+
+std::string decode(const std::string &bytes, Saved &out) {
+    if (bytes.empty()) return "empty";
+    if (bytes.size() > MAX_BYTES) return "larger than " + std::to_string(MAX_BYTES) + " bytes";
+    if (bytes.size() < sizeof kMagic || memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+        return "not a saved game of Kerbwick";
+    if (bytes.size() < kHeaderBytes) return "cut short";
+    out = Saved();
+    out.format = get_u32(bytes, 4);
+    if (out.format == 0) return "not a saved game of Kerbwick (format 0)";
+    if (out.format > FORMAT_VERSION)
+        return "saved by a newer version of the game (format " + std::to_string(out.format) + ", this one reads " +
+               std::to_string(FORMAT_VERSION) + ")";
+    uint64_t length = get_u32(bytes, 8);
+    if (bytes.size() - kHeaderBytes < length)
+        return "cut short (" + std::to_string(bytes.size()) + " of " + std::to_string(length + kHeaderBytes) + " bytes)";
+    if (bytes.size() - kHeaderBytes > length) return "damaged (bytes after its end)";
+    std::string body = bytes.substr(kHeaderBytes);
+    if (crc32(body, 0) != get_u32(bytes, 12)) return "damaged (its checksum does not match)";
+    Reader r(body);
+    while (!r.done()) {
+        std::string name;
+        Value v;
+        if (!read_value(r, name, v)) return "damaged (a value cannot be read)";
+        out.values[name] = v;
+    }
+    out.game_version = out.text(kVersion);
+    out.field_hash = static_cast<uint32_t>(out.number(kFieldHash, 0));
+    out.about.game_id = out.text(kId);
+    out.about.passes = static_cast<uint64_t>(out.number(kPasses, 0));
+    out.about.saved_at = out.number(kSavedAt, 0);
+    out.about.ticks = static_cast<uint32_t>(out.number(kTicks, 0));
+    out.about.ended = out.number(kEnded, 0) ? 1 : 0;
+    if (out.about.game_id.empty()) return "damaged (it names no game)";
+    for (const Range &range : kRanges) {
+        int64_t v = out.number(range.name, range.lo);
+        if (v < range.lo || v > range.hi) return std::string("damaged (") + range.name + " out of range)";
+    }
+    return "";
+}
+
+std::string apply(const Saved &s, GameState &g, const Baseline &base, uint32_t now) {
+    // Everything is checked against a copy first: a save that does not fit
+    // leaves the game as it was.
+    static PlayState play_copy;
+    play_copy = g;
+    PanelCache panel_copy = g;
+    TellState tell_copy = g;
+    auto set_all = [&](const std::vector<std::string> &names) -> std::string {
+        for (const std::string &name : names) {
+            auto it = s.values.find(name);
+            if (it == s.values.end()) continue;  // an older save: the start-up value stays
+            if (!set_field(find_field(g, name.c_str()), it->second)) return "damaged (" + name + " does not fit)";
+        }
+        return "";
+    };
+    std::string err = set_all(play_field_names());
+    if (err.empty()) err = set_all(panel_fields());
+    auto caption = s.values.find(kCaptionText);
+    if (err.empty() && caption != s.values.end() &&
+        !set_field(FieldRef{FieldRef::TEXT, g.caption_text, sizeof g.caption_text}, caption->second))
+        err = "damaged (the caption's text does not fit)";
+    uint32_t words[Random::kStateWords];
+    Random generator;
+    auto random = s.values.find(kRandom);
+    if (err.empty()) {
+        if (random == s.values.end() || random->second.bytes.size() != sizeof words) {
+            err = "damaged (no state of the random numbers)";
+        } else {
+            for (int i = 0; i < Random::kStateWords; ++i) words[i] = get_u32(random->second.bytes, 4 * i);
+            if (!generator.set_state(words)) err = "damaged (the random numbers' state)";
+        }
+    }
+    if (!err.empty()) {
+        static_cast<PlayState &>(g) = play_copy;
+        static_cast<PanelCache &>(g) = panel_copy;
+        static_cast<TellState &>(g) = tell_copy;
+        return err;
+    }
+    // A panel of another size (another version's pictures) is painted anew,
+    // every row of it.
+    auto panel = s.values.find(kPanel);
+    if (panel != s.values.end() && !(base.panel_w > 0 && paint_pixels(g.status_panel(), panel->second.bytes))) {
+        g.labels_drawn = 0;
+        g.clock_dirty = g.energy_dirty = g.alcohol_dirty = g.money_dirty = g.bucks_dirty = g.coins_dirty = 1;
+        g.bottles_dirty = g.bones_dirty = g.tickets_dirty = g.high_school_dirty = g.college_dirty = 1;
+        g.education_clear_pending = 1;
+    }
+    auto player = s.values.find(kPlayer);
+    if (player != s.values.end()) paint_pixels(g.image_of(g.player_sheet), player->second.bytes);
+    game_random() = generator;
+    // The time from the last frame-time reading to the save counts in the
+    // first pass, as after a pause; the time from the save to now does not.
+    g.prev_ticks = now - (s.about.ticks - g.prev_ticks);
+    apply_pause(s, g, now);
+    return "";
+}
+
+std::string summary(const Saved &s) {
+    std::string hour = s.text("hour_text");
+    if (hour.empty()) hour = std::to_string(s.number("hour", 8) - 1);  // the 7 start-up drew
+    int64_t city = s.number("city", 0);
+    long long money = s.number("money", 0);
+    std::string digits = std::to_string(money < 0 ? -money : money), grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    std::string place = city >= 0 && city < CITY_COUNT ? kCities[city].name : "?";
+    for (size_t i = 1; i < place.size(); ++i) place[i] = static_cast<char>(tolower(static_cast<unsigned char>(place[i])));
+    std::string text = "day " + std::to_string(s.number("day_number", 1)) + ", " + hour + ":00, " + place + ", " +
+                       (money < 0 ? "-$" : "$") + grouped;
+    if (s.number("win_state", 0) != 0) text += ", won";
+    return text;
+}
+
+// ---- packing: literals and copies of what came before (LZ77) ----
+
+std::string pack(const std::string &in) {
+    std::string out;
+    put_varint(out, in.size());
+    const size_t n = in.size();
+    std::vector<int64_t> last(1 << 15, -1);
+    size_t i = 0, literal_from = 0;
+    auto word = [&](size_t at) {
+        uint32_t w;
+        memcpy(&w, in.data() + at, 4);
+        return w;
+    };
+    while (i + 4 <= n) {
+        uint32_t w = word(i);
+        size_t slot = (w * 2654435761u) >> 17;
+        int64_t seen = last[slot];
+        last[slot] = static_cast<int64_t>(i);
+        if (seen < 0 || word(static_cast<size_t>(seen)) != w) {
+            ++i;
+            continue;
+        }
+        size_t from = static_cast<size_t>(seen), len = 4;
+        while (i + len < n && in[from + len] == in[i + len]) ++len;
+        put_varint(out, i - literal_from);
+        out.append(in, literal_from, i - literal_from);
+        put_varint(out, len);
+        put_varint(out, i - from);
+        i += len;
+        literal_from = i;
+    }
+    put_varint(out, n - literal_from);
+    out.append(in, literal_from, n - literal_from);
+    return out;
+}
+
+bool unpack(const std::string &in, size_t limit, std::string &out) {
+    Reader r(in);
+    uint64_t size = r.varint();
+    if (r.bad || size > limit) return false;
+    out.clear();
+    out.reserve(static_cast<size_t>(size));
+    while (!r.done()) {
+        uint64_t literals = r.varint();
+        if (r.bad || literals > size - out.size()) return false;
+        out += r.take(literals);
+        if (r.bad) return false;
+        if (r.done()) break;
+        uint64_t len = r.varint(), back = r.varint();
+        if (r.bad || len < 4 || back == 0 || back > out.size() || len > size - out.size()) return false;
+        size_t from = out.size() - static_cast<size_t>(back);
+        for (uint64_t k = 0; k < len; ++k) out.push_back(out[from + static_cast<size_t>(k)]);
+    }
+    return out.size() == size;
+}
+
+}  // namespace save

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# A game is kept however it ends: quit by Escape, by the close button, by
+# SIGTERM, and killed outright (kill -9) once a game hour has passed, it
+# continues from the title with C into the same game (its file goes on: no
+# second game appears). The title shows the continue line only when there
+# is a game to continue. Files that are not saves of this version are said
+# and left byte for byte as they were, and the game plays on.
+set -uo pipefail
+build="$1"
+source "$(dirname "$0")/lib/window.sh"
+export XDG_DATA_HOME="$work/data"
+saves="$XDG_DATA_HOME/kerbwick"
+
+saved_games() { ls "$saves"/game-*.sav 2>/dev/null | wc -l; }
+
+# white_on_road: white pixels where the title offers the saved game.
+white_on_road() {
+  import -window root "$work/title.png" 2>/dev/null &&
+    convert "$work/title.png" -crop 400x22+200+420 +repage -fill black +opaque white -fill white -opaque white \
+      -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0
+}
+
+# start_title: a fresh display and the game on its title; false when it never shows.
+start_title() {
+  start_x 640x480 wm
+  start_game "$work/$1.log" "$build/kerbwick"
+  wait_window && wait_screen title
+}
+
+wait_street() { wait_screen street; }
+
+# wait_saved: a save file is there (a game hour is some 12 s), within 90 s
+# (more under the sanitizers), while the game lives.
+wait_saved() {
+  for _ in $(seq $((900 * slow))); do [ "$(saved_games)" -ge 1 ] && return 0; game_running || return 1; sleep 0.1; done
+  return 1
+}
+
+end_by() {  # how: escape, close, term, kill
+  case "$1" in
+    escape) press Escape ;;
+    close) press alt+F4 ;;
+    term) kill -TERM "$game" ;;
+    kill) wait_saved || return 1; kill -9 "$game" ;;
+  esac
+  ended_within 10000
+}
+
+for how in escape close term kill; do
+  rm -rf "$XDG_DATA_HOME"
+  if ! start_title "$how"; then fail "$how: no title"; stop_x; continue; fi
+  offered_before="$(white_on_road)"
+  press Return
+  if ! wait_street; then fail "$how: no street"; stop_x; continue; fi
+  press Left
+  end_by "$how" || { fail "$how: the game did not end"; stop_x; continue; }
+  stop_x
+  if [ "$(saved_games)" -ne 1 ]; then fail "$how: $(saved_games) saved games after the end"; cat "$work/$how.log"; continue; fi
+  before="$(cat "$saves"/game-*.sav | md5sum)"
+
+  if ! start_title "$how-again"; then fail "$how: no title the second time"; stop_x; continue; fi
+  offered="$(white_on_road)"
+  press c
+  if ! wait_street; then fail "$how: C did not continue to the street"; stop_x; continue; fi
+  press Escape
+  ended_within 10000 || fail "$how: the continued game did not end"
+  stop_x
+  if [ "$offered_before" -ne 0 ] || [ "$offered" -lt 50 ]; then
+    fail "$how: the continue line: $offered_before white pixels without a save, $offered with one"
+  elif [ "$(saved_games)" -ne 1 ]; then
+    fail "$how: C started another game ($(saved_games) files)"
+  elif [ "$(cat "$saves"/game-*.sav | md5sum)" = "$before" ]; then
+    fail "$how: the continued game was not saved again"
+  else
+    echo "ok   $how: kept and continued"
+  fi
+done
+
+# Files that are not saves: said in one line each, never touched; the game
+# still starts and plays.
+rm -rf "$XDG_DATA_HOME"
+mkdir -p "$saves"
+printf 'not a saved game' >"$saves/game-foreign.sav"
+head -c 40 /dev/urandom >"$saves/game-noise.sav"
+: >"$saves/game-empty.sav"
+sums="$(md5sum "$saves"/game-foreign.sav "$saves"/game-noise.sav "$saves"/game-empty.sav)"
+"$build/kerbwick" --saves >"$work/list.log" 2>&1
+if [ "$(grep -c 'left aside' "$work/list.log")" -ne 3 ]; then fail "--saves did not say the three files"; cat "$work/list.log"; fi
+if start_title refused && grep -q "game-foreign.sav left aside: not a saved game" "$work/refused.log"; then
+  press Return
+  if wait_street; then echo "ok   foreign files said, the game plays"; else fail "no street beside foreign files"; fi
+  press Escape
+  ended_within 10000
+else
+  fail "foreign files: no title or no line"; cat "$work/refused.log"
+fi
+stop_x
+[ "$(md5sum "$saves"/game-foreign.sav "$saves"/game-noise.sav "$saves"/game-empty.sav)" = "$sums" ] ||
+  fail "a refused file was changed"
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,361 @@
+// Saved games: the file's format and its refusals, the safe writing of a
+// file, the folder of kept games, and a saved game put back field by field.
+#include "loop/saves.h"
+#include "platform/random.h"
+#include "platform/system.h"
+#include "shell/fields.h"
+#include "shell/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include "pixels.h"
+#include "scratch_dir.h"
+
+namespace {
+
+std::string file_text(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void put_file(const std::string &path, const std::string &bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A game in the middle of things, without pictures.
+void some_play(GameState &g) {
+    g.city = CITY_KORSO;
+    g.day_number = 12;
+    g.hour = 15;
+    snprintf(g.hour_text, sizeof g.hour_text, "14");
+    g.money = 1234;
+    g.player_x = 3211;
+    g.frame_dt = 0.04f;
+    g.credits_offset = -0.3f;
+    g.coin_pos[4] = 777;
+    g.walker_rect.x = -120;
+    g.pending_message = 3;
+    g.prev_ticks = 90000;
+    g.buck_icon_x = 310;
+}
+
+std::string a_save(GameState &g, int ended = 0) {
+    save::Baseline none;
+    save::About about{"00112233aabbccdd", 4321, 1700000000, 90040, ended};
+    return save::encode(g, about, none);
+}
+
+TEST(SaveFile, PutsBackEveryFieldOfPlayAndTheRandomNumbers) {
+    static GameState before, after;
+    before = GameState();
+    after = GameState();
+    some_play(before);
+    game_srand(99);
+    for (int i = 0; i < 17; ++i) game_rand();
+    std::string bytes = a_save(before);
+    std::vector<int> next;
+    for (int i = 0; i < 40; ++i) next.push_back(game_rand());
+
+    game_srand(5);  // another game's numbers, until the save is put back
+    save::Saved s;
+    ASSERT_EQ(save::decode(bytes, s), "");
+    EXPECT_EQ(save::summary(s), "day 12, 14:00, Korso, $1,234");
+    save::Baseline none;
+    ASSERT_EQ(save::apply(s, after, none, 90040), "");
+    std::vector<int64_t> want, got;
+    checked_play_state(before).read(want);
+    checked_play_state(after).read(got);
+    EXPECT_EQ(got, want);
+    EXPECT_STREQ(after.hour_text, "14");
+    EXPECT_EQ(after.buck_icon_x, 310);
+    for (int v : next) EXPECT_EQ(game_rand(), v);
+}
+
+TEST(SaveFile, LeavesThePauseAndTheTimeSinceTheSaveOutOfTheNextFrame) {
+    // Saved 40 ms after the last frame-time reading; continued at 5000.
+    static GameState before, after;
+    before = GameState();
+    after = GameState();
+    before.prev_ticks = 90000;
+    save::Saved s;
+    ASSERT_EQ(save::decode(a_save(before), s), "");
+    save::Baseline none;
+    ASSERT_EQ(save::apply(s, after, none, 5000), "");
+    EXPECT_EQ(5000u - after.prev_ticks, 40u);  // the next pass measures the 40 ms, not the gap
+}
+
+TEST(SaveFile, KeepsThePixelsPlayPaintedOnThePanel) {
+    static GameState g, fresh;
+    g = GameState();
+    fresh = GameState();
+    g.status_panel() = pixels::plain(624, 177, 0x00203040);
+    fresh.status_panel() = pixels::plain(624, 177, 0x00203040);
+    save::Baseline base;
+    save::take_baseline(g, base);
+    SDL_Rect row = {100, 20, 200, 15};
+    SDL_FillRect(g.status_panel(), &row, 0x0019FF19);
+    for (int x = 0; x < 624; x += 7) {
+        SDL_Rect dot = {static_cast<Sint16>(x), 100, 1, 1};
+        SDL_FillRect(g.status_panel(), &dot, 0x00FFFFFF);
+    }
+    std::string bytes = save::encode(g, save::About{"1", 0, 0, 0, 0}, base);
+    EXPECT_LT(bytes.size(), 4000u);
+    save::Saved s;
+    ASSERT_EQ(save::decode(bytes, s), "");
+    ASSERT_EQ(save::apply(s, fresh, base, 0), "");
+    for (int y = 0; y < 177; ++y)
+        for (int x = 0; x < 624; ++x) ASSERT_EQ(pixels::at(fresh.status_panel(), x, y), pixels::at(g.status_panel(), x, y));
+    SDL_FreeSurface(g.status_panel()); g.status_panel() = nullptr;
+    SDL_FreeSurface(fresh.status_panel()); fresh.status_panel() = nullptr;
+}
+
+TEST(SaveFile, RefusesWhatIsNotAWholeSaveOfThisVersion) {
+    static GameState g;
+    g = GameState();
+    some_play(g);
+    const std::string good = a_save(g);
+    std::string newer = good;
+    newer[4] = 2;
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 0x10;
+    g.city = 9;
+    const std::string bad_city = a_save(g);
+    struct Case {
+        const char *what;
+        std::string bytes;
+        const char *why;
+    } cases[] = {
+        {"empty", "", "empty"},
+        {"cut in its header", good.substr(0, 10), "cut short"},
+        {"cut in its values", good.substr(0, good.size() - 9), "cut short"},
+        {"foreign", "\x89PNG\r\n\x1a\n and more bytes of a picture", "not a saved game"},
+        {"newer", newer, "newer version"},
+        {"damaged", flipped, "damaged"},
+        {"grown", good + "x", "damaged"},
+        {"a city that is none", bad_city, "city out of range"},
+        {"oversized", std::string(save::MAX_BYTES + 1, 'K'), "larger than"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        save::Saved s;
+        std::string why = save::decode(c.bytes, s);
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+    save::Saved s;
+    EXPECT_EQ(save::decode(good, s), "");
+}
+
+TEST(SaveFile, UnpacksWhatItPackedAndNothingElse) {
+    std::string noisy;
+    for (int i = 0; i < 5000; ++i) noisy.push_back(static_cast<char>((i * 7919) ^ (i >> 3)));
+    const std::string inputs[] = {"", "a", std::string(70000, 'x'), noisy, noisy + noisy + "tail"};
+    for (const std::string &in : inputs) {
+        std::string out;
+        std::string packed = save::pack(in);
+        ASSERT_TRUE(save::unpack(packed, in.size(), out));
+        EXPECT_EQ(out, in);
+        if (!in.empty()) {
+            EXPECT_FALSE(save::unpack(packed, in.size() - 1, out));  // more than allowed
+        }
+    }
+    // Every cut and every changed byte: refused or within the limit, never a crash.
+    std::string packed = save::pack(noisy + noisy);
+    for (size_t i = 0; i < packed.size(); ++i) {
+        std::string out, mutated = packed;
+        mutated[i] ^= 0x5A;
+        if (save::unpack(mutated, 20000, out)) {
+            EXPECT_LE(out.size(), 20000u);
+        }
+        save::unpack(packed.substr(0, i), 20000, out);
+    }
+}
+
+TEST(Random, GoesOnFromAStateGivenBack) {
+    Random a(1234), b(1);
+    for (int i = 0; i < 50; ++i) a.next();
+    uint32_t words[Random::kStateWords];
+    a.state(words);
+    ASSERT_TRUE(b.set_state(words));
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.next(), b.next());
+    words[31] = 40;  // a tap beyond the table
+    EXPECT_FALSE(b.set_state(words));
+    words[31] = 5;  // the taps not three words apart
+    words[32] = 5;
+    EXPECT_FALSE(b.set_state(words));
+}
+
+TEST(SafeFiles, ReplacesOnlyAPlainFileAndLeavesNoPart) {
+    ScratchDir dir("kerbwick-safe-");
+    ASSERT_FALSE(dir.path().empty());
+    const std::string target = dir.path() + "/game.sav", other = dir.path() + "/other";
+    std::string why;
+    put_file(target, "old");
+    EXPECT_TRUE(sys::write_whole_file(target, "new game", why)) << why;
+    EXPECT_EQ(file_text(target), "new game");
+
+    put_file(other, "someone else's");
+    std::filesystem::remove(target);
+#ifndef _WIN32  // links need rights of their own on Windows
+    std::filesystem::create_symlink(other, target);
+    EXPECT_FALSE(sys::write_whole_file(target, "through the link", why));
+    EXPECT_EQ(file_text(other), "someone else's");
+    std::filesystem::remove(target);
+#endif
+    std::filesystem::create_directory(target);
+    EXPECT_FALSE(sys::write_whole_file(target, "over a folder", why));
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+    EXPECT_FALSE(sys::write_whole_file(other + "/inside", "under a file", why));
+
+    std::string got;
+    EXPECT_FALSE(sys::read_small_file(target, 100, got, why));  // a folder
+    EXPECT_FALSE(sys::read_small_file(other, 5, got, why));     // too large
+    EXPECT_TRUE(sys::read_small_file(other, 100, got, why));
+    EXPECT_EQ(got, "someone else's");
+    for (const auto &e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+}
+
+#ifndef _WIN32
+TEST(SafeFiles, AFullDiskLeavesTheOldFileWhole) {
+    ScratchDir dir("kerbwick-full-");
+    const std::string target = dir.path() + "/game.sav";
+    put_file(target, "the game so far");
+    // A file may grow to 4 kB only: the write of a larger one fails as on a full disk.
+    struct rlimit was;
+    getrlimit(RLIMIT_FSIZE, &was);
+    struct rlimit small = was;
+    small.rlim_cur = 4096;
+    auto old_handler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string why;
+    bool wrote = sys::write_whole_file(target, std::string(100000, 'z'), why);
+    setrlimit(RLIMIT_FSIZE, &was);
+    signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(wrote);
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(file_text(target), "the game so far");
+    int files = 0;
+    for (const auto &e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+}
+#endif
+
+// Writes a save of the game `id` saved at `when` into the folder.
+void kept(const std::string &folder, const std::string &id, int64_t when, int ended) {
+    static GameState g;
+    g = GameState();
+    g.day_number = static_cast<int32_t>(when % 100);
+    save::Baseline none;
+    put_file(save_path(folder, id), save::encode(g, save::About{id, 10, when, 0, ended}, none));
+}
+
+TEST(KeptGames, NewestFirstWithoutEndedOnesAndForeignFilesUntouched) {
+    ScratchDir dir("kerbwick-kept-");
+    const std::string f = dir.path();
+    kept(f, "a", 1000, 0);
+    kept(f, "b", 3000, 0);
+    kept(f, "c", 2000, 1);  // lost
+    const std::string foreign = f + "/game-x.sav", cut = f + "/game-y.sav";
+    put_file(foreign, "not a save at all");
+    std::string whole = file_text(save_path(f, "b"));
+    put_file(cut, whole.substr(0, whole.size() / 2));
+    put_file(f + "/notes.txt", "the player's own");
+
+    std::vector<KeptGame> games = kept_games(f, false, true);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].saved.about.game_id, "b");
+    EXPECT_EQ(games[1].saved.about.game_id, "a");
+    EXPECT_EQ(kept_games(f, true, false).size(), 3u);
+    EXPECT_EQ(file_text(foreign), "not a save at all");
+    EXPECT_EQ(file_text(cut), whole.substr(0, whole.size() / 2));
+}
+
+TEST(KeptGames, ANewGameKeepsTheLastFiveUnfinishedAndItsOwn) {
+    ScratchDir dir("kerbwick-five-");
+    const std::string f = dir.path();
+    for (int i = 0; i < 7; ++i) kept(f, "old" + std::to_string(i), 1000 + i, 0);
+    put_file(f + "/game-z.sav", "foreign");
+    static GameState g;
+    g = GameState();
+    SaveKeeper k;
+    saves_open(k, f, nullptr);
+    ASSERT_TRUE(k.enabled);
+    saves_ready(k, g);
+    g.hour += 1;  // an hour step
+    saves_after_pass(k, g);
+    std::vector<KeptGame> games = kept_games(f, true, false);
+    ASSERT_EQ(games.size(), 6u);
+    EXPECT_EQ(games[0].saved.about.game_id, k.game_id);
+    EXPECT_EQ(games[5].saved.about.game_id, "old2");  // old0 and old1 went
+    EXPECT_EQ(file_text(f + "/game-z.sav"), "foreign");
+
+    // Quit: the game is kept as it stood, to go on (not to quit again).
+    g.quit_requested = 1;
+    saves_at_end(k, g);
+    save::Saved quit;
+    ASSERT_EQ(read_save(save_path(f, k.game_id), quit), "");
+    EXPECT_EQ(quit.number("quit_requested", -1), 0);
+    EXPECT_EQ(quit.about.ended, 0);
+    g.quit_requested = 0;
+
+    // Lost: the file is ended, and the next game saves to a file of its own.
+    const std::string lost_id = k.game_id;
+    g.energy = 0;
+    g.alcohol = 0;
+    saves_before_pass(k, g);
+    EXPECT_NE(k.game_id, lost_id);
+    save::Saved s;
+    ASSERT_EQ(read_save(save_path(f, lost_id), s), "");
+    EXPECT_EQ(s.about.ended, 1);
+    EXPECT_EQ(kept_games(f, false, false)[0].saved.about.game_id, "old6");
+}
+
+TEST(KeptGames, AFolderThatCannotBeWrittenIsSaidAndNothingIsSaved) {
+    ScratchDir dir("kerbwick-nofolder-");
+    put_file(dir.path() + "/file", "x");
+    SaveKeeper k;
+    testing::internal::CaptureStdout();
+    saves_open(k, dir.path() + "/file/kerbwick", nullptr);
+    std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(k.enabled);
+    EXPECT_NE(said.find("cannot be saved"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+}
+
+#ifndef _WIN32
+TEST(KeptGames, TheDataFolderFollowsXdg) {
+    const char *xdg = getenv("XDG_DATA_HOME");
+    std::string was_xdg = xdg ? xdg : "";
+    struct Case {
+        const char *xdg, *home, *folder;
+    } cases[] = {
+        {"/data/me", "/home/me", "/data/me/kerbwick"},
+        {"", "/home/me", "/home/me/.local/share/kerbwick"},
+        {"relative/path", "/home/me", "/home/me/.local/share/kerbwick"},  // ignored, as the standard says
+    };
+    const char *home = getenv("HOME");
+    std::string was_home = home ? home : "";
+    for (const Case &c : cases) {
+        setenv("XDG_DATA_HOME", c.xdg, 1);
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(sys::data_folder(), c.folder);
+    }
+    if (xdg) setenv("XDG_DATA_HOME", was_xdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    if (home) setenv("HOME", was_home.c_str(), 1); else unsetenv("HOME");
+}
+#endif
+
+}  // namespace
