@@ -36,7 +36,9 @@ TEST(SessionArgs, ClassicGoesFirstAndTakesEveryOtherOptionAfterIt) {
         for (const std::string &w : c.args) line += w + " ";
         EXPECT_EQ(r, c.result) << line;
         EXPECT_EQ(o.classic, c.classic) << line;
-        if (r == SessionArgs::RUN) EXPECT_EQ(o.recorder, c.recorder) << line;
+        if (r == SessionArgs::RUN) {
+            EXPECT_EQ(o.recorder, c.recorder) << line;
+        }
     }
 }
 
