@@ -20,11 +20,22 @@
 // 330), each into a buffer of the window's size; the median of many rounds,
 // and the time per million pixels written, which is what a scale's loop
 // costs whatever its size.
+//
+// kerbwick-bench --saves [ROUTE]: saved games along the headless route: the
+// cost of making a save (its bytes) and of writing it safely (beside the
+// target, synced, renamed) at every 250th pass, the sizes, and the time a
+// save taken in another city takes to continue: read, put in place (its
+// city's pictures loaded, its signs painted) and its first pass presented.
 #include "headless.h"
 #include "scenario.h"
 
+#include "city/metro.h"
+#include "loop/main_loop.h"
+#include "loop/saves.h"
 #include "platform/platform.h"
 #include "platform/present.h"
+#include "platform/system.h"
+#include "shell/save_file.h"
 
 #include <algorithm>
 #include <chrono>
@@ -155,6 +166,73 @@ int headless_bench(const std::string &route) {
     return 0;
 }
 
+// Saves along the route, then a save of another city continued.
+int saves_bench(const std::string &route) {
+    std::vector<double> make_us, write_us;
+    std::vector<size_t> sizes;
+    std::string away, folder = "/tmp/kerbwick-bench-saves-" + std::to_string(getpid());
+    std::string why;
+    if (!sys::make_folders(folder, why)) {
+        printf("cannot make %s: %s\n", folder.c_str(), why.c_str());
+        return 1;
+    }
+    const std::string path = folder + "/game-bench.sav";
+    static SaveKeeper keeper;
+    GameState *game = nullptr;
+    long pass = 0;
+    ScenarioHooks hooks;
+    hooks.game = &game;
+    hooks.before_startup = [] { headless::set_real_present(true); };
+    hooks.after_startup = [&](GameState &g) { saves_ready(keeper, g); };
+    hooks.after_pass = [&](GameState &g) {
+        if (++pass % 250 != 0 || g.quit_requested) return;
+        Clock::time_point a = Clock::now();
+        std::string bytes = save::encode(g, save::About{"bench", static_cast<uint64_t>(pass), 0, 0, 0}, keeper.base);
+        Clock::time_point b = Clock::now();
+        std::string failed;
+        if (!sys::write_whole_file(path, bytes, failed)) printf("cannot write %s: %s\n", path.c_str(), failed.c_str());
+        make_us.push_back(micros(a, b));
+        write_us.push_back(micros(b, Clock::now()));
+        sizes.push_back(bytes.size());
+        if (g.city != CITY_KONTULA) away = bytes;
+    };
+    int rc = run_scenario_file(route.c_str(), hooks);
+    if (rc != 0 || !game || make_us.empty() || away.empty()) {
+        printf("the route did not run cleanly (%d)\n", rc);
+        return 1;
+    }
+    // The route's game goes back to Kontula's pictures, as a game on its
+    // title has them, and continues the save from the other city.
+    GameState &g = *game;
+    load_city(g, CITY_KONTULA, g.player_x);
+    g.black_seconds_asked = 0;
+    g.quit_requested = 0;
+    Clock::time_point a = Clock::now();
+    save::Saved saved;
+    std::string err = save::decode(away, saved);
+    if (err.empty()) err = continue_game(keeper, g, saved);
+    Clock::time_point b = Clock::now();
+    run_pass(g);
+    Clock::time_point c = Clock::now();
+    sys::remove_file(path);
+    std::remove(folder.c_str());
+    if (!err.empty()) {
+        printf("the save did not continue: %s\n", err.c_str());
+        return 1;
+    }
+    std::vector<double> size_d(sizes.begin(), sizes.end());
+    printf("saves made         %zu, one every 250 passes of the route\n", make_us.size());
+    printf("make a save        %8.3f ms median, %.3f ms p95, %.3f ms most\n", percentile(make_us, 0.5) / 1000,
+           percentile(make_us, 0.95) / 1000, *std::max_element(make_us.begin(), make_us.end()) / 1000);
+    printf("write it safely    %8.3f ms median, %.3f ms p95 (synced: the disk's own time)\n",
+           percentile(write_us, 0.5) / 1000, percentile(write_us, 0.95) / 1000);
+    printf("size               %8.0f bytes median, %.0f most\n", percentile(size_d, 0.5),
+           *std::max_element(size_d.begin(), size_d.end()));
+    printf("continue           %8.1f ms to put the game of city %d in place, %.1f ms more to its first frame\n",
+           micros(a, b) / 1000, static_cast<int>(saved.number("city", 0)), micros(b, c) / 1000);
+    return 0;
+}
+
 // The real window: SDL's platform with the presenting timed and the title
 // answered by the first poll.
 Backend g_sdl;
@@ -276,6 +354,7 @@ int enlarge_bench() {
 
 int main(int argc, char **argv) {
     if (argc > 1 && strcmp(argv[1], "--enlarge") == 0) return enlarge_bench();
+    if (argc > 1 && strcmp(argv[1], "--saves") == 0) return saves_bench(argc > 2 ? argv[2] : KERBWICK_ROUTE);
     bool window = argc > 1 && strcmp(argv[1], "--window") == 0;
     if (window) {
         --argc;

@@ -42,4 +42,35 @@ TEST(SessionArgs, ClassicGoesFirstAndTakesEveryOtherOptionAfterIt) {
     }
 }
 
+TEST(SessionArgs, ContinueTakesAFileOrTheNewestAndSavesListsThem) {
+    struct Case {
+        std::vector<std::string> args;
+        SessionArgs result;
+        SessionEntry entry;
+        const char *file;
+    } cases[] = {
+        {{"--continue"}, SessionArgs::RUN, SessionEntry::CONTINUE, ""},
+        {{"--continue", "old.sav"}, SessionArgs::RUN, SessionEntry::CONTINUE, "old.sav"},
+        {{"--classic", "--continue"}, SessionArgs::RUN, SessionEntry::CONTINUE, ""},
+        {{"--continue", "a.sav", "b.sav"}, SessionArgs::BAD, SessionEntry::TITLE, ""},
+        {{"--saves"}, SessionArgs::LIST, SessionEntry::TITLE, ""},
+        {{"--saves", "x"}, SessionArgs::BAD, SessionEntry::TITLE, ""},
+        {{}, SessionArgs::RUN, SessionEntry::TITLE, ""},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> words = {"kerbwick"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        std::vector<char *> argv;
+        for (std::string &w : words) argv.push_back(&w[0]);
+        SessionOptions o;
+        SessionArgs r = session_options_from_args(static_cast<int>(argv.size()), argv.data(), o);
+        std::string line;
+        for (const std::string &w : c.args) line += w + " ";
+        EXPECT_EQ(r, c.result) << line;
+        if (r != SessionArgs::RUN) continue;
+        EXPECT_EQ(o.entry, c.entry) << line;
+        EXPECT_EQ(o.continue_path, c.file) << line;
+    }
+}
+
 }  // namespace
