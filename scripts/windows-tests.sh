@@ -10,7 +10,7 @@
 # scripts/setup.sh makes one).
 #   scripts/windows-tests.sh [NATIVE_BUILD] [WINDOWS_BUILD] [CHECK...]
 #     checks: unit scenarios verify record frames faults interrupt package
-#             unicode_paths title session (all by default)
+#             unicode_paths title session continue (all by default)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 native="$(cd "${1:-$root/build}" 2>/dev/null && pwd)" || { echo "windows-tests: no native build ${1:-$root/build}" >&2; exit 2; }

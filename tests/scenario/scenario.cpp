@@ -403,7 +403,7 @@ std::string check(const Command &c, GameState &probe, bool first) {
 
 // Directory part of a path, with its slash; empty for a bare file name.
 std::string folder_of(const std::string &path) {
-    size_t slash = path.rfind('/');
+    size_t slash = path.find_last_of("/\\");  // Windows names folders with either
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
@@ -585,7 +585,8 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     for (size_t i = 0; i < script.size() && i < 2; ++i)
         if (script[i].name == "continue") {
             const std::string &file = script[i].args[0];
-            session.offer_path = file[0] == '/' ? file : folder_of(path) + file;
+            bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
+            session.offer_path = absolute ? file : folder_of(path) + file;
         }
     session.continuing = [](const save::Saved &s) { headless::set_now_ms(s.about.ticks); };
     session.after_pass = [&](GameState &game, bool more) {

@@ -39,7 +39,7 @@
 # zip). The wine prefix, made once, is KERBWICK_WINDOWS_BUILD/wine-prefix;
 # the tests take turns with it (ctest's lock "wine"). pytest keeps each
 # test's work folder (the pictures compared) under its base temporary folder.
-import fcntl, glob, os, re, shutil, subprocess, sys, time
+import fcntl, getpass, glob, os, re, shutil, subprocess, sys, time
 
 import pytest
 
@@ -255,10 +255,19 @@ def test_unicode_paths(wine_env, tmp_path, folder):
 
 
 # --- a real display ---------------------------------------------------------
+def saved_games_folder(env):
+    """Where the game under wine keeps its saves (%APPDATA%\\Kerbwick in the prefix)."""
+    return os.path.join(env["WINEPREFIX"], "drive_c", "users", getpass.getuser(), "AppData", "Roaming", "Kerbwick")
+
+
 def start_game(env, args, screens, cwd=CROSS, stdout=subprocess.DEVNULL):
-    return subprocess.Popen(args, cwd=cwd, env=dict(env, KERBWICK_REPORT=windows_path(screens.path)
-                                                    if args[0] == "wine" else screens.path),
-                            stdout=stdout, stderr=subprocess.DEVNULL)
+    """A real game with no saved game to offer: the native one keeps its saves
+    beside the screens' file, the one under wine has the prefix's removed."""
+    if args[0] == "wine" and not env.get("KERBWICK_KEEP_SAVES"):
+        shutil.rmtree(saved_games_folder(env), ignore_errors=True)
+    own = dict(env, KERBWICK_REPORT=windows_path(screens.path) if args[0] == "wine" else screens.path,
+               XDG_DATA_HOME=os.path.join(os.path.dirname(screens.path), "data"))
+    return subprocess.Popen(args, cwd=cwd, env=own, stdout=stdout, stderr=subprocess.DEVNULL)
 
 
 def end_game(game, env):
@@ -371,3 +380,34 @@ def test_session(wine_env, tmp_path):
     rights, moved, n_line = key_walked_him(NATIVE, data, KEY_RIGHT, str(tmp_path / "without_right.kwr"))
     assert rights == 1 and moved, f"Right reached the game ({rights} in the recording) and walked him: " \
         f"without it, {n_line[:200]}"
+
+
+def test_continue(wine_env, tmp_path):
+    """A game quit by Escape under wine is kept in %APPDATA%\\Kerbwick and
+    continues from the title with C: the same one file goes on."""
+    folder = saved_games_folder(wine_env)
+    shutil.rmtree(folder, ignore_errors=True)
+    env = dict(wine_env, KERBWICK_KEEP_SAVES="1")
+    for turn, keys in (("first", ["Return", "Left"]), ("again", ["c"])):
+        screens = Screens(str(tmp_path / (turn + ".screens")))
+        with Xvfb("1024x768", base_env=env) as x:
+            game = start_game(x.env, ["wine", os.path.join(CROSS, "kerbwick.exe")], screens)
+            try:
+                win = find_window(x.env, game)
+                screens.wait("title", 120 * SLOW, alive=game)
+                for k in keys:
+                    subprocess.run(["xdotool", "key", "--window", win, k], env=x.env, capture_output=True)
+                screens.wait("street", 120 * SLOW, alive=game)
+                subprocess.run(["xdotool", "key", "--window", win, "Escape"], env=x.env, capture_output=True)
+                game.wait(timeout=120 * SLOW)
+            finally:
+                end_game(game, wine_env)
+        saves = sorted(glob.glob(os.path.join(folder, "game-*.sav")))
+        assert game.returncode == 0 and len(saves) == 1, f"{turn}: status {game.returncode}, saves {saves}"
+        if turn == "first":
+            before = open(saves[0], "rb").read()
+        else:
+            assert open(saves[0], "rb").read() != before, "the continued game was not saved again"
+    # C continued the kept game (no black second before its street).
+    assert "black" not in open(str(tmp_path / "again.screens")).read().split("street")[0], \
+        "C did not go straight to the street"
