@@ -66,6 +66,16 @@ bool write_save(SaveKeeper &k, GameState &g, int32_t ended) {
     return true;
 }
 
+// The game between two passes, kept for a save in haste.
+void take_between(SaveKeeper &k, GameState &g) {
+    if (!k.enabled) return;
+    k.between.play = g;
+    k.between.panel = g;
+    k.between.tell = g;
+    k.between.random = game_random();
+    k.between.taken = true;
+}
+
 }  // namespace
 
 std::string save_path(const std::string &folder, const std::string &game_id) {
@@ -116,6 +126,7 @@ void saves_ready(SaveKeeper &k, GameState &g) {
     k.pruned = false;
     k.hour = g.hour;
     k.day = g.day_number;
+    take_between(k, g);
 }
 
 void saves_before_pass(SaveKeeper &k, GameState &g) {
@@ -130,6 +141,7 @@ void saves_before_pass(SaveKeeper &k, GameState &g) {
 
 void saves_after_pass(SaveKeeper &k, GameState &g) {
     ++k.passes;
+    take_between(k, g);
     if (g.hour == k.hour && g.day_number == k.day) return;
     k.hour = g.hour;
     k.day = g.day_number;
@@ -143,6 +155,15 @@ void saves_at_end(SaveKeeper &k, GameState &g) {
     g.quit_requested = 0;
     write_save(k, g, game_is_lost(g) ? 1 : 0);
     g.quit_requested = quit;
+}
+
+void saves_in_haste(SaveKeeper &k, GameState &g) {
+    if (!k.between.taken || k.passes == 0) return;
+    static_cast<PlayState &>(g) = k.between.play;
+    static_cast<PanelCache &>(g) = k.between.panel;
+    static_cast<TellState &>(g) = k.between.tell;
+    game_random() = k.between.random;
+    saves_at_end(k, g);
 }
 
 bool save_game(SaveKeeper &k, GameState &g, const std::string &path, std::string &why) {
@@ -176,5 +197,6 @@ std::string continue_game(SaveKeeper &k, GameState &g, const save::Saved &s) {
     k.pruned = false;
     k.hour = g.hour;
     k.day = g.day_number;
+    take_between(k, g);
     return "";
 }

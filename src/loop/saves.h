@@ -10,6 +10,7 @@
 #pragma once
 
 #include "shell/game_state.h"
+#include "platform/random.h"
 #include "shell/save_file.h"
 
 #include <cstdint>
@@ -38,6 +39,15 @@ struct SaveKeeper {
     int32_t hour = 0, day = 0;      // as the last pass left them
     bool said_failure = false;      // a failed save was said; said again only after one worked
     bool pruned = false;            // the running game's first save made room
+    // The game as the last pass left it (the pictures aside), for a save
+    // made in the middle of a pass: when the display is lost.
+    struct Between {
+        bool taken = false;
+        PlayState play;
+        PanelCache panel;
+        TellState tell;
+        Random random;
+    } between;
 };
 
 // The file a game saves to, in `folder`.
@@ -66,6 +76,9 @@ void saves_before_pass(SaveKeeper &k, GameState &g);
 void saves_after_pass(SaveKeeper &k, GameState &g);
 // The program ends: the game is saved unless it was lost.
 void saves_at_end(SaveKeeper &k, GameState &g);
+// The display is lost in the middle of a pass: the game is saved as the
+// last pass left it (the panel as painted now).
+void saves_in_haste(SaveKeeper &k, GameState &g);
 
 // Saves the running game now (between passes). false and why when it could not.
 bool save_game(SaveKeeper &k, GameState &g, const std::string &path, std::string &why);

@@ -100,6 +100,13 @@ void continue_saved(const SessionOptions &o, SaveKeeper &k, GameState &g, const 
     replay::set_continued(c.bytes);
 }
 
+// The display lost: the game is saved as the last pass left it.
+SaveKeeper *g_haste_keeper = nullptr;
+GameState *g_haste_game = nullptr;
+void save_in_haste() {
+    if (g_haste_keeper && g_haste_game) saves_in_haste(*g_haste_keeper, *g_haste_game);
+}
+
 // The passes, until the game ends or the caller stops the session.
 void run_passes(GameState &g, const SessionOptions &o, SaveKeeper &k, SessionEnd &end) {
     for (;;) {
@@ -160,12 +167,16 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     end.started = true;
     saves_ready(k, g);
     if (choice.continued) continue_saved(o, k, g, c);
+    g_haste_keeper = &k;
+    g_haste_game = &g;
+    plat_on_display_lost(save_in_haste);
     replay::startup_done();
     if (o.started) o.started(g);
     auto t0 = std::chrono::steady_clock::now();
     run_passes(g, o, k, end);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     // Every end but a loss keeps the game (a game that never ran a pass is none).
+    plat_on_display_lost(nullptr);
     if (end.game_ended && k.passes > 0) saves_at_end(k, g);
     end.passes = replay::passes_done();
     end.game_result = game_shutdown(g);

@@ -10,6 +10,7 @@ namespace {
 
 volatile sig_atomic_t g_end = 0;
 volatile sig_atomic_t g_outside = 0;  // the end came from a signal
+void (*g_last_words)() = nullptr;     // what is still done when the display is lost
 
 void on_end_request_from_outside() {
     g_end = 1;
@@ -17,12 +18,18 @@ void on_end_request_from_outside() {
 }
 
 // The display is gone: nothing of the window can be freed any more (SDL's
-// clean-up would wait on the dead connection for ever), so leave at once.
-int on_display_lost(void *) { sys::exit_now("lost the connection to the display; the game ends\n", 1); }
+// clean-up would wait on the dead connection for ever), so leave at once,
+// the game's last words (its save) first.
+int on_display_lost(void *) {
+    if (g_last_words) g_last_words();
+    sys::exit_now("lost the connection to the display; the game ends\n", 1);
+}
 
 }  // namespace
 
 bool end_flag() { return g_end != 0; }
+
+void plat_on_display_lost(void (*last_words)()) { g_last_words = last_words; }
 
 void plat_request_end() { g_end = 1; }
 bool plat_end_from_outside() { return g_outside != 0; }

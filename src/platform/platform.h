@@ -107,6 +107,9 @@ bool plat_end_requested();
 // The end came from a signal.
 bool plat_end_from_outside();
 void plat_clear_end_request();  // a fresh game in the same process (tests)
+// What the program still does when the display is lost, before it ends at
+// once (it must not touch the window); null: nothing.
+void plat_on_display_lost(void (*last_words)());
 
 // The window, opened the way the game needs it: the SDL variables SDL_Init
 // reads, SDL_Init itself (video and timer; "Unable to initialize SDL: ..."),

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A game is kept however it ends: quit by Escape, by the close button, by
-# SIGTERM, and killed outright (kill -9) once a game hour has passed, it
+# SIGTERM, its display lost, and killed outright (kill -9) once a game hour
+# has passed, it
 # continues from the title with C into the same game (its file goes on: no
 # second game appears). The title shows the continue line only when there
 # is a game to continue. Files that are not saves of this version are said
@@ -41,12 +42,13 @@ end_by() {  # how: escape, close, term, kill
     escape) press Escape ;;
     close) press alt+F4 ;;
     term) kill -TERM "$game" ;;
+    display) stop_x ;;
     kill) wait_saved || return 1; kill -9 "$game" ;;
   esac
   ended_within 10000
 }
 
-for how in escape close term kill; do
+for how in escape close term display kill; do
   rm -rf "$XDG_DATA_HOME"
   if ! start_title "$how"; then fail "$how: no title"; stop_x; continue; fi
   offered_before="$(white_on_road)"
