@@ -15,6 +15,16 @@ same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 shot() { import -window "$win" "$1" 2>/dev/null; }
 # still NAME: two pictures two seconds apart are the same.
 still() { shot "$work/$1a.png" && sleep 2 && shot "$work/$1b.png" && same "$work/$1a.png" "$work/$1b.png"; }
+# moves NAME: within 30 s the picture differs from the first one taken.
+moves() {
+  local i
+  shot "$work/$1a.png" || return 1
+  for i in $(seq $((300 * slow))); do
+    shot "$work/$1b.png" && ! same "$work/$1a.png" "$work/$1b.png" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # card_shows FILE: the help card stands where the game draws it.
 card_shows() {
   convert "$1" -crop 608x448+16+16 +repage "$work/card.png" && same "$work/card.png" "$build/gfx/help.png"
@@ -37,13 +47,13 @@ else fail "the title did not come back after the card"; fi
 
 step Return street
 press Left                # a walk: the picture moves every pass
-if still walking; then fail "the street stands still while he walks"; else echo "ok   the street moves while he walks"; fi
+if ! moves walking; then fail "the street stands still while he walks"; else echo "ok   the street moves while he walks"; fi
 
 step p paused
 if still paused; then echo "ok   P: two pictures two seconds apart are the same"; else fail "P did not hold the street still"; fi
 [ -n "${KERBWICK_SHOTS:-}" ] && cp "$work/pauseda.png" "$KERBWICK_SHOTS/e2e_paused.png"
 step p street
-if still played_on; then fail "P again did not play on"; else echo "ok   P again plays on"; fi
+if ! moves played_on; then fail "P again did not play on"; else echo "ok   P again plays on"; fi
 
 xdotool windowminimize --sync "$win" 2>/dev/null || xdotool windowminimize "$win"
 wait_screen paused || fail "minimising did not pause (the game said: $(screens_since 0))"
@@ -58,7 +68,7 @@ if [ "$(screens_since "$seen")" = help ]; then echo "ok   a key other than P lea
 else fail "a key other than P played on: the game showed $(screens_since "$seen")"; fi
 step space paused
 step p street
-if still back; then fail "P did not play on after the window came back"; else echo "ok   P plays on after the window came back"; fi
+if ! moves back; then fail "P did not play on after the window came back"; else echo "ok   P plays on after the window came back"; fi
 
 step F1 help
 shot "$work/street_card.png"
@@ -66,7 +76,7 @@ if card_shows "$work/street_card.png"; then echo "ok   F1 shows the help card ov
 [ -n "${KERBWICK_SHOTS:-}" ] && cp "$work/street_card.png" "$KERBWICK_SHOTS/e2e_help.png"
 if still card; then echo "ok   the street stands still under the card"; else fail "the street moved under the card"; fi
 step space street
-if still after_card; then fail "closing the card did not play on"; else echo "ok   a key closes the card and plays on"; fi
+if ! moves after_card; then fail "closing the card did not play on"; else echo "ok   a key closes the card and plays on"; fi
 
 step p paused
 press Escape
