@@ -131,7 +131,8 @@ void saves_ready(SaveKeeper &k, GameState &g) {
 
 void saves_before_pass(SaveKeeper &k, GameState &g) {
     // The pass about to run starts the next game: this one's file is ended.
-    if (!g.quit_requested && game_is_lost(g) && !k.game_id.empty()) {
+    // (A paused game runs no phase: it is ended when it plays on.)
+    if (!g.quit_requested && !g.paused && game_is_lost(g) && !k.game_id.empty()) {
         write_save(k, g, 1);
         k.game_id = fresh_game_id();
         k.passes = 0;

@@ -315,6 +315,10 @@ TEST(KeptGames, ANewGameKeepsTheLastFiveUnfinishedAndItsOwn) {
     const std::string lost_id = k.game_id;
     g.energy = 0;
     g.alcohol = 0;
+    g.paused = 1;  // paused as it was lost: nothing happens until it plays on
+    saves_before_pass(k, g);
+    EXPECT_EQ(k.game_id, lost_id);
+    g.paused = 0;
     saves_before_pass(k, g);
     EXPECT_NE(k.game_id, lost_id);
     save::Saved s;
