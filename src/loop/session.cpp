@@ -74,7 +74,7 @@ bool read_continuing(const std::string &path, Continuing &c) {
 Continuing saved_game_to_offer(const SessionOptions &o, const SaveKeeper &k) {
     Continuing c;
     if (replaying(o.recorder)) {
-        c.bytes = replay::continued_save();
+        c.bytes = replay::offered_save();
         c.have = !c.bytes.empty() && save::decode(c.bytes, c.saved).empty();
         return c;
     }
@@ -93,11 +93,7 @@ Continuing saved_game_to_offer(const SessionOptions &o, const SaveKeeper &k) {
 void continue_saved(const SessionOptions &o, SaveKeeper &k, GameState &g, const Continuing &c) {
     if (o.continuing) o.continuing(c.saved);
     std::string why = continue_game(k, g, c.saved);
-    if (!why.empty()) {
-        printf("The saved game cannot be continued: %s\n", why.c_str());
-        return;
-    }
-    replay::set_continued(c.bytes);
+    if (!why.empty()) printf("The saved game cannot be continued: %s\n", why.c_str());
 }
 
 // The display lost: the game is saved as the last pass left it.
@@ -154,6 +150,9 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     // Nothing is saved while a replay plays, and it reads no save folder.
     if (o.keep_games && !replaying(o.recorder)) saves_open(k, o.save_folder, k.clock);
     Continuing c = saved_game_to_offer(o, k);
+    // A recording holds the saved game its title offers: played again, the
+    // title offers the same (and waits the same way), and C continues it.
+    if (c.have) replay::set_offered(c.bytes);
     StartChoice choice;
     if (c.have) choice.offer = save::summary(c.saved);
     choice.straight = c.have && o.entry == SessionEntry::CONTINUE;

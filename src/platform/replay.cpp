@@ -397,11 +397,11 @@ bool recording() { return s.mode == ReplayMode::RECORD; }
 
 void stopped_from_outside() { s.viewer = true; }
 
-void set_continued(const std::string &saved_game) {
+void set_offered(const std::string &saved_game) {
     if (recording()) s.written.saved_game = saved_game;
 }
 
-const std::string &continued_save() { return s.header.saved_game; }
+const std::string &offered_save() { return s.header.saved_game; }
 
 void startup_done() {
     if (!recording()) return;

@@ -43,11 +43,12 @@ bool start_recording(const char *path, unsigned seed, const Checked &checked, st
 // an empty string or the reason. Verifying, nothing is shown: SDL's video
 // driver is the one that shows nothing.
 std::string start_replaying(std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed, const Checked &checked);
-// Recording: the game continues this saved game (its file's bytes); the
-// header holds it once start-up is done.
-void set_continued(const std::string &saved_game);
-// Replaying: the saved game the recording continued, or empty.
-const std::string &continued_save();
+// Recording: the title offers this saved game (its file's bytes); the
+// header holds it once start-up is done, whether the player continued it
+// or not (the title waits for C in its own way while it offers one).
+void set_offered(const std::string &saved_game);
+// Replaying: the saved game the recording's title offered, or empty.
+const std::string &offered_save();
 // Back to no replay at all and the window's platform (tests run several
 // games in one process).
 void stop();

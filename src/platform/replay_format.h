@@ -3,8 +3,8 @@
 //
 // A replay file: the header (magic "KWRP", format version, the game's
 // version, the seed, the number of fields and a hash of their names, the
-// checkpoint interval, and from format 2 on the saved game the recording
-// continued: its length, 0 for a new game, and its bytes), then items of one tag byte each (kind in the top
+// checkpoint interval, and from format 2 on the saved game the recording's
+// title offered: its length, 0 for none, and its bytes), then items of one tag byte each (kind in the top
 // three bits, a small value in the low five), some followed by varints:
 //
 //   TICK     a clock reading, as the difference from the last one
@@ -28,8 +28,8 @@
 
 namespace replay {
 
-// Format 2 adds the saved game a recording continued at the end of the
-// header; format 1 files are read as ever.
+// Format 2 adds the saved game a recording's title offered (and C may have
+// continued) at the end of the header; format 1 files are read as ever.
 constexpr uint32_t FORMAT_VERSION = 2;
 constexpr uint32_t OLDEST_FORMAT = 1;
 constexpr size_t MAX_SAVED_GAME_BYTES = 1u << 20;
@@ -47,7 +47,7 @@ struct Header {
     uint32_t field_count = 0;
     uint32_t field_hash = 0;
     uint32_t check_every = 0;
-    std::string saved_game;  // the saved game the recording continued, or empty
+    std::string saved_game;  // the saved game the recording's title offered, or empty
 };
 
 struct Change {

@@ -22,9 +22,10 @@ white_on_road() {
 }
 
 # start_title: a fresh display and the game on its title; false when it never shows.
-start_title() {
+start_title() {  # name [options...]
+  local name="$1"; shift
   start_x 640x480 wm
-  start_game "$work/$1.log" "$build/kerbwick"
+  start_game "$work/$name.log" "$build/kerbwick" "$@"
   wait_window && wait_screen title
 }
 
@@ -75,6 +76,25 @@ for how in escape close term display kill; do
     fail "$how: the continued game was not saved again"
   else
     echo "ok   $how: kept and continued"
+  fi
+done
+
+# A game recorded while the title offers a saved game verifies, the player
+# having taken it (C) or started a new one (Enter): the recording holds the
+# offer, and played again its title offers the same and waits the same way.
+for answer in Return c; do
+  [ "$(saved_games)" -ge 1 ] || { fail "recorded: no saved game to offer"; break; }
+  if ! start_title "record-$answer" --record "$work/offered-$answer.kwr"; then fail "record $answer: no title"; stop_x; continue; fi
+  press "$answer"
+  wait_street || fail "record $answer: no street"
+  press Left
+  press Escape
+  ended_within 10000 || fail "record $answer: the game did not end"
+  stop_x
+  if "$build/kerbwick" --verify "$work/offered-$answer.kwr" >"$work/verify-$answer.log" 2>&1; then
+    echo "ok   recorded with the offer, answered by $answer: $(cat "$work/verify-$answer.log")"
+  else
+    fail "recorded with the offer, answered by $answer: $(cat "$work/verify-$answer.log")"
   fi
 done
 
