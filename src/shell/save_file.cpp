@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "shell/fields.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -453,6 +454,12 @@ std::string decode(const std::string &bytes, Saved &out) {
     out.about.ticks = static_cast<uint32_t>(out.number(kTicks, 0));
     out.about.ended = out.number(kEnded, 0) ? 1 : 0;
     if (out.about.game_id.empty()) return "damaged (it names no game)";
+    // The name becomes part of a file name: letters, digits, '-' and '_' only,
+    // so that no save can make the game write outside its folder.
+    if (out.about.game_id.size() > kMaxName ||
+        !std::all_of(out.about.game_id.begin(), out.about.game_id.end(),
+                     [](char c) { return isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; }))
+        return "damaged (its game's name is not a plain name)";
     for (const Range &range : kRanges) {
         int64_t v = out.number(range.name, range.lo);
         if (v < range.lo || v > range.hi) return std::string("damaged (") + range.name + " out of range)";

@@ -133,6 +133,10 @@ TEST(SaveFile, RefusesWhatIsNotAWholeSaveOfThisVersion) {
     flipped[good.size() / 2] ^= 0x10;
     g.city = 9;
     const std::string bad_city = a_save(g);
+    g.city = CITY_KORSO;
+    save::Baseline none;
+    const std::string escaping = save::encode(g, save::About{"../../.bashrc", 1, 1700000000, 0, 0}, none);
+    const std::string spaced = save::encode(g, save::About{"a b", 1, 1700000000, 0, 0}, none);
     struct Case {
         const char *what;
         std::string bytes;
@@ -147,6 +151,9 @@ TEST(SaveFile, RefusesWhatIsNotAWholeSaveOfThisVersion) {
         {"grown", good + "x", "damaged"},
         {"a city that is none", bad_city, "city out of range"},
         {"oversized", std::string(save::MAX_BYTES + 1, 'K'), "larger than"},
+        // The game's name is the running game's file name: none may lead out of the folder.
+        {"a game name that climbs out of the folder", escaping, "not a plain name"},
+        {"a game name with a blank", spaced, "not a plain name"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
