@@ -235,6 +235,9 @@ void on_end_request(void (*end)()) {
     sa.sa_handler = on_signal;
     sigemptyset(&sa.sa_mask);
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+    // A file grown past the size limit the user set (ulimit -f) fails its
+    // write, said like a full disk, instead of ending the game on the spot.
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 void keep_big_blocks() {

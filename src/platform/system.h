@@ -35,7 +35,9 @@ std::string program_dir();
 // the system shutting down. It runs in a signal handler or on the console's
 // own thread: it may only set a flag. On Windows the close, log-off and
 // shut-down requests wait (the system allows five seconds at most) so that
-// the game can end cleanly before the process is taken away.
+// the game can end cleanly before the process is taken away. On POSIX
+// systems it also has a write past the file size limit fail rather than
+// end the process (SIGXFSZ ignored).
 void on_end_request(void (*end)());
 
 // Big blocks (the city backgrounds, 60 MB and more) stay in the heap when

@@ -120,4 +120,33 @@ stop_x
 [ "$(md5sum "$saves"/game-foreign.sav "$saves"/game-noise.sav "$saves"/game-empty.sav)" = "$sums" ] ||
   fail "a refused file was changed"
 
+# A file size limit (ulimit -f) below a save's size: the save at the end
+# fails as on a full disk, said in one line, and the game ends as asked
+# (not killed by the limit's signal), the kept game and the folder as they were.
+rm -rf "$XDG_DATA_HOME"
+mkdir -p "$saves"
+cp "$(dirname "$0")/../replays/continued_game.sav" "$saves/game-kept.sav"
+kept_sum="$(md5sum <"$saves/game-kept.sav")"
+start_x 640x480 wm
+start_game "$work/limit.log" bash -c 'ulimit -f 2 && exec "$0"' "$build/kerbwick"
+if wait_window && wait_screen title; then
+  press Return
+  if wait_street; then
+    press Escape
+    if ! ended_within 10000; then fail "size limit: the game did not end"
+    elif [ "$rc" -ne 0 ] || ! grep -q "could not be saved to $saves/game-.*: File too large" "$work/limit.log"; then
+      fail "size limit: status $rc: $(cat "$work/limit.log")"
+    elif [ "$(ls -A "$saves")" != game-kept.sav ] || [ "$(md5sum <"$saves/game-kept.sav")" != "$kept_sum" ]; then
+      fail "size limit: the folder holds $(ls -A "$saves" | paste -sd' ')"
+    else
+      echo "ok   a size limit: said, the kept game untouched"
+    fi
+  else
+    fail "size limit: no street"
+  fi
+else
+  fail "size limit: no title"; cat "$work/limit.log"
+fi
+stop_x
+
 [ "$failures" -eq 0 ]
