@@ -9,7 +9,8 @@
 #     WHICH: native, sanitize or both (default)
 # The builds are build/ and build-sanitize/ (made here when missing); the
 # load builds into build-load/. The Windows build's checks are not part of
-# it (scripts/windows-tests.sh).
+# it (scripts/windows-tests.sh), nor the browser's (scripts/web-tests.sh), as in
+# ./run-tests.sh.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rounds="${1:-5}"
@@ -41,7 +42,7 @@ round() {
   (
     cd "$dir" || exit 1
     [ "$kind" = sanitize ] && source "$root/scripts/sanitize-env.sh"
-    exec taskset -c "$cores" ctest -j2 --output-on-failure -LE '^windows$'
+    exec taskset -c "$cores" ctest -j2 --output-on-failure -LE '^(windows|web)$'
   ) >"$log" 2>&1
   rc=$?
   took=$(( $(date +%s) - start ))
