@@ -23,7 +23,17 @@ void sdl_delay(uint32_t ms) {
         present::refresh();  // the window was uncovered or changed size while the screen waits
     }
 }
+#ifdef __EMSCRIPTEN__
+// In the browser the pass's picture is copied to the canvas on the game's
+// own time (natively another thread sends it): that copy counts as part of
+// the 20 ms wait, so that a pass lasts as long as natively.
+void sdl_frame_wait() {
+    double copy = sdl12_flip_ms_taken();
+    SDL_Delay(copy >= 20 ? 0 : 20 - static_cast<uint32_t>(copy + 0.5));
+}
+#else
 void sdl_frame_wait() { SDL_Delay(20); }
+#endif
 int sdl_poll(SDL_Event *ev) {
     pad::keep_open(window_pads());
     present::settle();

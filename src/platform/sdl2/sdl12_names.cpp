@@ -25,6 +25,9 @@ EM_JS(int, kw_page_toggle_fullscreen, (void), {
 namespace {
 
 SDL_Window *g_window = nullptr;
+#ifdef __EMSCRIPTEN__
+double g_flip_ms = 0;  // spent copying the picture to the canvas since last asked
+#endif
 SDL_Surface *g_screen = nullptr;
 SDL_VideoInfo g_info;
 #ifndef __EMSCRIPTEN__
@@ -82,11 +85,20 @@ SDL_Surface *SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
 
 SDL_Surface *SDL_GetVideoSurface(void) { return g_screen; }
 
+#ifdef __EMSCRIPTEN__
+double sdl12_flip_ms_taken(void) {
+    double ms = g_flip_ms;
+    g_flip_ms = 0;
+    return ms;
+}
+#endif
+
 int SDL_Flip(SDL_Surface *screen) {
     if (!g_window || !screen) return -1;
     SDL_Surface *window = SDL_GetWindowSurface(g_window);
     if (!window) return -1;
 #ifdef __EMSCRIPTEN__
+    const double began = emscripten_get_now();
     if (SDL_BlitSurface(screen, nullptr, window, nullptr) < 0) return -1;
     // SDL2 hands control to the browser after every present, which costs a
     // frame several milliseconds; the game waits right after presenting, and
@@ -94,6 +106,7 @@ int SDL_Flip(SDL_Surface *screen) {
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     int result = SDL_UpdateWindowSurface(g_window);
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "1");
+    g_flip_ms += emscripten_get_now() - began;
     static bool shown = false;
     if (!shown) {
         shown = true;

@@ -46,6 +46,11 @@ const SDL_VideoInfo *SDL_GetVideoInfo(void);
 
 // Not SDL 1.2's: the SDL2 window the screen is shown in, or null.
 SDL_Window *sdl12_names_window(void);
+#ifdef __EMSCRIPTEN__
+// Not SDL 1.2's: the milliseconds spent copying pictures to the canvas since
+// the last call.
+double sdl12_flip_ms_taken(void);
+#endif
 
 #ifdef __cplusplus
 }
