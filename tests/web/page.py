@@ -75,9 +75,10 @@ class Page:
         return json.loads(raw)
 
     def call(self, method, params=None, timeout=60):
+        """A command to the page, or to the browser itself (Target.*, Browser.*)."""
         self._next += 1
         msg = {"id": self._next, "method": method, "params": params or {}}
-        if self.session and not method.startswith("Target."):
+        if self.session and not method.startswith(("Target.", "Browser.")):
             msg["sessionId"] = self.session
         os.write(self._to_chrome, json.dumps(msg).encode() + b"\0")
         deadline = time.time() + timeout

@@ -195,3 +195,77 @@ def test_keys_play_a_game_whose_recording_verifies_natively(site, work):
     # The same game without its Left key: the native game finds him elsewhere.
     lefts, moved, line = check_tools.key_walked_him(NATIVE, data, KEY_LEFT, path + ".without_left")
     assert lefts == 1 and moved, line[:200]
+
+
+def drop(page, what):
+    """Drops a file onto the page as a file manager would: `what` is a
+    script giving its bytes (a promise of an ArrayBuffer or a typed array)."""
+    page.eval(f"""Promise.resolve({what}).then(function (bytes) {{
+        const data = new DataTransfer();
+        data.items.add(new File([bytes], "dropped.kwr"));
+        window.dispatchEvent(new DragEvent("drop", {{ dataTransfer: data, bubbles: true, cancelable: true }}));
+      }})""")
+
+
+FOUR_CITIES = "fetch('replays/four_cities.kwr').then(function (r) { return r.arrayBuffer(); })"
+ENDED = "document.getElementById('ended').style.display === 'block' && document.getElementById('ended-text').textContent"
+
+
+def test_a_dropped_replay_plays_and_a_game_under_way_asks_first(site):
+    page = Page(CHROMIUM, site.url())
+    try:
+        page.wait_for("document.body.dataset.screen === 'title'", 180)
+        page.key("Enter")
+        page.wait_for("document.body.dataset.screen === 'street'", 120)
+        drop(page, FOUR_CITIES)
+        page.wait_for("document.getElementById('ask').style.display === 'block'", 30)
+        page.eval("document.getElementById('ask-no').click()")
+        assert page.eval("location.search") == "" and page.eval("document.body.dataset.ended") is None
+        drop(page, FOUR_CITIES)
+        page.wait_for("document.getElementById('ask').style.display === 'block'", 30)
+        page.eval("document.getElementById('ask-yes').click()")
+        page.wait_for("location.search === '?replay=dropped' && document.body.dataset.screen === 'street'", 120)
+        # Watched at its recorded speed: Escape stops it.
+        page.key("Escape")
+        assert "The replay has ended." in page.wait_for(ENDED, 60)
+    finally:
+        page.close()
+
+
+def test_a_dropped_file_up_to_16_mb_is_kept_and_read(site):
+    page = Page(CHROMIUM, site.url())
+    try:
+        page.wait_for("document.body.dataset.screen === 'title'", 180)
+        # Over 16 MB: refused at once, nothing kept.
+        drop(page, "new Uint8Array(16 * 1024 * 1024 + 1)")
+        assert "over 16 MB" in page.wait_for(ENDED, 30)
+        # 12 MB of no replay: kept for the reload (more than a tab's session
+        # storage holds), then read by the game, which says what is wrong.
+        drop(page, "new Uint8Array(12 * 1024 * 1024).fill(120)")
+        page.wait_for("location.search === '?replay=dropped'", 60)
+        text = page.wait_for(ENDED, 120)
+    finally:
+        page.close()
+    assert "not a replay" in text, text
+
+
+def test_the_zip_for_a_game_host_plays_as_it_is(site, work):
+    """kerbwick-VERSION-web.zip: index.html at its root, relative paths only,
+    few files and short paths; unzipped as it is, the page plays."""
+    import zipfile
+    zips = [f for f in os.listdir(WEB) if re.fullmatch(r"kerbwick-[0-9.]+-web\.zip", f)]
+    assert len(zips) == 1, zips
+    with zipfile.ZipFile(os.path.join(WEB, zips[0])) as z:
+        names = z.namelist()
+        assert "index.html" in names and len(names) < 1000
+        for n in names:
+            assert not n.startswith("/") and ".." not in n.split("/") and len(n) < 240, n
+        for n in ("page.js", "kerbwick.js", "kerbwick.wasm", "kerbwick.data", "sw.js", "manifest.webmanifest",
+                  "icon-192.png", "icon-512.png"):
+            assert n in names, n
+        z.extractall(os.path.join(work, "host"))
+    page = Page(CHROMIUM, f"http://127.0.0.1:{site.port}/work/host/index.html?replay=replays/bag_offer.kwr&mode=verify")
+    try:
+        assert page.wait_for(VERDICT, 600) == "verify: match"
+    finally:
+        page.close()

@@ -3,14 +3,14 @@
 # alone whose recording verifies natively, no pad on a desktop, controllers
 # through the Gamepad API's standard layout, the offline copy, and a saved
 # game kept over a reload.
-import io, os, time
+import io, os, re, shutil, time
 
 import pytest
 from PIL import Image
 
 import check_tools
 from check_tools import EVENT, EVENT_OTHER, replay_items
-from conftest import CHROMIUM, NATIVE, b64, native_verify, wait_until
+from conftest import CHROMIUM, NATIVE, WEB, b64, native_verify, wait_until
 from page import Page
 
 # The game's keys as the native game's --dump names them.
@@ -268,3 +268,53 @@ def test_a_reload_keeps_what_the_game_saved(site, work):
         assert page.eval(f"Module.FS.readdir('{SAVES}').indexOf('game-00112233445566ff.sav')") == -1
     finally:
         page.close()
+
+
+def test_saves_uploaded_are_kept_and_downloaded_as_they_came(site, work):
+    mine = os.path.join(work, "game-0123456789abcdef.sav")
+    open(mine, "wb").write(bytes(range(256)) * 4)
+    downloads = os.path.join(work, "downloads")
+    os.makedirs(downloads, exist_ok=True)
+    page = Page(CHROMIUM, site.url(), 1280, 900)
+    try:
+        page.call("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+        page.wait_for("document.body.dataset.savesLoaded === '1' && document.body.dataset.screen === 'title'", 180)
+        chooser = page.call("Runtime.evaluate", {"expression": "document.getElementById('saves-up')"})["result"]
+        page.call("DOM.setFileInputFiles", {"objectId": chooser["objectId"], "files": [mine]})
+        page.wait_for("Number(document.body.dataset.savesSynced || 0) > 0", 60)
+        page.navigate(site.url())
+        page.wait_for("document.body.dataset.savesLoaded === '1'", 180)
+        page.eval("document.getElementById('saves-down').click()")
+        got = os.path.join(downloads, os.path.basename(mine))
+        wait_until(lambda: os.path.exists(got) and os.path.getsize(got) == os.path.getsize(mine), 60)
+    finally:
+        page.close()
+    assert open(got, "rb").read() == open(mine, "rb").read()
+
+
+def test_a_new_version_replaces_the_whole_offline_copy(site, work):
+    """A page of the old version runs on the old files only until the player
+    starts the new one; then the new cache is the only one."""
+    folder = os.path.join(work, "versions")
+    shutil.copytree(WEB, folder, ignore=shutil.ignore_patterns("art", "wasm", "*.zip"))
+    url = f"http://127.0.0.1:{site.port}/work/versions/index.html"
+    cache_names = "caches.keys().then(function (k) { return k.filter(function (n) { return n.indexOf('kerbwick-') === 0; }); })"
+    page = Page(CHROMIUM, url, 915, 412, phone=True)
+    try:
+        page.wait_for("navigator.serviceWorker.controller !== null && document.body.dataset.screen === 'title'", 180)
+        old = page.eval(cache_names)
+        # The next version: another page script, and the worker that names it.
+        with open(os.path.join(folder, "page.js"), "a") as f:
+            f.write("\nwindow.kerbwickNext = true;\n")
+        sw = open(os.path.join(folder, "sw.js")).read()
+        open(os.path.join(folder, "sw.js"), "w").write(re.sub(r'const VERSION = "([^"]*)"', r'const VERSION = "\1-next"', sw))
+        page.navigate(url)
+        page.wait_for("document.getElementById('update').style.display === 'block'", 120)
+        assert page.eval("window.kerbwickNext === undefined"), "the old version's page runs on a new file"
+        assert page.eval("document.body.dataset.screen") is not None
+        page.eval("document.getElementById('update-now').click()")
+        page.wait_for("window.kerbwickNext === true && document.body.dataset.screen === 'title'", 180)
+        new = page.eval(cache_names)
+    finally:
+        page.close()
+    assert len(old) == 1 and new == [old[0] + "-next"], (old, new)

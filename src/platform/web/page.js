@@ -260,9 +260,9 @@
     $("ended").style.display = "block";
   }
   $("again").addEventListener("click", function () { location.href = location.pathname + (bare ? "?bare=1" : ""); });
-  // Asks before something that would leave the game being played.
+  // Asks before something that would leave a game under way (past the title).
   function ask(question, then) {
-    if (!started || ended || !playing) { then(); return; }
+    if (!started || ended || !playing || document.body.dataset.screen === "title") { then(); return; }
     $("ask-text").textContent = question;
     $("ask").style.display = "block";
     $("ask-yes").onclick = function () { $("ask").style.display = "none"; then(); };
