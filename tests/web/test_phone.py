@@ -51,6 +51,13 @@ def test_the_whole_game_and_the_pad_are_on_the_screen(site, work, width, height)
         g = page.eval(GEOMETRY)
         shot = page.screenshot_png()
         canvas = Image.open(io.BytesIO(page.canvas_png())).convert("RGB")
+        # The menu key opens the page's bar over the game, and closes it.
+        bar = "getComputedStyle(document.getElementById('bar')).display"
+        closed = page.eval(bar)
+        page.tap(*page.centre_of("#menu"))
+        opened = page.eval(bar)
+        page.tap(*page.centre_of("#menu"))
+        assert (closed, opened, page.eval(bar)) == ("none", "flex", "none")
     finally:
         page.close()
     open(os.path.join(work, f"phone_{width}x{height}.png"), "wb").write(shot)

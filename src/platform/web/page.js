@@ -212,8 +212,9 @@
     if (!document.fullscreenElement && document.fullscreenEnabled) toggleFullscreen();
   }
   pad.addEventListener("pointerdown", function (e) {
-    if (e.target.id === "menu") return;
     e.preventDefault();
+    // (the pad takes no clicks: its touches make none)
+    if (e.target.id === "menu") { document.body.classList.toggle("menu"); return; }
     onTap();
     const name = keyAt(e.clientX, e.clientY);
     fingers.set(e.pointerId, name);
@@ -238,7 +239,6 @@
   pad.addEventListener("pointercancel", fingerOff);
   pad.addEventListener("touchstart", function (e) { e.preventDefault(); }, { passive: false });
   pad.addEventListener("touchmove", function (e) { e.preventDefault(); }, { passive: false });
-  $("menu").addEventListener("click", function () { document.body.classList.toggle("menu"); });
   // The page's hidden tab lets go of every key (no key stays held down).
   document.addEventListener("visibilitychange", function () {
     if (document.visibilityState !== "hidden") return;
