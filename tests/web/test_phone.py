@@ -120,17 +120,24 @@ def test_a_game_played_by_touch_alone_verifies_natively(site, work, width, heigh
     assert lefts == 1 and moved, "without the touched Left the native game finds him where he was: " + line[:200]
 
 
-def test_no_pad_on_a_desktop(site):
-    page = Page(CHROMIUM, site.url(), 1280, 900)
+@pytest.mark.parametrize("width,height,scale", [(1280, 900, 1), (1400, 1100, 2), (500, 400, None)])
+def test_no_pad_on_a_desktop_and_the_canvas_at_a_whole_multiple(site, width, height, scale):
+    page = Page(CHROMIUM, site.url(), width, height)
     try:
         page.wait_for("document.body.dataset.screen === 'title'", 180)
         g = page.eval(GEOMETRY)
-        bar = page.eval("getComputedStyle(document.getElementById('bar')).display")
+        bar = page.eval("(function () { const b = document.getElementById('bar').getBoundingClientRect();"
+                        " return [getComputedStyle(document.getElementById('bar')).display, b.top, b.bottom]; })()")
     finally:
         page.close()
-    assert not g["touch"] and g["pad"] == "none" and bar != "none"
+    assert not g["touch"] and g["pad"] == "none" and bar[0] != "none"
     left, top, right, bottom = g["canvas"]
-    assert (right - left, bottom - top) == (640, 480), "a whole multiple of 640x480"
+    if scale:
+        assert (right - left, bottom - top) == (640 * scale, 480 * scale), "a whole multiple of 640x480"
+    else:  # smaller than the game: scaled down, never cut
+        assert right - left < 640 and abs((right - left) * 3 - (bottom - top) * 4) < 4
+    assert left >= 0 and top >= 0 and right <= width and bottom <= height, "never cut"
+    assert bar[1] >= bottom - 0.5 and g["scroll"][1] <= height, "the keys under the game, nothing to scroll"
 
 
 # A scripted Gamepad API: pads plugged, pulled and pressed by the check.

@@ -94,6 +94,7 @@
       scale = scaleFor(screen.width, screen.height);
       stage.style.cssText = "";
     } else if (!touch) {
+      bar.style.width = W + "px";  // its height follows from its width
       const barHeight = bar.offsetHeight || 40;
       scale = scaleFor(W, H - barHeight - 8);
       left = inset.left + (W - 640 * scale) / 2;
@@ -325,7 +326,10 @@
   // when the page is hidden. One tab at a time keeps them: another tab's
   // copy written back would drop the games this one saved.
   const saves = { kept: false, syncing: false, again: false, asked: false, syncs: 0 };
-  function savesNote(text) { $("saves-note").textContent = text; }
+  function savesNote(text) {
+    $("saves-note").textContent = text;
+    layout();  // the bar may have grown
+  }
   function storageNote(persisted) {
     savesNote("Saved games are kept in this browser" + (persisted
       ? " (it agreed to keep them)."
@@ -490,7 +494,7 @@
     onPass: shotPasses.size ? function (n) {
       if (shotPasses.has(n)) window.kerbwickShots[n] = canvas.toDataURL("image/png");
     } : undefined,
-    onCaption: function (text) { $("caption").textContent = text; },
+    onCaption: function (text) { $("caption").textContent = text; layout(); },
     // The screen the game shows ("title", "street", "window", ...), and how
     // many it has shown, for whoever watches the page.
     onScreen: function (screen) {
