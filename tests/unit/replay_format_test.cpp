@@ -176,3 +176,25 @@ TEST(ReplayFormat, DamageIsToldFromACut) {
 }
 
 }  // namespace
+
+// The dump names every key the game has, each its own way (a key without a
+// name once crashed it).
+TEST(ReplayFormat, TheDumpNamesEveryKey) {
+    std::string out;
+    write_header(out, header());
+    for (int k = 0; k < GAME_KEY_COUNT; ++k) write_event(out, GameEvent{GameEvent::KEY, static_cast<GameKey>(k)});
+    write_event(out, GameEvent{GameEvent::CLOSE, GameKey::OTHER});
+    std::string text;
+    ASSERT_EQ(dump(bytes_of(out), text), "");
+    std::vector<std::string> names;
+    size_t at = 0;
+    while ((at = text.find(" event ", at)) != std::string::npos) {
+        at += 7;
+        names.push_back(text.substr(at, text.find(' ', at) - at));
+    }
+    ASSERT_EQ(names.size(), static_cast<size_t>(GAME_KEY_COUNT) + 1);
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j) EXPECT_NE(names[i], names[j]) << i << " and " << j;
+    EXPECT_EQ(names[static_cast<int>(GameKey::CONTINUE)], "continue");
+    EXPECT_EQ(names.back(), "close");
+}

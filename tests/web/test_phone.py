@@ -14,8 +14,8 @@ from conftest import CHROMIUM, NATIVE, WEB, b64, native_verify, wait_until
 from page import Page
 
 # The game's keys as the native game's --dump names them.
-UP, DOWN, LEFT, RIGHT, N, PAUSE, ACCEPT, OTHER, CLOSE = ("up", "down", "left", "right", "n", "pause", "accept",
-                                                         "other-key", "close")
+UP, DOWN, LEFT, RIGHT, N, PAUSE, ACCEPT, CONTINUE, OTHER, CLOSE = (
+    "up", "down", "left", "right", "n", "pause", "accept", "continue", "other-key", "close")
 PAD_KEYS = {"up", "down", "left", "right", "enter", "y", "n", "escape", "p", "f1", "c", "menu"}
 PHONES = [(412, 915), (915, 412)]
 
@@ -204,7 +204,7 @@ def test_a_controller_plugged_late_replugged_and_every_button(site, work):
         # Pulled out and plugged in again before the game next counts its pads.
         page.eval("scriptedPads.pull(0); scriptedPads.plug(0)")
         press_until(9, "paused")  # Start pauses: the replugged pad still works
-        for b in (12, 1, 2, 3, 4, 5, 6, 7, 10, 11, 16):  # d-pad up, B, then buttons with no meaning
+        for b in (12, 1, 2, 3, 4, 5, 6, 7, 10, 11, 16):  # d-pad up, B, X, then buttons with no meaning here
             press(b)
         press_until(9, "street")  # Start plays on
         press(15, 0.4)  # d-pad right
@@ -228,7 +228,8 @@ def test_a_controller_plugged_late_replugged_and_every_button(site, work):
     assert status == 0, line
     keys = keys_of(data)
     # The triggers are axes in the standard layout: no key at all.
-    assert keys == [ACCEPT, LEFT, PAUSE, UP, N] + [OTHER] * 7 + [PAUSE, RIGHT, LEFT, DOWN, OTHER, CLOSE], keys
+    # X continues a saved game on the title: a key of its own everywhere.
+    assert keys == [ACCEPT, LEFT, PAUSE, UP, N, CONTINUE] + [OTHER] * 6 + [PAUSE, RIGHT, LEFT, DOWN, OTHER, CLOSE], keys
 
 
 def test_installable_and_offline(site, work):
@@ -332,3 +333,37 @@ def test_a_new_version_replaces_the_whole_offline_copy(site, work):
     finally:
         page.close()
     assert len(old) == 1 and new == [old[0] + "-next"], (old, new)
+
+
+def test_a_game_left_is_continued_after_a_reload_by_touch(site, work):
+    """A game ended with Esc is saved; after a reload (the page loads the
+    saved games before the game starts) the pad's C continues it, and the
+    recording of the continued game verifies natively."""
+    page = Page(CHROMIUM, site.url(), 915, 412, phone=True)
+    try:
+        page.wait_for("document.body.dataset.savesLoaded === '1' && document.body.dataset.screen === 'title'", 180)
+        at = {k: page.centre_of(f'#pad [data-key="{k}"]') for k in ("enter", "right", "escape", "c")}
+        page.tap(*at["enter"])
+        page.wait_for("document.body.dataset.screen === 'street'", 120)
+        page.tap(*at["right"], hold=1.0)
+        synced = int(page.eval("Number(document.body.dataset.savesSynced || 0)"))
+        page.tap(*at["escape"])
+        page.wait_for("document.body.dataset.ended !== undefined", 60)
+        page.wait_for(f"Number(document.body.dataset.savesSynced || 0) > {synced}", 60)  # written back
+        page.navigate(site.url())
+        page.wait_for("document.body.dataset.savesLoaded === '1' && document.body.dataset.screen === 'title'", 180)
+        screens = int(page.eval("Number(document.body.dataset.screens)"))
+        page.tap(*at["c"])
+        page.wait_for(f"Number(document.body.dataset.screens) > {screens} && document.body.dataset.screen === 'street'",
+                      60)
+        page.tap(*at["escape"])
+        page.wait_for("document.body.dataset.ended !== undefined", 60)
+        data = recording(page)
+    finally:
+        page.close()
+    path = os.path.join(work, "continued.kwr")
+    open(path, "wb").write(data)
+    status, line = native_verify(path)
+    assert status == 0, line
+    # It continued the saved game: the recording holds the save it started from.
+    assert "saved_game" in check_tools.replay_dump(path, NATIVE).header and "continue" in keys_of(data)
