@@ -245,11 +245,19 @@ def test_installable_and_offline(site, work):
         assert manifest.get("errors") == [], manifest.get("errors")
         assert errors == [], errors
         assert len(cached) == 1 and cached[0][0].startswith("kerbwick-") and cached[0][1] >= 9, cached
-        # No network: the game still starts.
+        # A game played and left (saved)...
+        page.wait_for("document.body.dataset.savesLoaded === '1'", 60)
+        page.tap(*page.centre_of('#pad [data-key="enter"]'))
+        page.wait_for("document.body.dataset.screen === 'street'", 120)
+        page.tap(*page.centre_of('#pad [data-key="escape"]'))
+        page.wait_for("document.body.dataset.ended !== undefined && Number(document.body.dataset.savesSynced) > 0", 60)
+        # ...then no network: the game still starts, and continues it.
         site.stop()
         try:
             page.navigate(site.url())
-            page.wait_for("document.body.dataset.screen === 'title'", 180)
+            page.wait_for("document.body.dataset.savesLoaded === '1' && document.body.dataset.screen === 'title'", 180)
+            page.tap(*page.centre_of('#pad [data-key="c"]'))
+            page.wait_for("document.body.dataset.screen === 'street'", 60)
         finally:
             site.start()
     finally:
