@@ -56,19 +56,35 @@ def native_last_frame(path, out_png):
     return r.returncode, r.stdout.strip()
 
 
+def empty_data_folder(work):
+    """A data folder with no saved game, as a new browser's: the title
+    offers none."""
+    path = tempfile.mkdtemp(prefix="data-", dir=work)
+    return path
+
+
 def native_title(work):
     """The native game's title in a real window, once the game says it shows it."""
     report = os.path.join(work, "native_title.report")
     with check_tools.Xvfb() as x:
-        env = dict(x.env, KERBWICK_REPORT=report)
+        env = dict(x.env, KERBWICK_REPORT=report, XDG_DATA_HOME=empty_data_folder(work))
         game = subprocess.Popen([os.path.join(NATIVE, "kerbwick")], cwd=work, env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             deadline = time.time() + 120
             while time.time() < deadline and not (os.path.exists(report) and "title" in open(report).read()):
                 time.sleep(0.05)
+            # Said once handed to the display: wait until the display shows
+            # it (the same picture twice, more than black).
             from PIL import ImageGrab
-            shot = ImageGrab.grab(xdisplay=x.env["DISPLAY"]).crop((0, 0, 640, 480))
+            last = [None]
+
+            def shown():
+                shot = ImageGrab.grab(xdisplay=x.env["DISPLAY"]).crop((0, 0, 640, 480))
+                same = last[0] is not None and shot.tobytes() == last[0].tobytes()
+                last[0] = shot
+                return same and len(shot.getcolors(1 << 16) or []) > 8 and shot
+            shot = wait_until(shown, 60)
         finally:
             game.kill()
             game.wait()
