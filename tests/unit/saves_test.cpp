@@ -165,6 +165,43 @@ TEST(SaveFile, RefusesWhatIsNotAWholeSaveOfThisVersion) {
     EXPECT_EQ(save::decode(good, s), "");
 }
 
+TEST(SaveFile, AValueThatDoesNotFitLeavesTheGameAsItWas) {
+    static GameState saved_game, fresh, untouched;
+    saved_game = GameState();
+    some_play(saved_game);
+    save::Saved good;
+    ASSERT_EQ(save::decode(a_save(saved_game), good), "");
+    struct Case {
+        const char *name;
+        save::Value value;
+        const char *why;
+    } cases[] = {
+        {"player_x", {save::Value::INT, 99999, ""}, "player_x"},           // beyond a 16-bit field
+        {"frame_dt", {save::Value::INT, 3, ""}, "frame_dt"},               // a float given as a whole number
+        {"hour_text", {save::Value::TEXT, 0, "far too long a text"}, "hour_text"},
+        {"random", {save::Value::BLOB, 0, "short"}, "random numbers"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        save::Saved bad = good;
+        bad.values[c.name] = c.value;
+        fresh = GameState();
+        untouched = GameState();
+        save::Baseline none;
+        std::string why = save::apply(bad, fresh, none, 0);
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        std::vector<int64_t> got, want;
+        checked_play_state(fresh).read(got);
+        checked_play_state(untouched).read(want);
+        EXPECT_EQ(got, want);
+    }
+    SaveKeeper k;
+    save::Saved lost = good;
+    lost.about.ended = 1;
+    fresh = GameState();
+    EXPECT_EQ(continue_game(k, fresh, lost), "the game it holds was lost");
+}
+
 TEST(SaveFile, UnpacksWhatItPackedAndNothingElse) {
     std::string noisy;
     for (int i = 0; i < 5000; ++i) noisy.push_back(static_cast<char>((i * 7919) ^ (i >> 3)));
