@@ -91,8 +91,15 @@ std::string read_save(const std::string &path, save::Saved &out) {
 std::vector<KeptGame> kept_games(const std::string &folder, bool ended, bool say) {
     std::vector<KeptGame> out;
     if (folder.empty()) return out;
-    std::vector<std::string> names = sys::files_in(folder);
+    std::vector<std::string> others;
+    std::vector<std::string> names = sys::files_in(folder, &others);
     std::sort(names.begin(), names.end());
+    std::sort(others.begin(), others.end());
+    // A link, a folder or a device by a save's name is never read (nor
+    // written: the game writes plain files only).
+    for (const std::string &name : others)
+        if (say && is_save_name(name))
+            printf("Saved game %s%c%s left aside: not a plain file\n", folder.c_str(), sys::path_separator(), name.c_str());
     for (const std::string &name : names) {
         if (!is_save_name(name)) continue;
         KeptGame kept;

@@ -174,14 +174,17 @@ bool read_small_file(const std::string &path, size_t max_bytes, std::string &byt
     return ok;
 }
 
-std::vector<std::string> files_in(const std::string &folder) {
+std::vector<std::string> files_in(const std::string &folder, std::vector<std::string> *others) {
     std::vector<std::string> out;
     WIN32_FIND_DATAW found;
     HANDLE h = FindFirstFileW(wide(folder + "\\*").c_str(), &found);
     if (h == INVALID_HANDLE_VALUE) return out;
     do {
-        if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
-            out.push_back(narrow(found.cFileName));
+        std::string name = narrow(found.cFileName);
+        if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
+            out.push_back(name);
+        else if (others && name != "." && name != "..")
+            others->push_back(name);
     } while (FindNextFileW(h, &found));
     FindClose(h);
     return out;
@@ -320,14 +323,17 @@ bool read_small_file(const std::string &path, size_t max_bytes, std::string &byt
     return ok;
 }
 
-std::vector<std::string> files_in(const std::string &folder) {
+std::vector<std::string> files_in(const std::string &folder, std::vector<std::string> *others) {
     std::vector<std::string> out;
     DIR *dir = opendir(folder.c_str());
     if (!dir) return out;
     while (struct dirent *e = readdir(dir)) {
         std::string name = e->d_name;
         struct stat st;
-        if (lstat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) out.push_back(name);
+        if (lstat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            out.push_back(name);
+        else if (others && name != "." && name != "..")
+            others->push_back(name);
     }
     closedir(dir);
     return out;

@@ -123,7 +123,9 @@ bool write_whole_file(const std::string &path, const std::string &bytes, std::st
 bool read_small_file(const std::string &path, size_t max_bytes, std::string &bytes, std::string &why);
 
 // The plain files in a folder (names only); empty when it cannot be read.
-std::vector<std::string> files_in(const std::string &folder);
+// `others`, when given, receives the names of everything else there (links,
+// folders, devices, pipes), "." and ".." left out.
+std::vector<std::string> files_in(const std::string &folder, std::vector<std::string> *others = nullptr);
 
 // Removes a plain file; false when it could not.
 bool remove_file(const std::string &path);

@@ -317,8 +317,22 @@ TEST(KeptGames, NewestFirstWithoutEndedOnesAndForeignFilesUntouched) {
     std::string whole = file_text(save_path(f, "b"));
     put_file(cut, whole.substr(0, whole.size() / 2));
     put_file(f + "/notes.txt", "the player's own");
+    // What is not a plain file by a save's name is said too, and never followed.
+    std::filesystem::create_directory(f + "/game-folder.sav");
+#ifndef _WIN32
+    std::filesystem::create_symlink(save_path(f, "a"), f + "/game-link.sav");
+#endif
 
+    testing::internal::CaptureStdout();
     std::vector<KeptGame> games = kept_games(f, false, true);
+    std::string said = testing::internal::GetCapturedStdout();
+    for (const char *line : {"/game-x.sav left aside: not a saved game", "/game-y.sav left aside: cut short",
+                             "/game-folder.sav left aside: not a plain file",
+#ifndef _WIN32
+                             "/game-link.sav left aside: not a plain file"
+#endif
+         })
+        EXPECT_NE(said.find(f + line), std::string::npos) << line << " in:\n" << said;
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[0].saved.about.game_id, "b");
     EXPECT_EQ(games[1].saved.about.game_id, "a");
