@@ -123,7 +123,7 @@ bool screen_wait(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color co
     // title F1 shows the help card, F1 again its other page, and any other
     // key closes it.
     Wait w;
-    const bool offered = !more.continue_line.empty();
+    const bool offered = more.offered;
     while (!w.wanted && !plat_end_requested()) {
         bool any = false;
         if (offered && !w.help) {
@@ -162,7 +162,8 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
 
 bool title_screen(GameState &g, const std::string &offer) {
     ScreenAdditions more = title_additions(g);
-    if (!g.classic && !offer.empty()) more.continue_line = "C: continue - " + offer;
+    more.offered = !offer.empty();
+    if (!g.classic && more.offered) more.continue_line = "C: continue - " + offer;
     return screen_wait(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE, more);
 }
 

@@ -81,21 +81,27 @@ done
 
 # A game recorded while the title offers a saved game verifies, the player
 # having taken it (C) or started a new one (Enter): the recording holds the
-# offer, and played again its title offers the same and waits the same way.
-for answer in Return c; do
+# offer, and played again its title offers the same and waits the same way,
+# in either mode (classic mode shows no continue line but takes C alike).
+for run in "Return" "c" "Return --classic" "c --classic"; do
+  read -r answer mode <<<"$run"
+  other=--classic; [ -n "$mode" ] && other=""
+  name="$answer${mode:+-classic}"
   [ "$(saved_games)" -ge 1 ] || { fail "recorded: no saved game to offer"; break; }
-  if ! start_title "record-$answer" --record "$work/offered-$answer.kwr"; then fail "record $answer: no title"; stop_x; continue; fi
+  if ! start_title "record-$name" $mode --record "$work/offered-$name.kwr"; then fail "record $name: no title"; stop_x; continue; fi
   press "$answer"
-  wait_street || fail "record $answer: no street"
+  wait_street || fail "record $name: no street"
   press Left
   press Escape
-  ended_within 10000 || fail "record $answer: the game did not end"
+  ended_within 10000 || fail "record $name: the game did not end"
   stop_x
-  if "$build/kerbwick" --verify "$work/offered-$answer.kwr" >"$work/verify-$answer.log" 2>&1; then
-    echo "ok   recorded with the offer, answered by $answer: $(cat "$work/verify-$answer.log")"
-  else
-    fail "recorded with the offer, answered by $answer: $(cat "$work/verify-$answer.log")"
-  fi
+  for verify_mode in "$mode" "$other"; do
+    if "$build/kerbwick" $verify_mode --verify "$work/offered-$name.kwr" >"$work/verify-$name.log" 2>&1; then
+      echo "ok   recorded ${mode:-plain} with the offer, answered by $answer, verified ${verify_mode:-plain}: $(cat "$work/verify-$name.log")"
+    else
+      fail "recorded ${mode:-plain} with the offer, answered by $answer, verified ${verify_mode:-plain}: $(cat "$work/verify-$name.log")"
+    fi
+  done
 done
 
 # Files that are not saves: said in one line each, never touched; the game
