@@ -7,22 +7,30 @@
 # did before, at 2x to 4x. The 1x run is the floor: the picture with nothing
 # to enlarge. All kinds are interleaved, RUNS times (default 5), standing on
 # the street (or walking, with ROUTE tests/bench/window_walk.txt); prints
-# every run, then the median and the range.
+# every run, then the median and the range. With BASE, another build (the
+# game before a change) runs at 1x to 4x too (base-1x ...), in the same
+# rounds, so that both meet the same load.
+#   scripts/window-figures.sh [build] [runs] [route] [BASE]
 set -uo pipefail
 build="$(cd "${1:-build}" && pwd)"
 runs="${2:-5}"
 route="${3:-}"
+base="${4:-}"
 [ -n "$route" ] && route="$(cd "$(dirname "$route")" && pwd)/$(basename "$route")"
+[ -n "$base" ] && base="$(cd "$base" && pwd)"
 work="$(mktemp -d)"
 xvfb=""
 trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=x11
 kinds=(1x 2x 3x 4x layer-2x layer-3x layer-4x)
+[ -n "$base" ] && kinds+=(base-1x base-2x base-3x base-4x)
 for run in $(seq "$runs"); do
   for kind in "${kinds[@]}"; do
     env=()
     layer=()
-    case $kind in
+    game="$build"
+    case $kind in base-*) game="$base" ;; esac
+    case ${kind#base-} in
       1x) screen=640x480 ;;
       2x) screen=1920x1080 ;;
       3x) screen=2560x1440; env=(SDL12COMPAT_WINDOW_SCALING=3) ;;
@@ -35,7 +43,7 @@ for run in $(seq "$runs"); do
     Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${screen}x24" 3>"$work/fd" >/dev/null 2>&1 &
     xvfb=$!
     read -r n <"$work/fd"; rm -f "$work/fd"
-    (cd "$build" && DISPLAY=":$n" env "${env[@]}" ./kerbwick-bench --window "${layer[@]}" $route) >"$work/out" 2>/dev/null
+    (cd "$game" && DISPLAY=":$n" env "${env[@]}" ./kerbwick-bench --window "${layer[@]}" $route) >"$work/out" 2>/dev/null
     kill "$xvfb"; wait "$xvfb" 2>/dev/null
     xvfb=""
     fps=$(awk '/^frames a second/{print $4}' "$work/out")

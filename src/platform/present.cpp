@@ -311,11 +311,13 @@ int SDLCALL guard(void *, void *event) {
     return g_next_filter ? g_next_filter(g_next_user, event) : 1;
 }
 
-// Whether the guard is still the filter SDL calls first.
+// Whether the sender may work: its end is registered to come before SDL's,
+// and the guard is still the filter SDL calls first.
+bool g_stop_registered = false;
 bool guarded() {
     Filter2 f = nullptr;
     void *user = nullptr;
-    return g_win.get_filter && g_win.get_filter(&f, &user) != 0 && f == guard;
+    return g_stop_registered && g_win.get_filter && g_win.get_filter(&f, &user) != 0 && f == guard;
 }
 
 void stop_sender() { g_sender.stop(); }
@@ -334,8 +336,7 @@ void guard_window(void *sdl2) {
         g_next_user = user;
         set_filter(guard, nullptr);
     }
-    static bool stop_registered = false;
-    if (!stop_registered) stop_registered = atexit(stop_sender) == 0;
+    if (!g_stop_registered) g_stop_registered = atexit(stop_sender) == 0;
 }
 #endif
 
