@@ -2,6 +2,7 @@
 // drain: a close request on any screen, a signal, a screen that waited for
 // ever; and the display lost, which ends the process at once.
 #include "platform/platform_parts.h"
+#include "platform/present.h"
 #include "platform/system.h"
 
 #include <csignal>
@@ -19,10 +20,15 @@ void on_end_request_from_outside() {
 
 // The display is gone: nothing of the window can be freed any more (SDL's
 // clean-up would wait on the dead connection for ever), so leave at once,
-// the game's last words (its save) first.
-int on_display_lost(void *) {
+// the game's last words (its save) first. Met by the thread that sends the
+// frames, the main thread does it (present.h), never two threads at once.
+[[noreturn]] void display_lost_end() {
     if (g_last_words) g_last_words();
     sys::exit_now("lost the connection to the display; the game ends\n", 1);
+}
+int on_display_lost(void *) {
+    present::leave_to_main_thread(display_lost_end);
+    display_lost_end();
 }
 
 }  // namespace

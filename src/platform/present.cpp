@@ -236,8 +236,14 @@ void send(const Job &job) {
 //   is joined before SDL closes the window (and before the static objects
 //   are destroyed). A new open() waits for the sender too.
 // - The display lost: the X library calls the game's fatal-error handler on
-//   whichever thread meets the closed connection, and it ends the process at
-//   once (_exit); nobody waits on the dead connection.
+//   whichever thread meets the closed connection, keeping the display locked
+//   for good (every other X call then waits for ever), and the handler must
+//   end the process. On the main thread it does so at once (the game's last
+//   words, its save, first). Met by the sender, the handler hands the end
+//   over (leave_to_main_thread) and the sender stops for good: the main
+//   thread does it the next time it waits for the sender, which is before
+//   its next X call (see above), at a moment when it writes nothing the
+//   save reads; so the save is never made from a copy half written.
 // The hand-over is a mutex, a condition variable and a flag (busy): the
 // sender sleeps until there is a job, the main thread sleeps (rarely: a job
 // takes a millisecond or two of the pass's 20 ms) until it is done.
@@ -254,14 +260,17 @@ public:
         wake_.notify_all();
         return true;
     }
-    // Returns when the sender is idle.
+    // Returns when the sender is idle; or, when the sender met the display
+    // lost, does the display's end here (which never returns).
     void settle() {
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return !busy_; });
+        wake_.wait(lock, [this] { return !busy_ || lost_; });
+        if (lost_) end_for_sender(lock);
     }
     void stop() {
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return !busy_; });
+        wake_.wait(lock, [this] { return !busy_ || lost_; });
+        if (lost_) end_for_sender(lock);
         quit_ = true;
         lock.unlock();
         wake_.notify_all();
@@ -269,10 +278,26 @@ public:
         quit_ = false;
     }
 
+    // On the sender's thread: hands `end` to the main thread and stops for
+    // good. Elsewhere: returns at once.
+    void leave_to_main_thread(void (*end)()) {
+        if (std::this_thread::get_id() != thread_id_) return;
+        std::unique_lock<std::mutex> lock(mutex_);
+        lost_ = end;
+        wake_.notify_all();
+        for (;;) wake_.wait(lock);  // the main thread ends the process
+    }
+
 private:
+    void end_for_sender(std::unique_lock<std::mutex> &lock) {
+        void (*end)() = lost_;
+        lock.unlock();
+        end();
+    }
     bool launch() {
         try {
             thread_ = std::thread([this] { run(); });
+            thread_id_ = thread_.get_id();
         } catch (const std::system_error &) {
             return false;
         }
@@ -295,7 +320,9 @@ private:
     std::condition_variable wake_;
     Job job_;
     bool busy_ = false, quit_ = false;
+    void (*lost_)() = nullptr;  // the display's end, handed over by the sender
     std::thread thread_;
+    std::thread::id thread_id_;
 };
 
 Sender g_sender;
@@ -376,6 +403,14 @@ void count(const Job &job) {
 void settle() {
 #ifdef KERBWICK_PRESENT_SENDER
     g_sender.settle();
+#endif
+}
+
+void leave_to_main_thread(void (*end)()) {
+#ifdef KERBWICK_PRESENT_SENDER
+    g_sender.leave_to_main_thread(end);
+#else
+    (void)end;
 #endif
 }
 

@@ -60,6 +60,10 @@ void refresh();
 // Returns when the last frame has been sent: call it before fetching the
 // window's events or changing the window (fullscreen).
 void settle();
+// The display is lost: on the thread that sends the frames, hands `end` (the
+// process's end) to the main thread, which does it when it next waits for
+// that thread; never returns there. Elsewhere returns at once.
+void leave_to_main_thread(void (*end)());
 // What the last frames cost: rows of the picture sent, frames sent.
 struct Counts {
     uint64_t frames = 0, rows = 0, full = 0;
