@@ -9,6 +9,15 @@
 
 namespace {
 
+// The command line "kerbwick ARGS..." read into `o`; `line` is ARGS as typed.
+SessionArgs parse(std::vector<std::string> args, SessionOptions &o, std::string &line) {
+    for (const std::string &w : args) line += w + " ";
+    args.insert(args.begin(), "kerbwick");
+    std::vector<char *> argv;
+    for (std::string &w : args) argv.push_back(&w[0]);
+    return session_options_from_args(static_cast<int>(argv.size()), argv.data(), o);
+}
+
 TEST(SessionArgs, ClassicGoesFirstAndTakesEveryOtherOptionAfterIt) {
     struct Case {
         std::vector<std::string> args;
@@ -26,14 +35,9 @@ TEST(SessionArgs, ClassicGoesFirstAndTakesEveryOtherOptionAfterIt) {
         {{"--classic", "a.kwr"}, SessionArgs::BAD, true, ReplayMode::OFF},
     };
     for (const Case &c : cases) {
-        std::vector<std::string> words = {"kerbwick"};
-        words.insert(words.end(), c.args.begin(), c.args.end());
-        std::vector<char *> argv;
-        for (std::string &w : words) argv.push_back(&w[0]);
         SessionOptions o;
-        SessionArgs r = session_options_from_args(static_cast<int>(argv.size()), argv.data(), o);
         std::string line;
-        for (const std::string &w : c.args) line += w + " ";
+        SessionArgs r = parse(c.args, o, line);
         EXPECT_EQ(r, c.result) << line;
         EXPECT_EQ(o.classic, c.classic) << line;
         if (r == SessionArgs::RUN) {
@@ -58,14 +62,9 @@ TEST(SessionArgs, ContinueTakesAFileOrTheNewestAndSavesListsThem) {
         {{}, SessionArgs::RUN, SessionEntry::TITLE, ""},
     };
     for (const Case &c : cases) {
-        std::vector<std::string> words = {"kerbwick"};
-        words.insert(words.end(), c.args.begin(), c.args.end());
-        std::vector<char *> argv;
-        for (std::string &w : words) argv.push_back(&w[0]);
         SessionOptions o;
-        SessionArgs r = session_options_from_args(static_cast<int>(argv.size()), argv.data(), o);
         std::string line;
-        for (const std::string &w : c.args) line += w + " ";
+        SessionArgs r = parse(c.args, o, line);
         EXPECT_EQ(r, c.result) << line;
         if (r != SessionArgs::RUN) continue;
         EXPECT_EQ(o.entry, c.entry) << line;
