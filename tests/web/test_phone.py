@@ -173,7 +173,7 @@ FAKE_PADS = """
 def test_a_controller_plugged_late_replugged_and_every_button(site, work):
     page = Page(CHROMIUM, site.url(), 915, 412, before=FAKE_PADS, phone=True)
 
-    def press(b, hold=0.15):
+    def press(b, hold=0.3):
         page.eval(f"scriptedPads.button(0, {b}, true)")
         time.sleep(hold)  # held for a few of the game's looks at the pad
         page.eval(f"scriptedPads.button(0, {b}, false)")
