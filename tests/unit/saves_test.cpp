@@ -331,8 +331,12 @@ TEST(KeptGames, NewestFirstWithoutEndedOnesAndForeignFilesUntouched) {
 #ifndef _WIN32
                              "/game-link.sav left aside: not a plain file"
 #endif
-         })
-        EXPECT_NE(said.find(f + line), std::string::npos) << line << " in:\n" << said;
+         }) {
+        // The folder and the file are joined by the system's own separator.
+        const std::string back = f + "\\" + (line + 1);
+        EXPECT_TRUE(said.find(f + line) != std::string::npos || said.find(back) != std::string::npos)
+            << line << " in:\n" << said;
+    }
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[0].saved.about.game_id, "b");
     EXPECT_EQ(games[1].saved.about.game_id, "a");
