@@ -1,0 +1,40 @@
+// The words a player reads, in his language. English is the game's own
+// language: every text is written in English in the sources, and tr() gives
+// that English back until a catalogue of another language is loaded
+// (lang::use_catalogue), then that language's words where it has them.
+// No SDL here: the art program draws its texts through these too.
+//
+//   tr("Pawn shop")                            a text
+//   trc("door", "Open")                        a text whose English word has
+//                                              another meaning elsewhere
+//   trn("%d note", "%d notes", n)              a text that says a count
+//   trnc("bag", "%d bottle", "%d bottles", n)  both
+//   N_("Pawn shop")                            marks a text in a table for the
+//                                              catalogue; tr() it where it is shown
+//
+// The catalogue's texts are found by xgettext with the keywords
+//   --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2 --keyword=trnc:1c,2,3 --keyword=N_
+// A comment beginning "TRANSLATORS:" just above a text goes to the
+// translators with it (say how many pixels the text may take).
+#pragma once
+
+#include <string>
+
+const char *tr(const char *msgid);
+const char *trc(const char *context, const char *msgid);
+const char *trn(const char *singular, const char *plural, unsigned long n);
+const char *trnc(const char *context, const char *singular, const char *plural, unsigned long n);
+#define N_(text) text
+
+namespace lang {
+
+// A catalogue in the .mo form msgfmt writes (either byte order). false, and
+// the one in use kept, when the bytes are not one. Its plural rule is read
+// from its header (Plural-Forms); without one, n != 1.
+bool use_catalogue(const std::string &mo_bytes);
+// Back to English.
+void use_english();
+// The number of texts the catalogue in use translates (0 in English).
+size_t catalogue_size();
+
+}  // namespace lang
