@@ -79,9 +79,11 @@ bool load_city(GameState &g, int city_index, int player_x) {
 void route_map_box(GameState &g, int destination) {
     if (destination < 0 || destination >= CITY_COUNT) return;
     if (g.metro_tickets <= 0 && g.metro_ticket_days == 0) return;
-    if (g.metro_ticket_days == 0) {
+    bool week_ticket = g.metro_ticket_days != 0;
+    if (!week_ticket) {
         g.metro_tickets -= 1;
         g.tickets_dirty = 1;
     }
-    load_city(g, destination, kArrivalX[destination]);
+    if (load_city(g, destination, kArrivalX[destination]))
+        note_event(g, EVENT_METRO_RIDE, destination, week_ticket ? 1 : 0);
 }

@@ -124,6 +124,7 @@ void arrest(GameState &g) {
     g.walker_rect.x = static_cast<Sint16>(kWaitLeftX);
     g.energy += 3;
     g.energy_dirty = 1;
+    note_event(g, EVENT_ARRESTED);
     if (g.city != CITY_KONTULA) {
         load_city(g, CITY_KONTULA, JAIL_DOOR_X);  // one second of black comes with the city
     } else {
@@ -276,11 +277,13 @@ void walker_meet_phase(GameState &g) {
     if (g.player_left < g.walker_right && g.walker_left < g.player_right) {
         if (g.walker_is_robber == 1) {
             turn_back(g);
+            if (g.bucks > 0) note_event(g, EVENT_ROBBED, g.bucks);
             g.bucks = 0;
             g.bucks_dirty = 1;
         }
         if (g.walker_is_police == 1 && g.days_to_shave <= 0 && g.win_state == 0) arrest(g);
         if (g.walker_is_taxman == 1) {
+            if (g.money > 0) note_event(g, EVENT_TAXED, g.money);
             g.money = 0;
             g.money_dirty = 1;
             turn_back(g);

@@ -178,6 +178,7 @@ void new_game_phase(GameState &g) {
         game_over_screen(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_GAME_OVER, game_over_additions(g));
         if (plat_end_requested()) return;  // closed: the program ends, no new game
     }
+    note_event(g, EVENT_NEW_GAME, g.restart_requested == 1 ? 1 : 0);
 
     g.anim_frame = FRAME_LEFT_STRIDE_PLAIN;
     g.hour_advance_requested = 1;

@@ -7,7 +7,6 @@
 #include "places/places.h"
 #include "shell/assets.h"
 #include "loop/game_start.h"
-#include "loop/tell_watch.h"
 #include "shell/pause.h"
 #include "shell/pictures.h"
 #include "platform/platform.h"
@@ -122,9 +121,8 @@ bool run_pass(GameState &g) {
         paused_pass(g);
         return true;
     }
-    PlayState before = g;                        //    (what each watched phase did is told)
     new_game_phase(g);                           //  2 game over and new game
-    watch_new_game(g, before);
+    tell_events(g);                              //    (what the rules did is told after each phase that does it)
     show_black_seconds(g);                       //    (a new game outside Kontula: its city's black second)
     if (plat_end_requested()) {                  //    the game-over screen was closed:
         g.quit_requested = 1;                    //    no street of a lost game is drawn
@@ -152,18 +150,15 @@ bool run_pass(GameState &g) {
     player_to_street_phase(g);                   // 18 player back to street x
     walker_to_street_phase(g);                   // 19 street character back to street x
     plat_frame_wait();                           // 20 the 20 ms wait
-    before = g;
     player_anim_phase(g);                        // 21 player animation
-    watch_bench(g, before);
+    tell_events(g);
     bookkeeping_phase(g);                        // 22 panel bookkeeping
     player_box_phase(g);                         // 23 player box
-    before = g;
     door_phase(g);                               // 24 doors
-    watch_doors(g, before);
+    tell_events(g);
     show_black_seconds(g);                       //    (going inside, a metro trip)
-    before = g;
     walker_meet_phase(g);                        // 25 encounters
-    watch_encounters(g, before);
+    tell_events(g);
     show_black_seconds(g);                       //    (an arrest)
     pickups_test_phase(g);                       // 26 pick-up tests
     win_phase(g);                                // 27 game won

@@ -37,6 +37,7 @@ void give(GameState &g, const Counter &c) {
         if (r.gain != c.gain) continue;
         g.*r.field = r.adds ? g.*r.field + c.amount : c.amount;
         if (r.dirty) g.*r.dirty = 1;
+        note_event(g, EVENT_BOUGHT, c.gain, c.amount, g.*r.field);
     }
 }
 
@@ -51,6 +52,7 @@ void offer(GameState &g, MessageWindow window) {
 
 // The empties go back, COINS_PER_BOTTLE coins a bottle; the count box on the panel goes blank.
 void bottle_return(GameState &g) {
+    note_event(g, EVENT_BOTTLES_RETURNED, g.bottles, COINS_PER_BOTTLE * g.bottles);
     g.coins += COINS_PER_BOTTLE * g.bottles;
     g.bottles = 0;
     g.coins_dirty = 1;
@@ -94,6 +96,7 @@ void pawn_shop(GameState &g, const Place &p) {
         g.metro_tickets -= 1;
         g.tickets_dirty = 1;
         earn(g, p.counter.price, NOTES);
+        note_event(g, EVENT_TICKET_SOLD, p.counter.price);
     }
 }
 

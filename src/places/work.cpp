@@ -38,7 +38,12 @@ void work_day(GameState &g, const Place &p) {
     pay(g, d.fee, MONEY);
     earn(g, d.wage_bucks, NOTES);  // the panel turns every ten bucks into money
     earn(g, d.wage_money, MONEY);
-    if (d.course != NO_DIPLOMA) school_day(g, d.course);
+    if (d.course != NO_DIPLOMA) {
+        school_day(g, d.course);
+        note_event(g, EVENT_CLASS_OVER, d.course, school_days(g, d.course), COURSE_DAYS);
+    } else {
+        note_event(g, EVENT_SHIFT_OVER, d.wage_bucks, d.wage_money);
+    }
     leave_at(g, d.leave_hour);
 }
 

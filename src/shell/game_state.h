@@ -3,7 +3,7 @@
 // writes its fields directly. A new game rewrites a fixed list of fields in
 // place; nothing else is ever reset.
 //
-// The record is made of four parts:
+// The record is made of these parts:
 // - Pictures: the pictures (one array by PictureId) and fonts the game loaded
 //   and draws with, and the few values that only say how to draw (the
 //   whole-picture rectangle, the key colour, whether the background is drawn
@@ -14,6 +14,8 @@
 // - TellState: what the player is told beyond the pictures every game has
 //   (the captions over the street, the meters' warning, the game-over
 //   screen's story), and the switch that turns it all off. Not play either.
+// - RuleEvents: what the rules just did, noted for the captions
+//   (shell/rule_events.h). Not play.
 // - PlayState: everything the game's rules read and write, the rows' redraw
 //   flags with which they tell the panel what changed among them. Replays
 //   check exactly these fields after every 50th pass (shell/fields.cpp lists
@@ -30,6 +32,7 @@
 #include "shell/clip.h"
 #include "status/panel_layout.h"
 #include "shell/picture_table.h"
+#include "shell/rule_events.h"
 #include "status/window_table.h"
 #include "street/sprites.h"
 
@@ -278,7 +281,7 @@ struct TellState {
     int32_t meter_warning = 0;    // 1 while the meters' labels are lit
 };
 
-struct GameState : Pictures, PanelCache, PauseState, TellState, PlayState {};
+struct GameState : Pictures, PanelCache, PauseState, TellState, RuleEvents, PlayState {};
 
 // A rule's wish for one second of black; it changes nothing else.
 inline void ask_black_second(PlayState &p) { p.black_seconds_asked += 1; }

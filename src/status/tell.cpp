@@ -1,5 +1,6 @@
 #include "status/tell.h"
 
+#include "places/place_table.h"
 #include "shell/assets.h"
 #include "shell/pause_layout.h"
 #include "status/panel_layout.h"
@@ -8,6 +9,49 @@
 #include <cstring>
 
 namespace {
+
+std::string number(int n) { return std::to_string(n); }
+std::string dollars(int n) { return "$" + number(n); }
+std::string notes(int n) { return number(n) + (n == 1 ? " note" : " notes"); }
+
+// What a shift paid, in the words of its sign: "$5 in notes", "$2 in notes and $10".
+std::string wage(int in_notes, int in_dollars) {
+    if (in_notes && in_dollars) return dollars(in_notes) + " in notes and " + dollars(in_dollars);
+    if (in_notes) return dollars(in_notes) + " in notes";
+    return dollars(in_dollars);
+}
+
+std::string class_over(int course, int days, int of) {
+    bool high = course == HIGH_SCHOOL_DIPLOMA;
+    std::string what = high ? "SCHOOL DAY OVER: " : "COLLEGE DAY OVER: ";
+    if (days >= of) return what + (high ? "the high school diploma!" : "the college degree!");
+    return what + (high ? "HIGH " : "COLLEGE ") + number(days) + " of " + number(of);
+}
+
+void tell_event(GameState &g, const RuleEvent &e) {
+    switch (e.kind) {
+    case EVENT_ROBBED: tell(g, CAPTION_ROBBED, "ROBBED: " + notes(e.a)); break;
+    case EVENT_TAXED: tell(g, CAPTION_TAXED, "TAXED: " + dollars(e.a)); break;
+    case EVENT_ARRESTED: tell(g, CAPTION_ARRESTED, "ARRESTED: unshaven - back at the jail"); break;
+    case EVENT_BENCH_DRINK: tell(g, CAPTION_BENCH_DRINK, "HARMAKKI SHARES HIS BOTTLE: ALCOHOL +" + number(e.a)); break;
+    case EVENT_TICKET_SOLD:
+        tell(g, CAPTION_TICKET_SOLD, "PAWN SHOP: your metro ticket, sold for " + dollars(e.a));
+        break;
+    case EVENT_SLEPT:
+        tell(g, CAPTION_SLEPT, std::string(e.c ? "A NIGHT AT HOME" : "A NIGHT AT THE HOTEL") + ": REST & FOOD +" +
+                                   number(e.a) + ", up at " + number(e.b) + ":00");
+        break;
+    case EVENT_SHIFT_OVER: tell(g, CAPTION_SHIFT_OVER, "SHIFT OVER: paid " + wage(e.a, e.b)); break;
+    case EVENT_CLASS_OVER: tell(g, CAPTION_SCHOOL_DAY_OVER, class_over(e.a, e.b, e.c)); break;
+    case EVENT_NEW_GAME:
+        // Nothing of the last game is told; why it ended, when no
+        // game-over screen said it, is.
+        tell_new_game(g);
+        if (e.a) tell(g, CAPTION_DRANK_TO_DEATH, "DRANK HIMSELF TO DEATH ON THE BENCH - a new game");
+        break;
+    default: break;
+    }
+}
 
 const SDL_Color kWarningRed = {235, 40, 30, 0};
 
@@ -27,6 +71,11 @@ void tell(GameState &g, Caption kind, const std::string &words) {
     g.caption = kind;
     g.caption_passes = CAPTION_PASSES;
     snprintf(g.caption_text, sizeof g.caption_text, "%s", words.c_str());
+}
+
+void tell_events(GameState &g) {
+    for (int i = 0; i < g.rule_event_count; ++i) tell_event(g, g.rule_events[i]);
+    g.rule_event_count = 0;
 }
 
 void caption_phase(TellState &told, const Pictures &pics) {

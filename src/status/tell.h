@@ -35,6 +35,10 @@ constexpr int METER_WARNING_BLINK = 20;
 // Puts a caption on the street for CAPTION_PASSES passes; the newest wins.
 void tell(GameState &g, Caption kind, const std::string &words);
 
+// Reads what the rules noted since the last call (shell/rule_events.h),
+// tells it, and empties the list. Called after each phase that notes.
+void tell_events(GameState &g);
+
 // Drawn over the street before the picture is presented: the caption, while
 // it lasts (each drawing counts one of its passes).
 void caption_phase(TellState &told, const Pictures &pics);

@@ -30,6 +30,7 @@ constexpr int kStandingFrame[4] = {FRAME_LEFT_TOGETHER_PLAIN, FRAME_LEFT_TOGETHE
 constexpr int kLyingFrame[4] = {-1, FRAME_LYING_SHAVED, FRAME_LYING_HOUSED, FRAME_LYING_BOTH};
 
 constexpr int kFacePasses = 24;   // the up and down poses last this long
+constexpr int kBenchDrink = 3;    // what the companion pours, every night hour
 
 int look(const GameState &g) {
     return (g.days_to_shave > 0 ? LOOK_SHAVED : LOOK_PLAIN) | (g.rent_days_left > 0 ? LOOK_HOUSED : LOOK_PLAIN);
@@ -121,8 +122,9 @@ void face_pass(GameState &g, int pose_frame, int look_now) {
 // On the park bench at night, a drink every night hour on even days.
 void night_drinking(GameState &g) {
     if (g.day_number % 2 != 0 || g.hour > 6 || g.hour_units != 0 || g.tick != 16) return;
-    g.alcohol += 3;
+    g.alcohol += kBenchDrink;
     g.alcohol_dirty = 1;
+    note_event(g, EVENT_BENCH_DRINK, kBenchDrink);
     if (g.alcohol > 15) {
         g.player_busy = 1;
         g.pending_message = WINDOW_ALCOHOL_DEATH;  // one drink too many
