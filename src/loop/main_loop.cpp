@@ -98,7 +98,7 @@ void event_drain_phase(GameState &g) {
             continue;
         }
         if (ev.type != GameEvent::KEY) continue;
-        if (ev.key == GameKey::ESCAPE) {
+        if (ev.key == GameKey::ESCAPE || ev.key == GameKey::QUIT) {
             g.quit_requested = 1;
             continue;
         }

@@ -1,4 +1,5 @@
 // The window's events as the game names them.
+#include "platform/key_map.h"
 #include "platform/platform_parts.h"
 
 #include <cstring>
@@ -12,7 +13,7 @@ pad::State &window_pads() { return g_pads; }
 bool is_window_key(const SDL_Event &ev) {
     if (ev.type != SDL_KEYDOWN) return false;
     SDLKey key = ev.key.keysym.sym;
-    if (key == SDLK_F11) return true;
+    if (keys::is_fullscreen_key(key)) return true;
     return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (ev.key.keysym.mod & KMOD_ALT) != 0;
 }
 
@@ -29,7 +30,12 @@ int next_window_event(GameEvent &out) {
             continue;
         }
         if (pad::is_pad_event(ev)) {
-            if (!pad::event_of(ev, g_pads, out)) continue;
+            bool got = pad::event_of(ev, g_pads, out);
+            if (g_pads.fullscreen_asked) {
+                g_pads.fullscreen_asked = false;
+                if (b.toggle_fullscreen) b.toggle_fullscreen();
+            }
+            if (!got) continue;
             return 1;
         }
         out = game_event_of(ev);
@@ -59,20 +65,8 @@ GameEvent game_event_of(const SDL_Event &ev) {
     }
     if (ev.type != SDL_KEYDOWN) return out;
     out.type = GameEvent::KEY;
-    switch (ev.key.keysym.sym) {
-    case SDLK_UP: out.key = GameKey::UP; break;
-    case SDLK_DOWN: out.key = GameKey::DOWN; break;
-    case SDLK_LEFT: out.key = GameKey::LEFT; break;
-    case SDLK_RIGHT: out.key = GameKey::RIGHT; break;
-    case SDLK_ESCAPE: out.key = GameKey::ESCAPE; break;
-    case SDLK_RETURN: out.key = GameKey::RETURN; break;
-    case SDLK_n: out.key = GameKey::N; break;
-    case SDLK_y: out.key = GameKey::Y; break;
-    case SDLK_p: out.key = GameKey::PAUSE; break;
-    case SDLK_F1: out.key = GameKey::HELP; break;
-    case SDLK_c: out.key = GameKey::CONTINUE; break;
-    default: break;
-    }
+    // The player's keys (platform/key_map.h).
+    out.key = keys::game_key_of_key(ev.key.keysym.sym);
     return out;
 }
 

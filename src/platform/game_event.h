@@ -9,14 +9,19 @@
 // FOCUS_LOST is no key but the window losing the keyboard or being
 // minimised; it travels as one so that a replay holds it. CONTINUE is C
 // (and a controller's X): on the title it continues the saved game.
+// SAY_NO, CLOSE_WINDOW and QUIT come only from keys the player set
+// (platform/key_map.h): N and Esc split in two, SAY_NO the no of a message
+// window that starts no game, CLOSE_WINDOW Esc in a message window only,
+// QUIT Esc everywhere but in a message window.
 #pragma once
 
 #include <cstdint>
 
 enum class GameKey : uint8_t {
-    OTHER, UP, DOWN, LEFT, RIGHT, ESCAPE, RETURN, N, Y, PAUSE, HELP, ACCEPT, FOCUS_LOST, CONTINUE
+    OTHER, UP, DOWN, LEFT, RIGHT, ESCAPE, RETURN, N, Y, PAUSE, HELP, ACCEPT, FOCUS_LOST, CONTINUE,
+    SAY_NO, CLOSE_WINDOW, QUIT
 };
-constexpr int GAME_KEY_COUNT = 14;
+constexpr int GAME_KEY_COUNT = 17;
 
 struct GameEvent {
     enum Type : uint8_t { KEY, CLOSE, OTHER } type = OTHER;

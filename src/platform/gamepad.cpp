@@ -1,5 +1,7 @@
 #include "platform/gamepad.h"
 
+#include "platform/key_map.h"
+
 #if !SDL_VERSION_ATLEAST(2, 0, 0)
 #include <dlfcn.h>  // the SDL 2 library under the compatibility layer
 #endif
@@ -17,19 +19,23 @@
 
 namespace pad {
 
-const Binding kButtons[] = {
-    {A, GameKey::ACCEPT},           {B, GameKey::N},
-    {START, GameKey::PAUSE},        {DPAD_UP, GameKey::UP},
-    {DPAD_DOWN, GameKey::DOWN},     {DPAD_LEFT, GameKey::LEFT},
-    {DPAD_RIGHT, GameKey::RIGHT},   {X, GameKey::CONTINUE},
-};
-const int kButtonCount = sizeof kButtons / sizeof kButtons[0];
-
 namespace {
 
 constexpr uint32_t bit(int button) { return button < 32 ? 1u << button : 0u; }
 
 GameEvent key(GameKey k) { return GameEvent{GameEvent::KEY, k}; }
+
+// What an input means with the player's buttons (platform/key_map.h): a key
+// of the game; the fullscreen button is noted for the window and goes no
+// further (false).
+bool input_event(keys::PadInput input, State &s, GameEvent &out) {
+    if (keys::is_fullscreen_pad(input)) {
+        s.fullscreen_asked = true;
+        return false;
+    }
+    out = key(keys::game_key_of_pad(input));
+    return true;
+}
 
 // A stick axis: its new direction from the value and the old direction.
 int8_t direction(int value, int8_t old) {
@@ -132,10 +138,7 @@ bool joystick_event_of(const SDL_Event &ev, State &s, GameEvent &out) {
             out = GameEvent{GameEvent::CLOSE, GameKey::OTHER};
             return true;
         }
-        out = key(GameKey::OTHER);
-        for (int i = 0; i < kButtonCount; ++i)
-            if (kButtons[i].button == b) out = key(kButtons[i].key);
-        return true;
+        return input_event(keys::pad_button(b), s, out);
     }
     case SDL_JOYBUTTONUP:
         if (ev.jbutton.which < MAX_PADS) s.held[ev.jbutton.which] &= ~bit(ev.jbutton.button);
@@ -148,11 +151,8 @@ bool joystick_event_of(const SDL_Event &ev, State &s, GameEvent &out) {
         bool turned = now != 0 && now != dir;
         dir = now;
         if (!turned) return false;
-        if (ev.jaxis.axis == 0)
-            out = key(now < 0 ? GameKey::LEFT : GameKey::RIGHT);
-        else
-            out = key(now < 0 ? GameKey::UP : GameKey::DOWN);
-        return true;
+        if (ev.jaxis.axis == 0) return input_event(now < 0 ? keys::PAD_STICK_LEFT : keys::PAD_STICK_RIGHT, s, out);
+        return input_event(now < 0 ? keys::PAD_STICK_UP : keys::PAD_STICK_DOWN, s, out);
     }
     case SDL_JOYHATMOTION: {
         int p = ev.jhat.which;
@@ -160,12 +160,11 @@ bool joystick_event_of(const SDL_Event &ev, State &s, GameEvent &out) {
         uint8_t pressed = ev.jhat.value & ~s.hat[p];
         s.hat[p] = ev.jhat.value;
         // A diagonal reached from one side counts as the side newly pressed.
-        if (pressed & SDL_HAT_LEFT) out = key(GameKey::LEFT);
-        else if (pressed & SDL_HAT_RIGHT) out = key(GameKey::RIGHT);
-        else if (pressed & SDL_HAT_UP) out = key(GameKey::UP);
-        else if (pressed & SDL_HAT_DOWN) out = key(GameKey::DOWN);
-        else return false;
-        return true;
+        if (pressed & SDL_HAT_LEFT) return input_event(keys::PAD_DPAD_LEFT, s, out);
+        if (pressed & SDL_HAT_RIGHT) return input_event(keys::PAD_DPAD_RIGHT, s, out);
+        if (pressed & SDL_HAT_UP) return input_event(keys::PAD_DPAD_UP, s, out);
+        if (pressed & SDL_HAT_DOWN) return input_event(keys::PAD_DPAD_DOWN, s, out);
+        return false;
     }
     default:
         return false;

@@ -25,13 +25,9 @@ enum Button : uint8_t {
     DPAD_UP, DPAD_DOWN, DPAD_LEFT, DPAD_RIGHT, BUTTON_COUNT
 };
 
-// The buttons with a meaning; BACK's is only with START.
-struct Binding {
-    Button button;
-    GameKey key;
-};
-extern const Binding kButtons[];
-extern const int kButtonCount;
+// What each button, the d-pad and the stick mean is the player's
+// (platform/key_map.h, by default as above); Back and Start held together
+// always quit.
 
 // The left stick points somewhere past PRESS and lets go below RELEASE
 // (of 32767), so a shaky thumb does not walk the man to and fro.
@@ -44,6 +40,7 @@ struct State {
     int8_t stick_x[MAX_PADS] = {};   // -1 left, 0 middle, 1 right
     int8_t stick_y[MAX_PADS] = {};   // -1 up, 0 middle, 1 down
     uint8_t hat[MAX_PADS] = {};
+    bool fullscreen_asked = false;  // the player's fullscreen button was pressed
 };
 
 // The game's event for a joystick event: true and `out` when it means

@@ -269,7 +269,7 @@ private:
     static void viewer_events() {
         GameEvent ev;
         while (next_window_event(ev))
-            if (ev.type == GameEvent::CLOSE || (ev.type == GameEvent::KEY && ev.key == GameKey::ESCAPE))
+            if (ev.type == GameEvent::CLOSE || (ev.type == GameEvent::KEY && (ev.key == GameKey::ESCAPE || ev.key == GameKey::QUIT)))
                 s.viewer = true;
     }
 

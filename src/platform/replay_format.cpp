@@ -11,6 +11,14 @@ const char kMagic[4] = {'K', 'W', 'R', 'P'};
 constexpr uint8_t kBig = 31;           // a TICK's small value: a varint follows
 constexpr uint8_t kEventClose = 16;    // an EVENT's small value for a close request
 constexpr uint8_t kEventOther = 17;    // ... for anything else
+// Keys from 16 on (the player's own keys' split meanings, platform/key_map.h)
+// come after the two: small values 18 and up.
+constexpr uint8_t kKeysAbove = 2;
+static_assert(GAME_KEY_COUNT + kKeysAbove < kBig, "every key fits in an event's small value");
+uint8_t key_small(GameKey k) {
+    uint8_t v = static_cast<uint8_t>(k);
+    return v < kEventClose ? v : static_cast<uint8_t>(v + kKeysAbove);
+}
 constexpr uint32_t kMaxFields = 4096;
 constexpr uint32_t kMaxCheckEvery = 1000000;
 
@@ -96,7 +104,7 @@ void write_tick(std::string &out, uint32_t difference) {
 void write_empty(std::string &out) { put_tag(out, EMPTY, 0); }
 
 void write_event(std::string &out, const GameEvent &ev) {
-    uint8_t small = ev.type == GameEvent::KEY     ? static_cast<uint8_t>(ev.key)
+    uint8_t small = ev.type == GameEvent::KEY     ? key_small(ev.key)
                     : ev.type == GameEvent::CLOSE ? kEventClose
                                                   : kEventOther;
     put_tag(out, EVENT, small);
@@ -184,9 +192,12 @@ int read_item(Reader &r, const Header &h, Item &it, std::string &err) {
         if (small != 0) break;
         return 1;
     case EVENT:
-        if (small < GAME_KEY_COUNT) {
+        if (small < kEventClose && small < GAME_KEY_COUNT) {
             it.event.type = GameEvent::KEY;
             it.event.key = static_cast<GameKey>(small);
+        } else if (small > kEventOther && small - kKeysAbove < GAME_KEY_COUNT) {
+            it.event.type = GameEvent::KEY;
+            it.event.key = static_cast<GameKey>(small - kKeysAbove);
         } else if (small == kEventClose) {
             it.event = GameEvent{GameEvent::CLOSE, GameKey::OTHER};
         } else if (small == kEventOther) {
@@ -340,7 +351,7 @@ std::string check_items(const std::vector<uint8_t> &bytes, Summary &out, const s
 const char *event_name(const GameEvent &ev) {
     static const char *const kKeys[] = {"other-key", "up",  "down",   "left",       "right",   "escape", "return",
                                         "n",         "y",   "pause",  "help",       "accept",  "focus-lost",
-                                        "continue"};
+                                        "continue",  "say-no", "close-window", "quit"};
     static_assert(sizeof kKeys / sizeof kKeys[0] == GAME_KEY_COUNT, "a name for every key");
     if (ev.type == GameEvent::CLOSE) return "close";
     if (ev.type == GameEvent::OTHER) return "other";

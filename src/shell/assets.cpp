@@ -132,6 +132,8 @@ GameData find_game_data(const std::string &cwd, const std::string &exe_dir, cons
 
 std::string asset_path(const char *relative) { return game_data().dir + relative; }
 
+std::string game_font_path() { return game_data().font; }
+
 bool street_wide_enough(SDL_Surface *day_background, const char *path) {
     if (day_background && day_background->w >= SCREEN_W) return true;
     sys::report("%s is narrower than the window; a street must be at least %d pixels long\n", path, SCREEN_W);

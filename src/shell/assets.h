@@ -33,6 +33,9 @@ bool game_data_found();
 // A path under the game's data folder (found once, on the first call).
 std::string asset_path(const char *relative);
 
+// The font file the game's texts are set in ("" when none was found).
+std::string game_font_path();
+
 // Load a PNG and convert it to the display format; null when it cannot be
 // read, with one line on standard output naming the file and what is wrong
 // (once per file; nothing more for a picture the start-up check refused).

@@ -1,6 +1,7 @@
 #include "shell/pause.h"
 
 #include "shell/assets.h"
+#include "shell/help_card.h"
 #include "shell/pause_layout.h"
 #include "platform/report.h"
 
@@ -45,7 +46,7 @@ void paused_event(GameState &g, const GameEvent &ev) {
         return;
     }
     if (ev.type != GameEvent::KEY || ev.key == GameKey::FOCUS_LOST) return;
-    if (ev.key == GameKey::ESCAPE) {
+    if (ev.key == GameKey::ESCAPE || ev.key == GameKey::QUIT) {
         g.quit_requested = 1;
         return;
     }
@@ -86,7 +87,7 @@ void paused_pass(GameState &g) {
     if (!g.pause_drawn) {
         restore_screen(g.screen, g.under_pause);
         if (g.help_shown)
-            draw_image_at(g.picture[g.help_page ? PIC_HELP2 : PIC_HELP], g.screen, HELP_CARD_X, HELP_CARD_Y);
+            draw_help_card(g.screen, HELP_CARD_X, HELP_CARD_Y, g.help_page, g.picture[PIC_HELP]);
         else
             draw_image_at(g.picture[PIC_PAUSED], g.screen, g.classic ? PAUSED_PLATE_CLASSIC_X : PAUSED_PLATE_X,
                           g.classic ? PAUSED_PLATE_CLASSIC_Y : PAUSED_PLATE_Y);
@@ -107,9 +108,9 @@ void show_help_card(SDL_Surface *screen, std::vector<uint8_t> &under) {
 
 void show_help_page(SDL_Surface *screen, const std::vector<uint8_t> &under, int page) {
     restore_screen(screen, under);
-    SDL_Surface *card = load_image(page ? PIC_HELP2 : PIC_HELP);
-    draw_image_at(card, screen, HELP_CARD_X, HELP_CARD_Y);
-    free_image(card);
+    SDL_Surface *paper = load_image(PIC_HELP);
+    draw_help_card(screen, HELP_CARD_X, HELP_CARD_Y, page, paper);
+    free_image(paper);
     plat_present(screen);
 }
 

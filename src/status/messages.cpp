@@ -131,9 +131,11 @@ int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *
             if (ev.type != GameEvent::KEY) continue;
             switch (ev.key) {
             case GameKey::N:
+            case GameKey::SAY_NO:  // the player's own key for no
                 open = false;
                 break;
             case GameKey::ESCAPE:
+            case GameKey::CLOSE_WINDOW:  // the player's own key for closing a window
                 closing = true;  // closes once the rest of this cycle's keys are handled
                 break;
             case GameKey::Y:

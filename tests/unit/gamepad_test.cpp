@@ -158,19 +158,6 @@ TEST(Gamepad, EventsBecomeTheGamesKeys) {
     }
 }
 
-// Every button with a meaning is there once, and Back is not among them:
-// alone it must never end anything.
-TEST(Gamepad, TheTableBindsEachButtonOnce) {
-    std::vector<int> seen;
-    for (int i = 0; i < pad::kButtonCount; ++i) {
-        int b = pad::kButtons[i].button;
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), b), 0) << "button " << b;
-        EXPECT_NE(b, pad::BACK);
-        EXPECT_NE(pad::kButtons[i].key, GameKey::ESCAPE) << "button " << b;
-        seen.push_back(b);
-    }
-}
-
 TEST(Gamepad, OtherEventsAreNotTheControllers) {
     SDL_Event ev;
     memset(&ev, 0, sizeof ev);

@@ -4,6 +4,7 @@
 #include "loop/main_loop.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
+#include "shell/help_card.h"
 #include "shell/pause_layout.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,14 @@ TEST(TitleHelp, F1TurnsTheCardsPagesAndAnyOtherKeyClosesIt) {
 
     SDL_Rect card = {HELP_CARD_X, HELP_CARD_Y, HELP_CARD_W, HELP_CARD_H};
     SDL_Rect all = {0, 0, 640, 480};
-    SDL_Surface *page1 = load_image(PIC_HELP), *page2 = load_image(PIC_HELP2);
-    ASSERT_TRUE(page1 && page2);
+    // The pages as the card draws them over its paper.
+    SDL_Surface *paper = load_image(PIC_HELP);
+    ASSERT_TRUE(paper);
+    SDL_Surface *page1 = SDL_ConvertSurface(g.screen, g.screen->format, SDL_SWSURFACE);
+    SDL_Surface *page2 = SDL_ConvertSurface(g.screen, g.screen->format, SDL_SWSURFACE);
+    EXPECT_EQ(draw_help_card(page1, 0, 0, 0, paper), 0) << "every line of the first page fits";
+    EXPECT_EQ(draw_help_card(page2, 0, 0, 1, paper), 0) << "every line of the second page fits";
+    EXPECT_GT(pixels::differing(page1, card, page2, 0, 0), 0);
     // shots: the title, page 1, page 2, page 1 again, the title again
     EXPECT_EQ(pixels::differing(shots[1], card, page1, 0, 0), 0);
     EXPECT_EQ(pixels::differing(shots[2], card, page2, 0, 0), 0);
@@ -44,8 +51,9 @@ TEST(TitleHelp, F1TurnsTheCardsPagesAndAnyOtherKeyClosesIt) {
     EXPECT_EQ(pixels::differing(shots[4], all, shots[0], 0, 0), 0) << "closing the card puts the title back";
     EXPECT_GT(pixels::differing(shots[1], card, shots[0], HELP_CARD_X, HELP_CARD_Y), 0);
     for (SDL_Surface *s : shots) SDL_FreeSurface(s);
-    free_image(page1);
-    free_image(page2);
+    SDL_FreeSurface(page1);
+    SDL_FreeSurface(page2);
+    free_image(paper);
     headless::set_modal_idle_handler(nullptr);
     game_shutdown(g);
 }

@@ -65,7 +65,6 @@ const Drawer kDrawers[] = {
     {PIC_BAR, [](const Drawing &) { return make_bar_picture(); }},
     {PIC_PAUSED, [](const Drawing &) { return make_paused_plate(); }},
     {PIC_HELP, [](const Drawing &) { return make_help_card(); }},
-    {PIC_HELP2, [](const Drawing &) { return make_help_card_page2(); }},
     {PIC_CAPTION, [](const Drawing &) { return make_caption_plate(); }},
 
     // the window icon at the sizes a desktop asks for (icon_N.png, N x N)

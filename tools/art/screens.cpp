@@ -1,4 +1,4 @@
-// The pictures of a paused game and of the help card, and the title's key
+// The pictures of a paused game and the help card's paper, and the title's key
 // hints: lettering in the title's chunky style (a bold outline font set small
 // and blown up into whole pixels), and the card's small print set without
 // smoothing, as the game sets its own texts.
@@ -15,8 +15,7 @@
 namespace art {
 namespace {
 
-const Rgb kInk{44, 36, 30}, kPaper{236, 230, 208}, kPaperDark{214, 206, 180}, kEdge{60, 50, 40};
-const Rgb kHeading{122, 40, 26};
+const Rgb kPaper{236, 230, 208}, kPaperDark{214, 206, 180}, kEdge{60, 50, 40};
 const Rgb kGold{255, 220, 90}, kOrange{240, 150, 40}, kShadow{120, 30, 20};
 
 // Sets `text` in DejaVu Sans at `size` pixels, unsmoothed, its baseline at
@@ -117,151 +116,14 @@ Image make_caption_plate() {
     return im;
 }
 
-namespace {
-
-// A help card's paper, frame and heading band; the text is the page's.
-Image help_paper(const char *heading) {
+Image make_help_card() {
     const int W = HELP_CARD_W, H = HELP_CARD_H;
     Image im(W, H, kPaper);
     im.frame(0, 0, W, H, kEdge);
     im.frame(1, 1, W - 2, H - 2, kEdge);
     im.frame(3, 3, W - 6, H - 6, kPaperDark);
-    // the heading in the title's lettering, on a dark band
-    im.rect(4, 4, W - 8, 40, Rgb{16, 18, 34});
-    Chunky head = set_small(heading, 12);
-    int top = ink_top(head);
-    chunky(im, head, (W - head.w * 2) / 2, 12, 2, top, top + (head.h - top) / 2);
+    im.rect(4, 4, W - 8, 40, Rgb{16, 18, 34});  // the heading's band
     im.rect(4, 44, W - 8, 2, kEdge);
-    return im;
-}
-
-constexpr double kSize = 12, kHeadingSize = 12;
-constexpr int kStep = 15;
-constexpr int kFirstLine = 66;
-
-struct Line {
-    const char *key, *what;
-};
-
-// The cards have two columns; text that runs past its column's end would
-// run into the next, or off the card.
-constexpr int kColumnGap = 8;
-void fits_column(int x, int right_end, const char *text) {
-    int end = x < HELP_CARD_W / 2 ? HELP_CARD_W / 2 - kColumnGap : HELP_CARD_W - kColumnGap;
-    if (right_end > end) {
-        std::printf("the help card's line \"%s\" runs %d pixels past its column\n", text, right_end - end);
-        std::exit(1);
-    }
-}
-
-// A section of keys (or names) and what they do, from row y on.
-void key_section(Image &im, int x, int &y, int key_w, const char *title, std::initializer_list<Line> lines) {
-    print(im, x, y, title, kHeadingSize, true, kHeading);
-    im.rect(x, y + 3, text_width(title, kHeadingSize, true), 1, kHeading);
-    y += kStep + 2;
-    for (const Line &l : lines) {
-        print(im, x + 4, y, l.key, kSize, true, kInk);
-        fits_column(x, x + 4 + key_w + print(im, x + 4 + key_w, y, l.what, kSize, false, kInk), l.what);
-        y += kStep;
-    }
-    y += 8;
-}
-
-// A section of short paragraphs, each begun with a bullet: a line that
-// starts with a capital begins one.
-void text_section(Image &im, int x, int &y, const char *title, std::initializer_list<const char *> lines) {
-    print(im, x, y, title, kHeadingSize, true, kHeading);
-    im.rect(x, y + 3, text_width(title, kHeadingSize, true), 1, kHeading);
-    y += kStep + 2;
-    for (const char *b : lines) {
-        if (b[0] >= 'A' && b[0] <= 'Z') im.rect(x + 4, y - 5, 3, 3, kHeading);
-        fits_column(x, x + 12 + print(im, x + 12, y, b, kSize, false, kInk), b);
-        y += kStep;
-    }
-    y += 8;
-}
-
-// The card's foot: how to turn the page and close it; the text must end
-// above it.
-void help_foot(Image &im, const char *foot, int lowest) {
-    int cw = text_width(foot, kSize, true);
-    print(im, (HELP_CARD_W - cw) / 2, HELP_CARD_H - 14, foot, kSize, true, kHeading);
-    if (lowest > HELP_CARD_H - 28) {
-        std::printf("the help card is too short for its text (%d of %d rows)\n", lowest, HELP_CARD_H - 28);
-        std::exit(1);
-    }
-}
-
-}  // namespace
-
-Image make_help_card() {
-    Image im = help_paper("HOW TO GET BY");
-    int left = 16, right = 316;
-    int y = kFirstLine;
-    key_section(im, left, y, 96, "KEYS",
-                {{"Enter or N", "start a game"},
-                 {"C", "continue a saved game"},
-                 {"Left, Right", "walk; he walks on by himself"},
-                 {"Up", "stop and use the door there"},
-                 {"Down", "stoop: pick up coins, notes,"},
-                 {"", "bottles"},
-                 {"Y  N", "buy, say no in a window"},
-                 {"Esc", "close a window; on the"},
-                 {"", "street it quits the game"},
-                 {"P", "pause, and play on"},
-                 {"F1", "this card; F1 again: page 2"},
-                 {"F11", "fullscreen and back"}});
-    key_section(im, left, y, 96, "GAMEPAD",
-                {{"D-pad, stick", "as the arrow keys"},
-                 {"A", "Enter; Y in a window"},
-                 {"B", "N"},
-                 {"Start", "pause, and play on"},
-                 {"Back+Start", "quit"}});
-    int y2 = kFirstLine;
-    key_section(im, right, y2, 120, "THE PANEL",
-                {{"REST & FOOD", "eat and sleep to fill it"},
-                 {"ALCOHOL", "drink to fill it"},
-                 {"", "both low: they blink"},
-                 {"HIGH, COLLEGE", "your schooling"},
-                 {"TICKETS", "a metro ride each"},
-                 {"PASS", "a week of free rides"},
-                 {"BONES", "5 bottles each, junkyard"},
-                 {"CASH", "coins, notes, the money"},
-                 {"Days left", "to the next shave, of the"},
-                 {"", "rent, of the metro pass"}});
-    text_section(im, right, y2, "WHEN IT IS OVER",
-                 {"Both meters empty: game over.", "Drunk to death on the bench:", "a new game at once.",
-                  "Money above $999,999 wins."});
-    help_foot(im, "F1: the first day        Any other key closes this card.", std::max(y, y2));
-    return im;
-}
-
-Image make_help_card_page2() {
-    Image im = help_paper("THE FIRST DAY");
-    int left = 16, right = 316;
-    int y = kFirstLine;
-    text_section(im, left, y, "EAT FIRST",
-                 {"Both meters are nearly empty at", "7:00: by 11:00 they are gone.",
-                  "The 24 HOUR STORE is a short walk", "left of the jail: its first use",
-                  "takes back your bottle (2 coins),", "the next is a meal ($2).",
-                  "The SOUP KITCHEN feeds you free", "from 11:00 to 18:00."});
-    text_section(im, left, y, "MONEY",
-                 {"Ten coins make a note; ten notes", "make $10 of the money (the green",
-                  "number). Small prices come out", "of the notes; when they run out",
-                  "a ten is broken.", "Down picks up coins, notes and", "bottles; stores pay 2 coins",
-                  "for each empty bottle."});
-    int y2 = kFirstLine;
-    text_section(im, right, y2, "THE STREET",
-                 {"Unshaven, any policeman arrests", "you: a second of black and you",
-                  "are back at the jail door.", "The BARBER SHOP in Korso shaves",
-                  "you for 4 days ($4). The metro", "takes you there: Up at the box",
-                  "of the route map that names it.", "Robbers take all your notes; the",
-                  "tax man (Espoo, Kulosaari) all", "your money."});
-    text_section(im, right, y2, "DAYS AND NIGHTS",
-                 {"Sleep in a hotel ($2, 20:00-4:00)", "or a home you rent by the week.",
-                  "Work and school want you shaved,", "sober and there at the sign's hour.",
-                  "A door that cannot serve you", "(closed, too dear) does nothing."});
-    help_foot(im, "F1: the keys        Any other key closes this card.", std::max(y, y2));
     return im;
 }
 

@@ -1,0 +1,106 @@
+// The help card's lines, in the order they stand on the card
+// (shell/help_card.h says how a row is read and how a key is named).
+// A line must fit its column: the left column's text ends at 296 pixels,
+// the right one's at 600, in DejaVu Sans at 12 pixels (the unit test
+// HelpCard.EveryLineFitsItsColumn measures them with the default keys).
+#include "shell/help_card.h"
+
+#include "platform/tr.h"
+
+namespace {
+constexpr HelpWhen ALWAYS = HelpWhen::ALWAYS;
+}
+
+const HelpLine kHelpLines[] = {
+    // ---- the first page: the keys, the panel, the end
+    // TRANSLATORS: help card heading, in capitals, at most 560 px in the title's lettering
+    {0, HelpRow::HEADING, nullptr, N_("HOW TO GET BY"), ALWAYS, 0},
+    {0, HelpRow::LEFT, nullptr, "", ALWAYS, 0},
+    {0, HelpRow::KEYS, nullptr, N_("KEYS"), ALWAYS, 96},
+    {0, HelpRow::KEY, "{start}", N_("start a game"), ALWAYS, 0},
+    {0, HelpRow::KEY, "{continue}", N_("continue a saved game"), ALWAYS, 0},
+    {0, HelpRow::KEY, "{walk_left}, {walk_right}", N_("walk; he walks on by himself"), ALWAYS, 0},
+    {0, HelpRow::KEY, "{use_door}", N_("stop and use the door there"), ALWAYS, 0},
+    {0, HelpRow::KEY, "{pick_up}", N_("stoop: pick up coins, notes,"), ALWAYS, 0},
+    {0, HelpRow::KEY, "", N_("bottles"), ALWAYS, 0},
+    {0, HelpRow::KEY, "{yes}  {no}", N_("buy, say no in a window"), ALWAYS, 0},
+    {0, HelpRow::KEY, "{close}", N_("close a window; on the"), HelpWhen::CLOSE_IS_QUIT, 0},
+    {0, HelpRow::KEY, "", N_("street it quits the game"), HelpWhen::CLOSE_IS_QUIT, 0},
+    {0, HelpRow::KEY, "{close}", N_("close a window"), HelpWhen::CLOSE_IS_NOT_QUIT, 0},
+    {0, HelpRow::KEY, "{quit}", N_("quit the game"), HelpWhen::CLOSE_IS_NOT_QUIT, 0},
+    {0, HelpRow::KEY, "{pause}", N_("pause, and play on"), ALWAYS, 0},
+    {0, HelpRow::KEY, "{help}", N_("this card; {help.1} again: page 2"), ALWAYS, 0},
+    {0, HelpRow::KEY, "{fullscreen}", N_("fullscreen and back"), ALWAYS, 0},
+    {0, HelpRow::KEYS, nullptr, N_("GAMEPAD"), ALWAYS, 96},
+    {0, HelpRow::KEY, N_("D-pad, stick"), N_("as the arrow keys"), HelpWhen::PAD_ARROWS_AS_EVER, 0},
+    {0, HelpRow::KEY, "", N_("left: {pad:walk_left}"), HelpWhen::PAD_ARROWS_MOVED, 0},
+    {0, HelpRow::KEY, "", N_("right: {pad:walk_right}"), HelpWhen::PAD_ARROWS_MOVED, 0},
+    {0, HelpRow::KEY, "", N_("door: {pad:use_door}"), HelpWhen::PAD_ARROWS_MOVED, 0},
+    {0, HelpRow::KEY, "", N_("stoop: {pad:pick_up}"), HelpWhen::PAD_ARROWS_MOVED, 0},
+    {0, HelpRow::KEY, "{pad:yes}", N_("{start.1}; {yes.1} in a window"), ALWAYS, 0},
+    {0, HelpRow::KEY, "{pad:no}", "{no.1}", ALWAYS, 0},
+    {0, HelpRow::KEY, "{pad:pause}", N_("pause, and play on"), ALWAYS, 0},
+    {0, HelpRow::KEY, N_("Back+Start"), N_("quit"), ALWAYS, 0},
+    {0, HelpRow::RIGHT, nullptr, "", ALWAYS, 0},
+    {0, HelpRow::KEYS, nullptr, N_("THE PANEL"), ALWAYS, 120},
+    {0, HelpRow::KEY, N_("REST & FOOD"), N_("eat and sleep to fill it"), ALWAYS, 0},
+    {0, HelpRow::KEY, N_("ALCOHOL"), N_("drink to fill it"), ALWAYS, 0},
+    {0, HelpRow::KEY, "", N_("both low: they blink"), ALWAYS, 0},
+    {0, HelpRow::KEY, N_("HIGH, COLLEGE"), N_("your schooling"), ALWAYS, 0},
+    {0, HelpRow::KEY, N_("TICKETS"), N_("a metro ride each"), ALWAYS, 0},
+    {0, HelpRow::KEY, N_("PASS"), N_("a week of free rides"), ALWAYS, 0},
+    {0, HelpRow::KEY, N_("BONES"), N_("5 bottles each, junkyard"), ALWAYS, 0},
+    {0, HelpRow::KEY, N_("CASH"), N_("coins, notes, the money"), ALWAYS, 0},
+    {0, HelpRow::KEY, N_("Days left"), N_("to the next shave, of the"), ALWAYS, 0},
+    {0, HelpRow::KEY, "", N_("rent, of the metro pass"), ALWAYS, 0},
+    {0, HelpRow::TEXT, nullptr, N_("WHEN IT IS OVER"), ALWAYS, 0},
+    {0, HelpRow::BULLET, nullptr, N_("Both meters empty: game over."), ALWAYS, 0},
+    {0, HelpRow::BULLET, nullptr, N_("Drunk to death on the bench:"), ALWAYS, 0},
+    {0, HelpRow::LINE, nullptr, N_("a new game at once."), ALWAYS, 0},
+    {0, HelpRow::BULLET, nullptr, N_("Money above $999,999 wins."), ALWAYS, 0},
+    {0, HelpRow::FOOT, nullptr, N_("{help.1}: the first day        Any other key closes this card."), ALWAYS, 0},
+
+    // ---- the second page: the first day
+    // TRANSLATORS: help card heading, in capitals, at most 560 px in the title's lettering
+    {1, HelpRow::HEADING, nullptr, N_("THE FIRST DAY"), ALWAYS, 0},
+    {1, HelpRow::LEFT, nullptr, "", ALWAYS, 0},
+    {1, HelpRow::TEXT, nullptr, N_("EAT FIRST"), ALWAYS, 0},
+    {1, HelpRow::BULLET, nullptr, N_("Both meters are nearly empty at"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("7:00: by 11:00 they are gone."), ALWAYS, 0},
+    {1, HelpRow::BULLET, nullptr, N_("The 24 HOUR STORE is a short walk"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("left of the jail: its first use"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("takes back your bottle (2 coins),"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("the next is a meal ($2)."), ALWAYS, 0},
+    {1, HelpRow::BULLET, nullptr, N_("The SOUP KITCHEN feeds you free"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("from 11:00 to 18:00."), ALWAYS, 0},
+    {1, HelpRow::TEXT, nullptr, N_("MONEY"), ALWAYS, 0},
+    {1, HelpRow::BULLET, nullptr, N_("Ten coins make a note; ten notes"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("make $10 of the money (the green"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("number). Small prices come out"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("of the notes; when they run out"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("a ten is broken."), ALWAYS, 0},
+    {1, HelpRow::BULLET, nullptr, N_("{pick_up.1} picks up coins, notes and"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("bottles; stores pay 2 coins"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("for each empty bottle."), ALWAYS, 0},
+    {1, HelpRow::RIGHT, nullptr, "", ALWAYS, 0},
+    {1, HelpRow::TEXT, nullptr, N_("THE STREET"), ALWAYS, 0},
+    {1, HelpRow::BULLET, nullptr, N_("Unshaven, any policeman arrests"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("you: a second of black and you"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("are back at the jail door."), ALWAYS, 0},
+    {1, HelpRow::BULLET, nullptr, N_("The BARBER SHOP in Korso shaves"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("you for 4 days ($4). The metro"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("takes you there: {use_door.1} at the box"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("of the route map that names it."), ALWAYS, 0},
+    {1, HelpRow::BULLET, nullptr, N_("Robbers take all your notes; the"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("tax man (Espoo, Kulosaari) all"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("your money."), ALWAYS, 0},
+    {1, HelpRow::TEXT, nullptr, N_("DAYS AND NIGHTS"), ALWAYS, 0},
+    {1, HelpRow::BULLET, nullptr, N_("Sleep in a hotel ($2, 20:00-4:00)"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("or a home you rent by the week."), ALWAYS, 0},
+    {1, HelpRow::BULLET, nullptr, N_("Work and school want you shaved,"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("sober and there at the sign's hour."), ALWAYS, 0},
+    {1, HelpRow::BULLET, nullptr, N_("A door that cannot serve you"), ALWAYS, 0},
+    {1, HelpRow::LINE, nullptr, N_("(closed, too dear) does nothing."), ALWAYS, 0},
+    {1, HelpRow::FOOT, nullptr, N_("{help.1}: the keys        Any other key closes this card."), ALWAYS, 0},
+};
+const int kHelpLineCount = sizeof kHelpLines / sizeof kHelpLines[0];
