@@ -55,22 +55,31 @@ struct Continuing {
     bool have = false;
     std::string bytes;
     save::Saved saved;
+    bool as_new_game = false;  // an older copy of a game lost later: a game of its own
+    std::string refused;       // the game asked for cannot be continued now: why
 };
 
-// A save file read for continuing; a file that cannot be is said in one line.
-bool read_continuing(const std::string &path, Continuing &c) {
-    std::string why;
-    if (sys::read_small_file(path, save::MAX_BYTES, c.bytes, why)) why = save::decode(c.bytes, c.saved);
+// A save file read for continuing, after what the kept games say of it (a
+// later save of its game is continued instead; one that another window
+// plays is refused); a file that cannot be is said in one line.
+bool read_continuing(const SaveKeeper &k, const std::string &asked, Continuing &c) {
+    ContinuePlan plan = plan_continue(k.enabled ? k.folder : "", asked);
+    std::string why = plan.refused;
+    if (why.empty() && sys::read_small_file(plan.path, save::MAX_BYTES, c.bytes, why)) why = save::decode(c.bytes, c.saved);
     if (why.empty() && c.saved.about.ended) why = "the game it holds was lost";
     if (!why.empty()) {
-        printf("Saved game %s left aside: %s\n", path.c_str(), why.c_str());
+        c.refused = "Saved game " + plan.path + " left aside: " + why;
+        printf("%s\n", c.refused.c_str());
         return false;
     }
+    if (!plan.said.empty()) printf("%s\n", plan.said.c_str());
+    c.as_new_game = plan.as_new_game;
     return c.have = true;
 }
 
 // The saved game the title offers or CONTINUE continues: a replay's own,
-// the file asked for, or the newest kept one.
+// the file asked for, or the newest kept one (the title offers the newest
+// that no other window plays).
 Continuing saved_game_to_offer(const SessionOptions &o, const SaveKeeper &k) {
     Continuing c;
     if (replaying(o.recorder)) {
@@ -80,19 +89,23 @@ Continuing saved_game_to_offer(const SessionOptions &o, const SaveKeeper &k) {
     }
     const std::string &asked = o.entry == SessionEntry::CONTINUE ? o.continue_path : o.offer_path;
     if (!asked.empty()) {
-        read_continuing(asked, c);
+        read_continuing(k, asked, c);
         return c;
     }
     if (!o.keep_games) return c;
-    std::vector<KeptGame> kept = kept_games(k.folder, false, true);
-    if (!kept.empty()) read_continuing(kept[0].path, c);
+    for (const KeptGame &kept : kept_games(k.folder, false, true)) {
+        bool held = sys::held_elsewhere(lock_path(k.folder, kept.saved.about.game_id));
+        if (held && o.entry != SessionEntry::CONTINUE) continue;
+        read_continuing(k, kept.path, c);
+        break;
+    }
     return c;
 }
 
 // The title chose the saved game: it takes the new game's place.
 void continue_saved(const SessionOptions &o, SaveKeeper &k, GameState &g, const Continuing &c) {
     if (o.continuing) o.continuing(c.saved);
-    std::string why = continue_game(k, g, c.saved);
+    std::string why = continue_game(k, g, c.saved, c.as_new_game);
     if (!why.empty()) printf("The saved game cannot be continued: %s\n", why.c_str());
 }
 
@@ -150,12 +163,20 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     // Nothing is saved while a replay plays, and it reads no save folder.
     if (o.keep_games && !replaying(o.recorder)) saves_open(k, o.save_folder, k.clock);
     Continuing c = saved_game_to_offer(o, k);
+    // A second window asked to continue a game that another one plays (or a
+    // file that cannot be continued) starts nothing.
+    if (o.entry == SessionEntry::CONTINUE && !c.refused.empty()) {
+        replay::stop();
+        end.status = 1;
+        return end;
+    }
     // A recording holds the saved game its title offers: played again, the
     // title offers the same (and waits the same way), and C continues it.
     if (c.have) replay::set_offered(c.bytes);
     StartChoice choice;
     if (c.have) choice.offer = save::summary(c.saved);
     choice.straight = c.have && o.entry == SessionEntry::CONTINUE;
+    choice.cannot_save = k.cannot_save;
     g.classic = o.classic ? 1 : 0;
     int startup = game_startup(g, seed, &choice);
     if (startup != 0) {
@@ -165,7 +186,13 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     }
     end.started = true;
     saves_ready(k, g);
-    if (choice.continued) continue_saved(o, k, g, c);
+    if (choice.continued && !choice.chosen_path.empty() && !replaying(o.recorder)) {
+        // A game chosen from the list of kept games.
+        Continuing chosen;
+        if (read_continuing(k, choice.chosen_path, chosen)) continue_saved(o, k, g, chosen);
+    } else if (choice.continued) {
+        continue_saved(o, k, g, c);
+    }
     g_haste_keeper = &k;
     g_haste_game = &g;
     plat_on_display_lost(save_in_haste);
@@ -177,10 +204,17 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     // Every end but a loss keeps the game (a game that never ran a pass is none).
     plat_on_display_lost(nullptr);
     if (end.game_ended && k.passes > 0) saves_at_end(k, g);
+    sys::let_go(k.hold);
     end.passes = replay::passes_done();
     end.game_result = game_shutdown(g);
     end.status = end.game_result;
     finish_recorder(o, end);
+    // The last save failed: the program's end says so, and its status.
+    std::string unsaved = last_save_failure(k);
+    if (!unsaved.empty()) {
+        end.line = end.line.empty() ? unsaved : end.line + "\n" + unsaved;
+        if (end.status == 0) end.status = 1;
+    }
     if (o.recorder == ReplayMode::TIMEDEMO) {
         char text[128];
         snprintf(text, sizeof text, "timedemo: %llu passes in %.2f s: %.0f passes a second",
@@ -237,13 +271,13 @@ int list_saved_games() {
         printf("The system names no folder for saved games\n");
         return 1;
     }
-    std::vector<KeptGame> kept = kept_games(folder, false, true);
+    kept_games(folder, true, true);  // says the files it leaves aside
+    std::vector<GameLine> kept = list_kept_games(folder);
     if (kept.empty()) printf("No saved games in %s\n", folder.c_str());
-    for (const KeptGame &game : kept) {
-        char when[32] = "";
-        time_t at = static_cast<time_t>(game.saved.about.saved_at);
-        if (struct tm *t = localtime(&at)) strftime(when, sizeof when, "%Y-%m-%d %H:%M", t);
-        printf("%s: %s (saved %s)\n", game.path.c_str(), save::summary(game.saved).c_str(), when);
-    }
+    for (const GameLine &game : kept) printf("%s\n", game_line_text(game).c_str());
+    std::vector<GameLine> deleted = list_deleted_games(folder);
+    if (!deleted.empty())
+        printf("Deleted (kept %d days after their deletion, then removed):\n", DELETED_KEPT_DAYS);
+    for (const GameLine &game : deleted) printf("%s\n", game_line_text(game).c_str());
     return 0;
 }

@@ -1,21 +1,24 @@
 // The player's own files: where they live, and writing and reading them so
-// that a fault, a kill or a full disk never leaves a file half written.
+// that a fault, a kill or a full disk never leaves a file half written; the
+// hold a running game keeps on its file.
 #include "platform/system.h"
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <ctime>
+#include <set>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #else
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -24,28 +27,6 @@
 #endif
 
 namespace sys {
-
-namespace {
-
-// A name no other writer picks: the process, a count and the clock.
-std::string part_name_beside(const std::string &path) {
-    static std::atomic<unsigned> count{0};
-    size_t cut = path.find_last_of("/\\");
-    std::string folder = cut == std::string::npos ? "" : path.substr(0, cut + 1);
-    std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-    unsigned long long now = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-#ifdef _WIN32
-    unsigned long pid = GetCurrentProcessId();
-#else
-    unsigned long pid = static_cast<unsigned long>(getpid());
-#endif
-    char tail[96];
-    snprintf(tail, sizeof tail, ".part-%lu-%u-%llx", pid, count.fetch_add(1), now);
-    return folder + "." + name + tail;
-}
-
-}  // namespace
 
 char path_separator() {
 #ifdef _WIN32
@@ -59,11 +40,19 @@ char path_separator() {
 
 namespace {
 
-std::wstring wide(const std::string &utf8) {
-    if (utf8.empty()) return std::wstring();
-    int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+// A name as the system's wide characters: the game's own names (the data
+// folder's) are UTF-8; a name from the command line that is not UTF-8 is in
+// the system's code page.
+std::wstring wide(const std::string &name) {
+    if (name.empty()) return std::wstring();
+    UINT page = CP_UTF8;
+    int n = MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, name.data(), static_cast<int>(name.size()), nullptr, 0);
+    if (n <= 0) {
+        page = CP_ACP;
+        n = MultiByteToWideChar(page, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
+    }
     std::wstring out(static_cast<size_t>(n > 0 ? n : 0), L'\0');
-    if (n > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &out[0], n);
+    if (n > 0) MultiByteToWideChar(page, 0, name.data(), static_cast<int>(name.size()), &out[0], n);
     return out;
 }
 
@@ -118,37 +107,6 @@ bool make_folders(const std::string &path, std::string &why) {
     return true;
 }
 
-bool write_whole_file(const std::string &path, const std::string &bytes, std::string &why) {
-    std::wstring target = wide(path);
-    if (!plain_or_missing(target)) {
-        why = "not a plain file";
-        return false;
-    }
-    std::wstring part = wide(part_name_beside(path));
-    HANDLE h = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        why = last_error();
-        return false;
-    }
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        DWORD wrote = 0;
-        DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
-        ok = WriteFile(h, bytes.data() + done, chunk, &wrote, nullptr) && wrote > 0;
-        done += wrote;
-    }
-    ok = ok && FlushFileBuffers(h);
-    if (!ok) why = last_error();
-    CloseHandle(h);
-    if (ok && !MoveFileExW(part.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        why = last_error();
-        ok = false;
-    }
-    if (!ok) DeleteFileW(part.c_str());
-    return ok;
-}
-
 bool read_small_file(const std::string &path, size_t max_bytes, std::string &bytes, std::string &why) {
     std::wstring w = wide(path);
     HANDLE h = CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -195,23 +153,112 @@ bool remove_file(const std::string &path) {
     return plain_or_missing(w) && DeleteFileW(w.c_str());
 }
 
+namespace {
+
+int process_id() { return static_cast<int>(GetCurrentProcessId()); }
+
+// A new file exclusively (CREATE_NEW fails on any file, folder or link of
+// the name); errno EEXIST when the name is taken.
+int create_new(const std::string &name, std::string &why) {
+    HANDLE h = CreateFileW(wide(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        DWORD code = GetLastError();
+        errno = code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS ? EEXIST : EACCES;
+        why = last_error();
+        return -1;
+    }
+    int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(h);
+        why = "cannot open it";
+    }
+    return fd;
+}
+FILE *open_written(int fd) { return _fdopen(fd, "wb"); }
+void close_fd(int fd) { _close(fd); }
+bool sync_file(FILE *f) { return _commit(_fileno(f)) == 0; }
+bool plain_or_missing_path(const std::string &path) { return plain_or_missing(wide(path)); }
+bool rename_over(const std::string &from, const std::string &to, std::string &why) {
+    if (MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    why = last_error();
+    return false;
+}
+void remove_part(const std::string &part) { DeleteFileW(wide(part).c_str()); }
+void sync_folder_of(const std::string &) {}  // MOVEFILE_WRITE_THROUGH
+std::set<std::string> g_holding;  // the lock files this process holds
+
+}  // namespace
+
+bool move_to_new_name(const std::string &from, const std::string &to, std::string &why) {
+    if (!plain_or_missing(wide(from))) {
+        why = "not a plain file";
+        return false;
+    }
+    if (MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+    why = GetLastError() == ERROR_ALREADY_EXISTS || GetLastError() == ERROR_FILE_EXISTS ? "a file of that name is there"
+                                                                                        : last_error();
+    return false;
+}
+
+int64_t file_time(const std::string &path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &data)) return 0;
+    ULARGE_INTEGER t;
+    t.LowPart = data.ftLastWriteTime.dwLowDateTime;
+    t.HighPart = data.ftLastWriteTime.dwHighDateTime;
+    return static_cast<int64_t>(t.QuadPart / 10000000ull) - 11644473600ll;
+}
+
+bool remove_if_unused(const std::string &path) {
+    // A part file still open for writing shares no deleting: it stays.
+    return remove_file(path);
+}
+
+// The lock file is opened shared with nobody and goes when its handle is
+// closed, also when the process is killed.
+Hold take_hold(const std::string &path, FileHold &hold, std::string &why) {
+    for (int tries = 0; tries < 4; ++tries) {
+        HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            hold.handle = reinterpret_cast<intptr_t>(h);
+            hold.path = path;
+            g_holding.insert(path);
+            return Hold::TAKEN;
+        }
+        DWORD code = GetLastError();
+        if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED) {
+            why = last_error();
+            return Hold::FAILED;
+        }
+        Sleep(20);  // perhaps only looked at by another game's list
+    }
+    return Hold::HELD_ELSEWHERE;
+}
+
+void let_go(FileHold &hold) {
+    if (hold.handle == -1) return;
+    CloseHandle(reinterpret_cast<HANDLE>(hold.handle));
+    g_holding.erase(hold.path);
+    hold = FileHold();
+}
+
+bool held_elsewhere(const std::string &path) {
+    if (g_holding.count(path)) return false;
+    HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION || GetLastError() == ERROR_ACCESS_DENIED;
+}
+
 #else  // POSIX
 
 namespace {
-
-bool write_all(int fd, const std::string &bytes, std::string &why) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            why = n < 0 ? strerror(errno) : "nothing written";
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 void sync_folder_of(const std::string &path) {
     size_t cut = path.rfind('/');
@@ -250,39 +297,6 @@ bool make_folders(const std::string &path, std::string &why) {
         why = "not a folder";
         return false;
     }
-    return true;
-}
-
-bool write_whole_file(const std::string &path, const std::string &bytes, std::string &why) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        why = "not a plain file";
-        return false;
-    }
-    std::string part = part_name_beside(path);
-    int fd = open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = strerror(errno);
-        return false;
-    }
-    bool ok = write_all(fd, bytes, why);
-    if (ok && fsync(fd) != 0) {
-        why = strerror(errno);
-        ok = false;
-    }
-    if (close(fd) != 0 && ok) {
-        why = strerror(errno);
-        ok = false;
-    }
-    if (ok && rename(part.c_str(), path.c_str()) != 0) {
-        why = strerror(errno);
-        ok = false;
-    }
-    if (!ok) {
-        unlink(part.c_str());
-        return false;
-    }
-    sync_folder_of(path);
     return true;
 }
 
@@ -344,14 +358,236 @@ bool remove_file(const std::string &path) {
     return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0;
 }
 
+namespace {
+
+int process_id() { return static_cast<int>(getpid()); }
+
+// A new file exclusively, never through a link, held (flock) while it is
+// open: the start-up clean-up leaves a part file alone while it is held.
+int create_new(const std::string &name, std::string &why) {
+    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = strerror(errno);
+        return -1;
+    }
+    flock(fd, LOCK_EX);  // a new file: nobody else holds it
+    return fd;
+}
+FILE *open_written(int fd) { return fdopen(fd, "wb"); }
+void close_fd(int fd) { close(fd); }
+bool sync_file(FILE *f) { return fsync(fileno(f)) == 0; }
+bool plain_or_missing_path(const std::string &path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+bool rename_over(const std::string &from, const std::string &to, std::string &why) {
+    if (rename(from.c_str(), to.c_str()) == 0) return true;
+    why = strerror(errno);
+    return false;
+}
+void remove_part(const std::string &part) { unlink(part.c_str()); }
+std::set<std::string> g_holding;  // the lock files this process holds
+
+}  // namespace
+
+bool move_to_new_name(const std::string &from, const std::string &to, std::string &why) {
+    struct stat st;
+    if (lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a plain file";
+        return false;
+    }
+    // A second name, then the first one goes: a file already at `to` is
+    // never replaced. Where the system makes no second names, a rename to a
+    // name that is free.
+    if (link(from.c_str(), to.c_str()) == 0) {
+        unlink(from.c_str());
+        sync_folder_of(to);
+        sync_folder_of(from);
+        return true;
+    }
+    if (errno == EEXIST || lstat(to.c_str(), &st) == 0) {
+        why = "a file of that name is there";
+        return false;
+    }
+    if (rename(from.c_str(), to.c_str()) != 0) {
+        why = strerror(errno);
+        return false;
+    }
+    sync_folder_of(to);
+    sync_folder_of(from);
+    return true;
+}
+
+int64_t file_time(const std::string &path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : 0;
+}
+
+bool remove_if_unused(const std::string &path) {
+    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool removed = false;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+        removed = unlink(path.c_str()) == 0;
+    close(fd);
+    return removed;
+}
+
+#ifdef __EMSCRIPTEN__
+// The page holds a game with the browser's Web Locks (one lock a game's
+// lock file, by its path), so that a second tab of the same game is
+// refused: Module.kerbwickHold(path, what) answers at once, 1 or 0 (what:
+// 1 take it, 0 let it go, 2 is it held by another tab). Without the page's
+// hook a game is held by its tab alone.
+namespace {
+int page_hold(const std::string &path, int what) {
+    return EM_ASM_INT({ return Module.kerbwickHold ? Module.kerbwickHold(UTF8ToString($0), $1) : ($1 == 2 ? 0 : 1); },
+                      path.c_str(), what);
+}
+}  // namespace
+
+Hold take_hold(const std::string &path, FileHold &hold, std::string &) {
+    if (!page_hold(path, 1)) return Hold::HELD_ELSEWHERE;
+    hold.handle = 0;
+    hold.path = path;
+    g_holding.insert(path);
+    return Hold::TAKEN;
+}
+
+void let_go(FileHold &hold) {
+    if (hold.handle == -1) return;
+    page_hold(hold.path, 0);
+    g_holding.erase(hold.path);
+    hold = FileHold();
+}
+
+bool held_elsewhere(const std::string &path) { return !g_holding.count(path) && page_hold(path, 2) != 0; }
+
+#else
+
+// The lock file is held with flock while the game runs; the system lets go
+// of it when the process ends, however it ends. Letting go removes the name
+// first, so a game that opened the old file finds the name gone or another
+// file's and tries again.
+Hold take_hold(const std::string &path, FileHold &hold, std::string &why) {
+    for (int tries = 0; tries < 20; ++tries) {
+        int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            why = strerror(errno);
+            return Hold::FAILED;
+        }
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            int err = errno;
+            close(fd);
+            if (err != EWOULDBLOCK) {
+                why = strerror(err);
+                return Hold::FAILED;
+            }
+            if (tries >= 3) return Hold::HELD_ELSEWHERE;
+            usleep(20000);  // perhaps only looked at by another game's list
+            continue;
+        }
+        struct stat mine, named;
+        if (fstat(fd, &mine) == 0 && lstat(path.c_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+            mine.st_ino == named.st_ino && mine.st_dev == named.st_dev) {
+            hold.handle = fd;
+            hold.path = path;
+            g_holding.insert(path);
+            return Hold::TAKEN;
+        }
+        close(fd);
+    }
+    why = "its lock file keeps changing";
+    return Hold::FAILED;
+}
+
+void let_go(FileHold &hold) {
+    if (hold.handle == -1) return;
+    unlink(hold.path.c_str());
+    close(static_cast<int>(hold.handle));
+    g_holding.erase(hold.path);
+    hold = FileHold();
+}
+
+bool held_elsewhere(const std::string &path) {
+    if (g_holding.count(path)) return false;
+    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);
+    return held;
+}
+
 #endif
+
+#endif
+
+FILE *create_part_file(const std::string &path, std::string &name, std::string &why) {
+    // The process id makes the name this run's; the count, one of its own
+    // for each part file of the run and past any name already taken (a part
+    // a killed run left, anything else of that name).
+    static unsigned made = 0;
+    for (int tries = 0; tries < 1000; ++tries) {
+        name = part_file_name(path, process_id(), made++);
+        int fd = create_new(name, why);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return nullptr;
+        if (FILE *f = open_written(fd)) return f;
+        why = strerror(errno);
+        close_fd(fd);
+        remove_part(name);
+        return nullptr;
+    }
+    why = "every name for a part file is taken";
+    return nullptr;
+}
+
+std::string part_file_name(const std::string &path, int process, unsigned count) {
+    return path + "." + std::to_string(process) + "-" + std::to_string(count) + ".part";
+}
+
+bool write_whole_file(const std::string &path, const std::string &bytes, std::string &why) {
+    if (!plain_or_missing_path(path)) {
+        why = "not a plain file";
+        return false;
+    }
+    std::string part;
+    FILE *f = create_part_file(path, part, why);
+    if (!f) return false;
+    errno = 0;
+    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && fflush(f) == 0;
+    if (!ok) why = errno ? strerror(errno) : "not all of it was written";
+    if (ok && !sync_file(f)) {
+        why = strerror(errno);
+        ok = false;
+    }
+    if (fclose(f) != 0 && ok) {
+        why = strerror(errno);
+        ok = false;
+    }
+    if (ok && !rename_over(part, path, why)) ok = false;
+    if (!ok) {
+        remove_part(part);
+        return false;
+    }
+    sync_folder_of(path);
+    return true;
+}
 
 bool folder_writable(const std::string &path, std::string &why) {
     if (!make_folders(path, why)) return false;
-    std::string probe = path + path_separator() + ".kerbwick-probe";
-    if (!write_whole_file(probe, "", why)) return false;
-    remove_file(probe);
-    return true;
+    // A probe of a name of its own each time: nothing already in the folder
+    // (a file, a folder or a link of any name) can stand in its way.
+    std::string probe;
+    FILE *f = create_part_file(path + path_separator() + PROBE_NAME, probe, why);
+    if (!f) return false;
+    errno = 0;
+    bool ok = fputc('k', f) != EOF && fflush(f) == 0;
+    if (!ok) why = errno ? strerror(errno) : "nothing can be written";
+    fclose(f);
+    remove_part(probe);
+    return ok;
 }
 
 void data_written() {

@@ -169,16 +169,6 @@ void exit_now(const char *line, int status) {
     _exit(status);
 }
 
-namespace {
-// A new file exclusively: _O_EXCL fails on any file or link of that name.
-int create_new(const std::string &name) {
-    return _open(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
-FILE *open_written(int fd) { return _fdopen(fd, "wb"); }
-void close_fd(int fd) { _close(fd); }
-int process_id() { return _getpid(); }
-}  // namespace
-
 bool may_replace(const std::string &path, std::string &why) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -274,18 +264,6 @@ void exit_now(const char *line, int status) {
     _exit(status);
 }
 
-namespace {
-// A new file exclusively, never through a link, held while it is open.
-int create_new(const std::string &name) {
-    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) flock(fd, LOCK_EX);  // a new file: nobody else holds it
-    return fd;
-}
-FILE *open_written(int fd) { return fdopen(fd, "wb"); }
-void close_fd(int fd) { close(fd); }
-int process_id() { return static_cast<int>(getpid()); }
-}  // namespace
-
 bool may_replace(const std::string &path, std::string &why) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) {
@@ -337,24 +315,5 @@ bool give_name(FILE *&file, const std::string &part, const std::string &to, std:
 }
 
 #endif
-
-FILE *create_part_file(const std::string &path, std::string &name, std::string &why) {
-    // The process id makes the name this run's; the count, one of its own
-    // for each part file of the run and past any that a killed run left.
-    static unsigned made = 0;
-    for (int tries = 0; tries < 1000; ++tries) {
-        name = path + "." + std::to_string(process_id()) + "-" + std::to_string(made++) + ".part";
-        int fd = create_new(name);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) break;
-        if (FILE *f = open_written(fd)) return f;
-        why = strerror(errno);
-        close_fd(fd);
-        remove(name.c_str());
-        return nullptr;
-    }
-    why = strerror(errno);
-    return nullptr;
-}
 
 }  // namespace sys

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,16 +55,21 @@ std::string working_dir();
 // step. false and the system's reason when it could not.
 bool replace_file(const char *from, const char *to, std::string &why);
 
-// Writing a file that is to replace another (a recording, a save) goes
-// through a part file of its own, which takes the name when it is ready:
+// Writing a file that is to replace another (a recording, a save, the
+// probe of a folder) goes through a part file of its own, which takes the
+// name when it is ready. There is one way to make one and one naming:
 //
-// A new file for writing beside `path`, named `path` + "." + a suffix no
-// other run of the game takes (its process id and a count) + ".part":
-// created exclusively, so that no file already there, nor the file a link
-// there points to, is written through or truncated. On POSIX systems it is
-// held (flock) while it is open, which give_name asks. The open file and
-// its name in `name`, or null and the system's reason.
+// A new file for writing beside `path`, named `path` + "." + the process id
+// + "-" + a count + ".part" (part_file_name), a name no other run of the
+// game takes: created exclusively, so that no file already there, nor the
+// file a link there points to, is written through or truncated. On POSIX
+// systems it is held (flock) while it is open, which give_name and the
+// start-up clean-up ask. The open file and its name in `name`, or null and
+// the system's reason.
 FILE *create_part_file(const std::string &path, std::string &name, std::string &why);
+std::string part_file_name(const std::string &path, int process, unsigned count);
+// The name a folder's probe's part files are made beside (folder_writable).
+constexpr const char *PROBE_NAME = "kerbwick-probe";
 // Whether a new file may take the name `path`: nothing has it, or a regular
 // file that is not read-only (not a folder, a link, a device or a pipe).
 // false and the reason in words ("it is read-only") when not.
@@ -129,6 +135,34 @@ std::vector<std::string> files_in(const std::string &folder, std::vector<std::st
 
 // Removes a plain file; false when it could not.
 bool remove_file(const std::string &path);
+// Removes a plain file unless a running program still writes it (a part
+// file held open); false when it stays.
+bool remove_if_unused(const std::string &path);
+// Gives the plain file `from` the name `to`, which must be free: a file
+// there is never replaced. false and why.
+bool move_to_new_name(const std::string &from, const std::string &to, std::string &why);
+// When a file was last written, in seconds since 1970; 0 when unknown.
+int64_t file_time(const std::string &path);
+
+// ---- a running game's hold on its file ----
+//
+// A running game holds a lock file beside its save for as long as it plays
+// it, so that a second window (or a second tab of the page) of the same game
+// is refused instead of overwriting its progress. POSIX: the lock file is
+// held with flock, which the system lets go of when the process ends in any
+// way; letting go removes it. Windows: the lock file is opened shared with
+// nobody and removed when its handle closes (also when the process is
+// killed). The browser: the page's Web Locks, through Module.kerbwickHold
+// (data_files.cpp).
+struct FileHold {
+    intptr_t handle = -1;
+    std::string path;
+};
+enum class Hold { TAKEN, HELD_ELSEWHERE, FAILED };
+Hold take_hold(const std::string &lock_path, FileHold &hold, std::string &why);
+void let_go(FileHold &hold);
+// Whether another running program holds `lock_path` (never this one's own).
+bool held_elsewhere(const std::string &lock_path);
 
 // The folder separator the system shows in paths ('\\' on Windows).
 char path_separator();

@@ -288,7 +288,7 @@ const Range kRanges[] = {
 
 // The values kept outside the play state's fields.
 const char kId[] = "save.game_id", kPasses[] = "save.passes", kSavedAt[] = "save.saved_at",
-           kTicks[] = "save.ticks", kEnded[] = "save.ended", kVersion[] = "save.game_version",
+           kTicks[] = "save.ticks", kEnded[] = "save.ended", kSecondsPlayed[] = "save.seconds_played", kVersion[] = "save.game_version",
            kFieldHash[] = "save.field_hash", kRandom[] = "random", kPanel[] = "panel.pixels",
            kPlayer[] = "player_sheet.pixels", kSecondSky[] = "second_sky", kPaused[] = "pause.paused",
            kHelp[] = "pause.help_shown", kHelpThenPlay[] = "pause.help_then_play", kHelpPage[] = "pause.help_page",
@@ -398,6 +398,7 @@ std::string encode(GameState &g, const About &about, const Baseline &base) {
     put_int(body, kSavedAt, about.saved_at);
     put_int(body, kTicks, about.ticks);
     put_int(body, kEnded, about.ended);
+    put_int(body, kSecondsPlayed, about.seconds_played);
     for (const std::string &name : play_field_names()) put_field(body, name, find_field(g, name.c_str()));
     for (const std::string &name : panel_fields()) put_field(body, name, find_field(g, name.c_str()));
     put_field(body, kCaptionText, FieldRef{FieldRef::TEXT, g.caption_text, sizeof g.caption_text});
@@ -453,6 +454,7 @@ std::string decode(const std::string &bytes, Saved &out) {
     out.about.saved_at = out.number(kSavedAt, 0);
     out.about.ticks = static_cast<uint32_t>(out.number(kTicks, 0));
     out.about.ended = out.number(kEnded, 0) ? 1 : 0;
+    out.about.seconds_played = std::max<int64_t>(0, out.number(kSecondsPlayed, 0));
     if (out.about.game_id.empty()) return "damaged (it names no game)";
     // The name becomes part of a file name: letters, digits, '-' and '_' only,
     // so that no save can make the game write outside its folder.

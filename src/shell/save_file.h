@@ -40,6 +40,7 @@ struct About {
     int64_t saved_at = 0;  // seconds since 1970 when saved
     uint32_t ticks = 0;    // the millisecond clock when saved
     int32_t ended = 0;     // 1: the game was lost; it is no longer offered
+    int64_t seconds_played = 0;  // seconds of play, the pauses left out (0 in older saves)
 };
 
 struct Value {

@@ -23,6 +23,9 @@ enum Caption {
     CAPTION_SHIFT_OVER,
     CAPTION_SCHOOL_DAY_OVER,
     CAPTION_DRANK_TO_DEATH,
+    // Not of play: the saving of the game (loop/saves.cpp), told when a save
+    // fails, once, and again after a save that worked.
+    CAPTION_SAVE_FAILED,
 };
 
 // How long a caption stays: passes of play (about two and a half seconds).

@@ -127,8 +127,9 @@ stop_x
   fail "a refused file was changed"
 
 # A file size limit (ulimit -f) below a save's size: the save at the end
-# fails as on a full disk, said in one line, and the game ends as asked
-# (not killed by the limit's signal), the kept game and the folder as they were.
+# fails as on a full disk, said naming the file, and the game ends as asked
+# (not killed by the limit's signal) with status 1, the kept game and the
+# folder as they were.
 rm -rf "$XDG_DATA_HOME"
 mkdir -p "$saves"
 cp "$(dirname "$0")/../replays/continued_game.sav" "$saves/game-kept.sav"
@@ -140,12 +141,12 @@ if wait_window && wait_screen title; then
   if wait_street; then
     press Escape
     if ! ended_within 10000; then fail "size limit: the game did not end"
-    elif [ "$rc" -ne 0 ] || ! grep -q "could not be saved to $saves/game-.*: File too large" "$work/limit.log"; then
+    elif [ "$rc" -ne 1 ] || ! grep -q "could not be saved to $saves/game-.*: File too large" "$work/limit.log"; then
       fail "size limit: status $rc: $(cat "$work/limit.log")"
     elif [ "$(ls -A "$saves")" != game-kept.sav ] || [ "$(md5sum <"$saves/game-kept.sav")" != "$kept_sum" ]; then
       fail "size limit: the folder holds $(ls -A "$saves" | paste -sd' ')"
     else
-      echo "ok   a size limit: said, the kept game untouched"
+      echo "ok   a size limit: said, status $rc, the kept game untouched"
     fi
   else
     fail "size limit: no street"

@@ -345,7 +345,7 @@ TEST(KeptGames, NewestFirstWithoutEndedOnesAndForeignFilesUntouched) {
     EXPECT_EQ(file_text(cut), whole.substr(0, whole.size() / 2));
 }
 
-TEST(KeptGames, ANewGameKeepsTheLastFiveUnfinishedAndItsOwn) {
+TEST(KeptGames, ANewGameKeepsEveryUnfinishedOneAndItsOwn) {
     ScratchDir dir("kerbwick-five-");
     const std::string f = dir.path();
     for (int i = 0; i < 7; ++i) kept(f, "old" + std::to_string(i), 1000 + i, 0);
@@ -359,9 +359,9 @@ TEST(KeptGames, ANewGameKeepsTheLastFiveUnfinishedAndItsOwn) {
     g.hour += 1;  // an hour step
     saves_after_pass(k, g);
     std::vector<KeptGame> games = kept_games(f, true, false);
-    ASSERT_EQ(games.size(), 6u);
+    ASSERT_EQ(games.size(), 8u);
     EXPECT_EQ(games[0].saved.about.game_id, k.game_id);
-    EXPECT_EQ(games[5].saved.about.game_id, "old2");  // old0 and old1 went
+    EXPECT_EQ(games[7].saved.about.game_id, "old0");  // however many, none goes
     EXPECT_EQ(file_text(f + "/game-z.sav"), "foreign");
 
     // Quit: the game is kept as it stood, to go on (not to quit again).
