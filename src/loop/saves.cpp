@@ -5,7 +5,7 @@
 #include "loop/game_start.h"
 #include "platform/platform.h"
 #include "platform/system.h"
-#include "status/tell.h"
+#include "shell/rule_events.h"
 
 #include <algorithm>
 #include <cctype>
@@ -110,7 +110,7 @@ void failed(SaveKeeper &k, GameState &g, const std::string &path, const std::str
     k.said_failure = true;
     printf("The game could not be saved to %s: %s\n", path.c_str(), why.c_str());
     fflush(stdout);
-    tell(g, CAPTION_SAVE_FAILED, "THE GAME COULD NOT BE SAVED");
+    note_event(g, EVENT_SAVE_FAILED);  // the caption, at the next pass
 }
 
 save::About about_now(const SaveKeeper &k, int32_t ended) {

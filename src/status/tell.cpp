@@ -4,6 +4,7 @@
 #include "shell/assets.h"
 #include "shell/pause_layout.h"
 #include "status/panel_layout.h"
+#include "platform/tr.h"
 
 #include <cstdio>
 #include <cstring>
@@ -48,6 +49,10 @@ void tell_event(GameState &g, const RuleEvent &e) {
         // game-over screen said it, is.
         tell_new_game(g);
         if (e.a) tell(g, CAPTION_DRANK_TO_DEATH, "DRANK HIMSELF TO DEATH ON THE BENCH - a new game");
+        break;
+    case EVENT_SAVE_FAILED:
+        // TRANSLATORS: caption over the street, at most 600 px in the caption's font
+        tell(g, CAPTION_SAVE_FAILED, tr("THE GAME COULD NOT BE SAVED - see the game's output"));
         break;
     default: break;
     }

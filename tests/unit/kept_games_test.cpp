@@ -436,11 +436,13 @@ TEST(KeptGames, AFailedSaveIsSaidOnceAgainAfterOneWorkedAndAtTheEnd) {
         if (step.folder_there) fs::create_directories(f);
         else fs::remove_all(f);
         g.caption = CAPTION_NONE;
+        g.rule_event_count = 0;
         g.hour += 1;
         testing::internal::CaptureStdout();
         saves_after_pass(k, g);
         std::string said = testing::internal::GetCapturedStdout();
         EXPECT_EQ(said.find("could not be saved to " + path) != std::string::npos, step.said) << said;
+        tell_events(g);  // as the next pass does
         EXPECT_EQ(g.caption == CAPTION_SAVE_FAILED, step.said);
         EXPECT_EQ(last_save_failure(k).empty(), step.folder_there);
     }
