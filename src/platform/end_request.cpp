@@ -31,9 +31,29 @@ int on_display_lost(void *) {
     display_lost_end();
 }
 
+// The window destroyed from outside while the display lives: the game ends
+// as after the close button, saved, at its next quit test.
+volatile sig_atomic_t g_window_gone = 0;
+void on_window_gone() {
+    on_end_request_from_outside();
+    if (!g_window_gone) {
+        g_window_gone = 1;
+        sys::report("the game's window was closed from outside; the game ends\n");
+    }
+}
+
 }  // namespace
 
 bool end_flag() { return g_end != 0; }
+
+bool plat_window_gone() { return g_window_gone != 0; }
+
+int plat_leave(int status) {
+    // SDL's clean-up would destroy the window again, and the X library's
+    // answer to that ends the process with status 1.
+    if (g_window_gone) sys::exit_now("", status);
+    return status;
+}
 
 void plat_on_display_lost(void (*last_words)()) { g_last_words = last_words; }
 
@@ -48,4 +68,5 @@ void plat_clear_end_request() {
 void install_end_handlers() {
     sys::on_end_request(on_end_request_from_outside);
     backend::on_display_lost(on_display_lost);
+    backend::on_window_gone(on_window_gone);
 }

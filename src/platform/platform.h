@@ -107,6 +107,13 @@ bool plat_end_requested();
 // The end came from a signal.
 bool plat_end_from_outside();
 void plat_clear_end_request();  // a fresh game in the same process (tests)
+// The game's window was destroyed from outside (its display lives): the
+// game ends as after a close request, saved; the program then leaves
+// without SDL's clean-up of the window that is gone (plat_leave).
+bool plat_window_gone();
+// Ends the program with `status`: at once, without the clean-up at exit,
+// when the window is gone; else by returning it from main.
+int plat_leave(int status);
 // What the program still does when the display is lost, before it ends at
 // once (it must not touch the window); null: nothing.
 void plat_on_display_lost(void (*last_words)());

@@ -37,4 +37,10 @@ void whole_factor_scaling();
 // A lost display calls `lost` (the X library's fatal-error exit would run
 // SDL's clean-up on a dead connection).
 void on_display_lost(int (*lost)(void *));
+// The game's window destroyed from outside (a window manager's force-close,
+// `xdotool windowclose`): the X library's errors about the window that is
+// gone call `gone` and are otherwise let be (its default handler ends the
+// process at once, unsaved); every other error goes to that handler as
+// before.
+void on_window_gone(void (*gone)());
 }  // namespace backend

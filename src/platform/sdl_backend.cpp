@@ -63,4 +63,45 @@ void on_display_lost([[maybe_unused]] int (*lost)(void *)) {
 #endif
 }
 
+#ifdef KERBWICK_UNDER_COMPAT_LAYER
+namespace {
+// The head of the X library's XErrorEvent (Xlib.h), as it is laid out.
+struct XErrorHead {
+    int type;
+    void *display;
+    unsigned long resourceid;
+    unsigned long serial;
+    unsigned char error_code;
+    unsigned char request_code;
+    unsigned char minor_code;
+};
+using XErrorHandler = int (*)(void *, XErrorHead *);
+XErrorHandler g_x_default = nullptr;
+void (*g_window_gone)() = nullptr;
+constexpr unsigned char kBadWindow = 3, kBadDrawable = 9;
+
+int on_x_error(void *display, XErrorHead *error) {
+    if (error && (error->error_code == kBadWindow || error->error_code == kBadDrawable)) {
+        if (g_window_gone) g_window_gone();
+        return 0;
+    }
+    return g_x_default ? g_x_default(display, error) : 0;
+}
+}  // namespace
+#endif
+
+void on_window_gone([[maybe_unused]] void (*gone)()) {
+#ifdef KERBWICK_UNDER_COMPAT_LAYER
+    if (void *x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) {
+        using SetHandler = XErrorHandler (*)(XErrorHandler);
+        auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetErrorHandler"));
+        g_window_gone = gone;
+        if (set) {
+            XErrorHandler was = set(on_x_error);
+            if (was != on_x_error) g_x_default = was;
+        }
+    }
+#endif
+}
+
 }  // namespace backend

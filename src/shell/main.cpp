@@ -3,6 +3,7 @@
 // plays with the game's first pictures only (loop/session.h). It reads no
 // configuration.
 #include "loop/session.h"
+#include "platform/platform.h"
 #include "platform/system.h"
 
 #include <cstdio>
@@ -22,5 +23,5 @@ int main(int argc, char **argv) {
     if (!end.timing.empty()) printf("%s\n", end.timing.c_str());
     // Started from Explorer, a console of its own shows why, then closes.
     if (options.recorder == ReplayMode::OFF) sys::hold_console_on_error(end.status);
-    return end.status;
+    return plat_leave(end.status);
 }

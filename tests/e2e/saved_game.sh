@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A game is kept however it ends: quit by Escape, by the close button, by
-# SIGTERM, its display lost, and killed outright (kill -9) once a game hour
-# has passed, it
+# SIGTERM, its display lost, its window destroyed from outside (a window
+# manager's force-close: then it also ends with status 0, without an X
+# error), and killed outright (kill -9) once a game hour has passed, it
 # continues from the title with C into the same game (its file goes on: no
 # second game appears). The title shows the continue line only when there
 # is a game to continue. Files that are not saves of this version are said
@@ -30,6 +31,9 @@ start_title() {  # name [options...]
 }
 
 wait_street() { wait_screen street; }
+# street_or_paused: the street, or the plate of a game kept paused (its
+# window lost the focus as it was destroyed), within 60 s.
+street_or_paused() { case "$(screen_now)" in street | paused) echo yes ;; esac; }
 
 # wait_saved: a save file is there (a game hour is some 12 s), within 90 s
 # (more under the sanitizers), while the game lives.
@@ -44,12 +48,13 @@ end_by() {  # how: escape, close, term, kill
     close) press alt+F4 ;;
     term) kill -TERM "$game" ;;
     display) stop_x ;;
+    windowclose) xdotool windowclose "$win" ;;
     kill) wait_saved || return 1; kill -9 "$game" ;;
   esac
   ended_within 10000
 }
 
-for how in escape close term display kill; do
+for how in escape close term display windowclose kill; do
   rm -rf "$XDG_DATA_HOME"
   if ! start_title "$how"; then fail "$how: no title"; stop_x; continue; fi
   offered_before="$(white_on_road)"
@@ -58,13 +63,16 @@ for how in escape close term display kill; do
   press Left
   end_by "$how" || { fail "$how: the game did not end"; stop_x; continue; }
   stop_x
+  if [ "$how" = windowclose ] && { [ "$rc" -ne 0 ] || grep -q "X Error" "$work/$how.log"; }; then
+    fail "windowclose: status $rc: $(cat "$work/$how.log")"
+  fi
   if [ "$(saved_games)" -ne 1 ]; then fail "$how: $(saved_games) saved games after the end"; cat "$work/$how.log"; continue; fi
   before="$(cat "$saves"/game-*.sav | md5sum)"
 
   if ! start_title "$how-again"; then fail "$how: no title the second time"; stop_x; continue; fi
   offered="$(white_on_road)"
   press c
-  if ! wait_street; then fail "$how: C did not continue to the street"; stop_x; continue; fi
+  if ! until_says yes street_or_paused; then fail "$how: C did not continue to the street"; stop_x; continue; fi
   press Escape
   ended_within 10000 || fail "$how: the continued game did not end"
   stop_x
