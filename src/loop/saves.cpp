@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <ctime>
 
+const char kHeldElsewhere[] = "another window of the game plays it";
+
 namespace {
 
 const char kEnding[] = ".sav";
@@ -89,7 +91,7 @@ bool hold_game(SaveKeeper &k, std::string &why) {
     std::string failed;
     switch (sys::take_hold(lock, k.hold, failed)) {
     case sys::Hold::TAKEN: return true;
-    case sys::Hold::HELD_ELSEWHERE: why = "another window of the game plays it"; return false;
+    case sys::Hold::HELD_ELSEWHERE: why = kHeldElsewhere; return false;
     case sys::Hold::FAILED: return true;  // no lock file (a full disk...): the save itself is what matters
     }
     return true;
@@ -477,7 +479,7 @@ std::string deleted_folder(const std::string &folder) { return in_folder(folder,
 
 bool delete_kept_game(const std::string &folder, const GameLine &game, std::string &why) {
     if (sys::held_elsewhere(lock_path(folder, game.game_id))) {
-        why = "another window of the game plays it";
+        why = kHeldElsewhere;
         return false;
     }
     const std::string bin = deleted_folder(folder);
@@ -542,7 +544,7 @@ ContinuePlan plan_continue(const std::string &folder, const std::string &path) {
     }
     if (folder.empty()) return plan;
     if (sys::held_elsewhere(lock_path(folder, asked.about.game_id))) {
-        plan.refused = "another window of the game plays it";
+        plan.refused = kHeldElsewhere;
         return plan;
     }
     // Newest wins, by the game's own count of passes (never by a clock).

@@ -124,6 +124,8 @@ struct ContinuePlan {
     std::string refused;       // why it cannot be continued now, or ""
 };
 ContinuePlan plan_continue(const std::string &folder, const std::string &path);
+// The reason plan_continue gives for a game another window plays.
+extern const char kHeldElsewhere[];
 // For the list: "" when the game can be continued now, else why not.
 std::string why_not_continue(const std::string &folder, const GameLine &game);
 

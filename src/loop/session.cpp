@@ -68,7 +68,8 @@ bool read_continuing(const SaveKeeper &k, const std::string &asked, Continuing &
     if (why.empty() && sys::read_small_file(plan.path, save::MAX_BYTES, c.bytes, why)) why = save::decode(c.bytes, c.saved);
     if (why.empty() && c.saved.about.ended) why = "the game it holds was lost";
     if (!why.empty()) {
-        c.refused = "Saved game " + plan.path + " left aside: " + why;
+        c.refused = "Saved game " + plan.path + (why == kHeldElsewhere ? ": " + why + "; it is not started twice"
+                                                                        : " left aside: " + why);
         printf("%s\n", c.refused.c_str());
         return false;
     }

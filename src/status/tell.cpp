@@ -52,7 +52,7 @@ void tell_event(GameState &g, const RuleEvent &e) {
         break;
     case EVENT_SAVE_FAILED:
         // TRANSLATORS: caption over the street, at most 600 px in the caption's font
-        tell(g, CAPTION_SAVE_FAILED, tr("THE GAME COULD NOT BE SAVED - see the game's output"));
+        tell(g, CAPTION_SAVE_FAILED, tr("THE GAME COULD NOT BE SAVED - is the disk full?"));
         break;
     default: break;
     }
