@@ -6,9 +6,14 @@
 #include "shell/pause.h"
 #include "shell/pause_layout.h"
 #include "platform/platform.h"
+#include "platform/replay.h"
 #include "platform/report.h"
+#include "platform/tr.h"
 #include "status/panel.h"
 #include "status/tell.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -32,120 +37,261 @@ void draw_story(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color col
 // clear of the title's texts and of the credit line.
 constexpr int kContinueX = 210, kContinueY = 422;
 
+// The words of the menu's lines and the key that does the same.
+struct LineWords {
+    const char *text;
+    const char *key;
+};
+LineWords line_words(TitleLine line) {
+    switch (line) {
+    // TRANSLATORS: the title menu's lines, on a board: at most 110 px each in the 16 px font
+    case TitleLine::CONTINUE: return {trc("title menu", "Continue"), "C"};
+    case TitleLine::NEW_GAME: return {trc("title menu", "New game"), "N"};
+    case TitleLine::KEPT_GAMES: return {trc("title menu", "Kept games"), ""};
+    case TitleLine::OPTIONS: return {trc("title menu", "Options"), ""};
+    case TitleLine::HELP: return {trc("title menu", "Help"), "F1"};
+    case TitleLine::QUIT: return {trc("title menu", "Quit"), "Esc"};
+    }
+    return {"", ""};
+}
+
+// The title's pictures, loaded while it shows.
+struct TitleArt {
+    SDL_Surface *title = nullptr, *board = nullptr, *mark = nullptr;
+    TitleArt(bool menu) {
+        title = load_image(PIC_TITLE);
+        if (!menu) return;
+        board = load_image(PIC_TITLE_MENU);
+        mark = load_image(PIC_TITLE_MENU_MARK);
+        if (board) SDL_SetColorKey(board, SDL_SRCCOLORKEY, SDL_MapRGB(board->format, 255, 66, 255));
+    }
+    ~TitleArt() {
+        for (SDL_Surface *s : {title, board, mark}) free_image(s);
+    }
+    TitleArt(const TitleArt &) = delete;
+    TitleArt &operator=(const TitleArt &) = delete;
+};
+
+// The menu's board cut to its lines, the lines on it, the highlighted one
+// on the mark.
+void draw_menu(SDL_Surface *screen, const TitleArt &art, TTF_Font *font, const TitleMenu &m) {
+    const int rows = static_cast<int>(m.lines.size());
+    const int body = TITLE_MENU_HEAD + rows * TITLE_MENU_ROW_H;
+    SDL_Rect top = {0, 0, TITLE_MENU_W, static_cast<Uint16>(body)};
+    SDL_Rect foot = {0, static_cast<Sint16>(TITLE_MENU_H - TITLE_MENU_FOOT), TITLE_MENU_W, TITLE_MENU_FOOT};
+    draw_image(art.board, &top, screen, TITLE_MENU_X, TITLE_MENU_Y);
+    draw_image(art.board, &foot, screen, TITLE_MENU_X, TITLE_MENU_Y + body);
+    const SDL_Color ink = {236, 230, 208, 0}, key = {240, 150, 40, 0};
+    const SDL_Color ink_on_mark = {16, 18, 34, 0}, key_on_mark = {120, 30, 20, 0};
+    const SDL_Rect whole = {0, 0, SCREEN_W, SCREEN_H};
+    const int text_dy = (TITLE_MENU_ROW_H - text_line_height(font)) / 2;
+    for (int i = 0; i < rows; ++i) {
+        int y = TITLE_MENU_Y + TITLE_MENU_HEAD + i * TITLE_MENU_ROW_H;
+        bool marked = static_cast<size_t>(i) == m.at;
+        if (marked) draw_image_at(art.mark, screen, TITLE_MENU_X + TITLE_MENU_MARK_X, y);
+        LineWords words = line_words(m.lines[i]);
+        my_rendertext(screen, whole, font, marked ? ink_on_mark : ink, TITLE_MENU_X + TITLE_MENU_TEXT_X, y + text_dy,
+                      words.text);
+        int key_x = TITLE_MENU_X + TITLE_MENU_W - TITLE_MENU_TEXT_X - text_width(font, words.key);
+        my_rendertext(screen, whole, font, marked ? key_on_mark : key, key_x, y + text_dy, words.key);
+    }
+}
+
 // What a screen's wait has seen so far.
 struct Wait {
-    bool wanted = false, continued = false;
+    bool wanted = false;
+    TitleAct act = TitleAct::NONE;  // the title: what ended its wait
     bool help = false;
     int page = 0;
     std::vector<uint8_t> under_help;
 };
 
+// The screen that waits, and what it shows.
+struct Shown {
+    SDL_Surface *screen;
+    int kind;
+    const ScreenAdditions &more;
+    const TitleArt *art;
+    TTF_Font *font;
+    TitleMenu menu;
+};
+
 // One event taken by the title or the game-over screen.
-void take_key(Wait &w, const GameEvent &ev, SDL_Surface *screen, int kind, bool offered) {
+void take_key(Wait &w, const GameEvent &ev, Shown &s) {
     if (ev.type != GameEvent::KEY || ev.key == GameKey::FOCUS_LOST) return;
     if (w.help && ev.key == GameKey::HELP) {  // the card's other page
         w.page ^= 1;
-        show_help_page(screen, w.under_help, w.page);
-    } else if (w.help) {
-        close_help_card(screen, w.under_help);
+        show_help_page(s.screen, w.under_help, w.page);
+        return;
+    }
+    if (w.help) {
+        close_help_card(s.screen, w.under_help);
         report_screen("title");
         w.help = false;
-    } else if (ev.key == GameKey::RETURN || ev.key == GameKey::N || ev.key == GameKey::ACCEPT) {
-        w.wanted = true;
-    } else if (ev.key == GameKey::CONTINUE && offered && !w.wanted) {
-        w.wanted = w.continued = true;
-    } else if (ev.key == GameKey::HELP && kind == SCREEN_TITLE && !w.wanted) {
-        show_help_card(screen, w.under_help);
+        return;
+    }
+    if (s.kind == SCREEN_GAME_OVER) {
+        if (ev.key == GameKey::RETURN || ev.key == GameKey::N || ev.key == GameKey::ACCEPT) w.wanted = true;
+        return;
+    }
+    if (w.wanted) return;
+    TitleAct act = title_key(s.menu, ev.key, s.more.offered);
+    if (act == TitleAct::MOVED && s.more.title_menu) {
+        draw_menu(s.screen, *s.art, s.font, s.menu);
+        plat_present(s.screen);
+    } else if (act == TitleAct::HELP) {
+        show_help_card(s.screen, w.under_help);
         report_screen("help");
         w.help = true;
         w.page = 0;
+    } else if (act != TitleAct::NONE && act != TitleAct::MOVED) {
+        w.wanted = true;
+        w.act = act;
     }
 }
 
-bool starts_a_game(const GameEvent &ev) {
-    return ev.type == GameEvent::KEY &&
-           (ev.key == GameKey::RETURN || ev.key == GameKey::N || ev.key == GameKey::ACCEPT);
+// Keys that settle what the title does at its second's end: after one, C
+// no longer continues at once, nor do Up and Down move the highlight.
+bool settles(const GameEvent &ev) {
+    if (ev.type != GameEvent::KEY) return false;
+    return ev.key == GameKey::RETURN || ev.key == GameKey::N || ev.key == GameKey::ACCEPT || ev.key == GameKey::ESCAPE;
+}
+
+bool moves_highlight(const GameEvent &ev) {
+    return ev.type == GameEvent::KEY && (ev.key == GameKey::UP || ev.key == GameKey::DOWN);
 }
 
 // The title's second with a saved game offered: C continues it within a
-// tenth of a second; every other key is taken at the second's end, as
-// without the offer. Whether any event came.
-bool wait_a_second_for_c(Wait &w, SDL_Surface *screen) {
+// tenth of a second, and the menu's highlight follows Up and Down as they
+// come (while nothing else waits in the second); every other key is taken
+// at the second's end, as without the offer. Whether any event came.
+bool wait_a_second_for_c(Wait &w, Shown &s) {
     std::vector<GameEvent> held;
-    bool any = false, new_game = false;
-    for (int tenth = 0; tenth < 10 && !w.continued && !plat_end_requested(); ++tenth) {
+    bool any = false, settled = false, continued = false;
+    for (int tenth = 0; tenth < 10 && !continued && !plat_end_requested(); ++tenth) {
         plat_delay(100);
         GameEvent ev;
         while (plat_poll(&ev)) {
             any = true;
-            new_game = new_game || starts_a_game(ev);
-            if (ev.type == GameEvent::KEY && ev.key == GameKey::CONTINUE && !new_game)
-                w.wanted = w.continued = true;
-            else if (!w.continued)
+            if (continued) continue;
+            if (ev.type == GameEvent::KEY && ev.key == GameKey::CONTINUE && !settled) {
+                continued = true;
+            } else if (moves_highlight(ev) && held.empty()) {
+                take_key(w, ev, s);
+            } else {
+                settled = settled || settles(ev);
                 held.push_back(ev);
+            }
         }
     }
-    if (!w.continued)
-        for (const GameEvent &ev : held) take_key(w, ev, screen, SCREEN_TITLE, true);
+    if (continued) {
+        w.wanted = true;
+        w.act = TitleAct::CONTINUE;
+        return any;
+    }
+    for (const GameEvent &ev : held) take_key(w, ev, s);
     return any;
 }
 
-// Both screens; true when the player chose to continue the saved game.
-bool screen_wait(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind,
-                 const ScreenAdditions &more) {
+// The title's picture and its texts, with what this game adds to them.
+void draw_title(Shown &s, SDL_Rect src, SDL_Color colour) {
+    draw_image(s.art->title, &src, s.screen, 0, 0);
+    if (s.more.title_menu) draw_menu(s.screen, *s.art, s.font, s.menu);
+    my_rendertext(s.screen, src, s.font, colour, 210, 240, "KERBWICK: RIZIDADURI");
+    my_rendertext(s.screen, src, s.font, colour, 210, 280, "Press ENTER to Start the game");
+    my_rendertext(s.screen, src, s.font, colour, 0, 460,
+                  "Original game by its first author - remade by the Kerbwick team");
+    if (!s.more.continue_line.empty())
+        my_rendertext(s.screen, src, s.font, colour, kContinueX, kContinueY, s.more.continue_line.c_str());
+}
+
+// Both screens: what ended the title's wait (NONE for the game-over screen).
+TitleAct screen_wait(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind,
+                     const ScreenAdditions &more) {
     plat_modal_open(kind, 0);
-    if (kind == SCREEN_GAME_OVER) {
+    const bool title = kind == SCREEN_TITLE, menu = title && more.title_menu;
+    std::unique_ptr<TitleArt> art(title ? new TitleArt(menu) : nullptr);
+    Shown s{screen, kind, more, art.get(), font, title_menu(more.offered, more.kept_games, more.options)};
+    if (!title) {
         if (screen) SDL_FillRect(screen, nullptr, 0);
         my_rendertext(screen, src, font, colour, kGameOverX, kGameOverY, kGameOverText);
         draw_story(screen, src, font, colour, more.story);
     } else {
-        SDL_Surface *title = load_image(PIC_TITLE);
-        draw_image(title, &src, screen, 0, 0);
-        free_image(title);
-        if (more.title_keys) {
-            SDL_Surface *keys = load_image(PIC_TITLE_KEYS);
-            draw_image_at(keys, screen, TITLE_KEYS_X, TITLE_KEYS_Y);
-            free_image(keys);
-        }
-        my_rendertext(screen, src, font, colour, 210, 240, "KERBWICK: RIZIDADURI");
-        my_rendertext(screen, src, font, colour, 210, 280, "Press ENTER to Start the game");
-        my_rendertext(screen, src, font, colour, 0, 460,
-                      "Original game by its first author - remade by the Kerbwick team");
-        if (!more.continue_line.empty())
-            my_rendertext(screen, src, font, colour, kContinueX, kContinueY, more.continue_line.c_str());
+        draw_title(s, src, colour);
     }
     plat_present(screen);
-    report_screen(kind == SCREEN_TITLE ? "title" : "game over");
+    report_screen(title ? "title" : "game over");
 
     // A close request or a signal ends the wait too; the caller sees it in
     // plat_end_requested(). Enter or N (a game controller's A or B) starts
     // the game, C (a controller's X) continues the saved game offered; on the
     // title F1 shows the help card, F1 again its other page, and any other
-    // key closes it.
+    // key closes it. The menu's title looks at its keys every tenth of a
+    // second, the first pictures' title once a second, as they always did.
     Wait w;
-    const bool offered = more.offered;
     while (!w.wanted && !plat_end_requested()) {
         bool any = false;
-        if (offered && !w.help) {
-            any = wait_a_second_for_c(w, screen);
+        if (more.offered && !w.help) {
+            any = wait_a_second_for_c(w, s);
         } else {
-            plat_delay(w.help ? 100 : 1000);  // the card closes at once
+            plat_delay(w.help || menu ? 100 : 1000);  // the card closes at once
             GameEvent ev;
             while (plat_poll(&ev)) {
                 any = true;
-                take_key(w, ev, screen, kind, offered);
+                take_key(w, ev, s);
             }
         }
         if (!any && !w.wanted && !plat_end_requested()) plat_modal_idle();
     }
-    return w.continued;
+    return w.act;
 }
 
 }  // namespace
 
+TitleMenu title_menu(bool offered, bool kept_games, bool options) {
+    TitleMenu m;
+    if (offered) m.lines.push_back(TitleLine::CONTINUE);
+    m.at = m.lines.size();
+    m.lines.push_back(TitleLine::NEW_GAME);
+    if (kept_games) m.lines.push_back(TitleLine::KEPT_GAMES);
+    if (options) m.lines.push_back(TitleLine::OPTIONS);
+    m.lines.push_back(TitleLine::HELP);
+    m.lines.push_back(TitleLine::QUIT);
+    return m;
+}
+
+TitleAct title_key(TitleMenu &m, GameKey key, bool offered) {
+    switch (key) {
+    case GameKey::N: return TitleAct::NEW_GAME;
+    case GameKey::CONTINUE: return offered ? TitleAct::CONTINUE : TitleAct::NONE;
+    case GameKey::HELP: return TitleAct::HELP;
+    case GameKey::ESCAPE: return TitleAct::QUIT;
+    case GameKey::UP:
+    case GameKey::DOWN: {
+        size_t to = key == GameKey::UP ? (m.at > 0 ? m.at - 1 : 0) : std::min(m.at + 1, m.lines.size() - 1);
+        if (m.lines.empty() || to == m.at) return TitleAct::NONE;
+        m.at = to;
+        return TitleAct::MOVED;
+    }
+    case GameKey::RETURN:
+    case GameKey::ACCEPT:
+        if (m.at >= m.lines.size()) return TitleAct::NEW_GAME;
+        switch (m.lines[m.at]) {
+        case TitleLine::CONTINUE: return offered ? TitleAct::CONTINUE : TitleAct::NONE;
+        case TitleLine::NEW_GAME: return TitleAct::NEW_GAME;
+        case TitleLine::KEPT_GAMES: return TitleAct::KEPT_GAMES;
+        case TitleLine::OPTIONS: return TitleAct::OPTIONS;
+        case TitleLine::HELP: return TitleAct::HELP;
+        case TitleLine::QUIT: return TitleAct::QUIT;
+        }
+        return TitleAct::NONE;
+    default: return TitleAct::NONE;
+    }
+}
+
 ScreenAdditions title_additions(const GameState &g) {
     ScreenAdditions more;
-    more.title_keys = !g.classic;
+    more.title_menu = !g.classic;
     return more;
 }
 
@@ -160,11 +306,29 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
     screen_wait(screen, src, font, colour, kind, more);
 }
 
-bool title_screen(GameState &g, const std::string &offer) {
-    ScreenAdditions more = title_additions(g);
-    more.offered = !offer.empty();
-    if (!g.classic && more.offered) more.continue_line = "C: continue - " + offer;
-    return screen_wait(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE, more);
+TitleEnd title_screen(GameState &g, const std::string &first_offer, const TitleScreens &screens) {
+    std::string offer = first_offer;
+    const size_t mark = replay::startup_mark();
+    for (;;) {
+        ScreenAdditions more = title_additions(g);
+        more.offered = !offer.empty();
+        if (!g.classic && more.offered) more.continue_line = "C: continue - " + offer;
+        more.kept_games = static_cast<bool>(screens.kept_games);
+        more.options = static_cast<bool>(screens.options);
+        TitleAct act = screen_wait(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE, more);
+        if (plat_end_requested()) return TitleEnd::QUIT;
+        if (act == TitleAct::CONTINUE) return TitleEnd::CONTINUE;
+        if (act == TitleAct::QUIT) return TitleEnd::QUIT;
+        if (act != TitleAct::KEPT_GAMES && act != TitleAct::OPTIONS) return TitleEnd::NEW_GAME;
+        TitleLeave leave = (act == TitleAct::KEPT_GAMES ? screens.kept_games : screens.options)(g);
+        if (plat_end_requested()) return TitleEnd::QUIT;  // the recording ends where the player was
+        if (leave == TitleLeave::CONTINUE) {
+            replay::startup_back_to(mark, {GameEvent{GameEvent::KEY, GameKey::CONTINUE}});
+            return TitleEnd::CONTINUE;
+        }
+        replay::startup_back_to(mark);
+        if (screens.offer) offer = screens.offer();
+    }
 }
 
 bool game_is_lost(const PlayState &g) {

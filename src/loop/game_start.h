@@ -1,8 +1,11 @@
 // The title and game-over screen, and the start of a new game.
 #pragma once
 
+#include "platform/game_event.h"
 #include "shell/game_state.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,10 +17,11 @@ constexpr int SCREEN_TITLE = 1;
 // What this game adds to the two screens' pictures; none of it in classic
 // mode, where the screens are exactly the game's first pictures.
 struct ScreenAdditions {
-    bool title_keys = false;         // the title: the board with the keys on its pavement
+    bool title_menu = false;         // the title: the menu on its board by the lamp post
     std::vector<std::string> story;  // game over: the lost game's story, centred under its text
     std::string continue_line;       // the title: what C continues ("C: continue - day 12, ..."), or none
     bool offered = false;            // the title: C continues a saved game (in classic mode without the line)
+    bool kept_games = false, options = false;  // the title: its menu has these lines (screens of their own)
 };
 void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind,
                       const ScreenAdditions &more = {});
@@ -26,12 +30,52 @@ ScreenAdditions title_additions(const GameState &g);
 ScreenAdditions game_over_additions(const GameState &g);
 constexpr int GAME_OVER_STORY_Y = 240, GAME_OVER_STORY_STEP = 24;
 
+// The title's menu (drawn but in classic mode, where the title is the game's
+// first picture): its lines, top to bottom, and the highlighted one.
+enum class TitleLine : uint8_t { CONTINUE, NEW_GAME, KEPT_GAMES, OPTIONS, HELP, QUIT };
+struct TitleMenu {
+    std::vector<TitleLine> lines;
+    size_t at = 0;  // the highlighted line
+};
+// The menu of a title that offers a saved game or not, with a line for each
+// screen it can open; "New game" highlighted, so that Enter starts a new
+// game as it always has.
+TitleMenu title_menu(bool offered, bool kept_games, bool options);
+
+// What a key does on the title: Up and Down move the highlight (stopping at
+// the ends); Enter and A take the highlighted line; N is always a new game,
+// C always the offered game, F1 always help; Esc quits. The same in classic
+// mode, which draws none of the menu: a game plays, and replays, alike in
+// both modes.
+enum class TitleAct : uint8_t { NONE, MOVED, NEW_GAME, CONTINUE, KEPT_GAMES, OPTIONS, HELP, QUIT };
+TitleAct title_key(TitleMenu &m, GameKey key, bool offered);
+
+// A screen of its own that a title line opens (the kept games, the
+// options): it draws over the whole picture, takes its keys through
+// plat_poll in its own loop and returns when the player leaves it, or once
+// plat_end_requested(). Then the title draws itself again and starts its
+// wait afresh. CONTINUE: the player chose a saved game there (which the
+// caller has made the title's offer), and the title continues it.
+enum class TitleLeave { BACK, CONTINUE };
+struct TitleScreens {
+    std::function<TitleLeave(GameState &)> kept_games;  // the list of kept games; none: no line
+    std::function<TitleLeave(GameState &)> options;     // the options; none: no line
+    std::function<std::string()> offer;                 // what the title offers after a screen ("" for none)
+};
+
 // The title with the offer of a saved game (what it holds, or empty for
 // none; classic mode does not show it, but takes C all the same, so that a
-// game plays and replays alike in both modes): true when the player
-// continues it with C (a controller's X), false for a new game (Enter or N)
-// or when the program is asked to end.
-bool title_screen(GameState &g, const std::string &offer);
+// game plays and replays alike in both modes). NEW_GAME: Enter or N (or the
+// menu's line); CONTINUE: C (a controller's X), the menu's line, or a game
+// chosen in the kept games; QUIT: Esc or the menu's line, or the program
+// was asked to end (plat_end_requested()).
+//
+// A recording holds the title as if the screens it opened had never been:
+// when one returns, what the title and the screen took since the title came
+// is cut from the recording, and a game chosen there is recorded as C
+// continuing the offered game (a replay never reads the player's files).
+enum class TitleEnd { NEW_GAME, CONTINUE, QUIT };
+TitleEnd title_screen(GameState &g, const std::string &offer, const TitleScreens &screens = {});
 
 bool game_is_lost(const PlayState &g);
 void new_game_phase(GameState &g);

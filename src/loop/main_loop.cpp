@@ -67,9 +67,12 @@ int game_startup(GameState &g, unsigned seed, StartChoice *choice) {
     g.walker_side = game_rand() % 10;
     my_rendertext(g.status_panel(), g.full_rect, g.text_font, g.white, PANEL_HOUR.x, PANEL_HOUR.y, "7");
     bool straight = choice && choice->straight;
-    bool chosen = straight || title_screen(g, choice ? choice->offer : std::string());
-    // Closed or ended on the title: the first pass's quit test ends the program.
-    if (plat_end_requested()) {
+    TitleEnd end = straight ? TitleEnd::CONTINUE
+                            : title_screen(g, choice ? choice->offer : std::string(),
+                                           choice ? choice->screens : TitleScreens());
+    bool chosen = end == TitleEnd::CONTINUE;
+    // Closed, ended or left on the title: the first pass's quit test ends the program.
+    if (plat_end_requested() || end == TitleEnd::QUIT) {
         g.quit_requested = 1;
         return 0;
     }

@@ -1,14 +1,17 @@
 // Start-up, one pass of the main loop with its 28 phases, and shutdown.
 #pragma once
 
+#include "loop/game_start.h"
 #include "shell/game_state.h"
 
 #include <string>
 
 // What the title may offer: a saved game (what it holds, for the title's
 // line), or no title at all (`straight`: the saved game is continued at
-// once). `continued` says whether it was; then no second of black was
-// shown, and the caller puts the saved game in place.
+// once), and the screens its menu opens. `continued` says whether the game
+// was continued; then no second of black was shown, and the caller puts the
+// saved game in place (the one the title offers last, which a game chosen in
+// the kept games has become).
 struct StartChoice {
     std::string offer;
     bool straight = false;
@@ -19,6 +22,7 @@ struct StartChoice {
     // The save folder cannot be written: the line that says so (for the
     // title), or "".
     std::string cannot_save;
+    TitleScreens screens;
 };
 
 // Everything up to the main loop: libraries, window, fonts, images, the

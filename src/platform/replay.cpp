@@ -31,6 +31,7 @@ struct State {
     bool write_failed = false;
     uint64_t written_pass = 0;  // the last pass whose items reached the file whole
     bool end_noted = false;     // the recorded game's end request is in the file
+    bool started = false;       // start-up is done: the header and its items are in the file
 
     // replaying
     std::vector<uint8_t> bytes;
@@ -403,8 +404,21 @@ void set_offered(const std::string &saved_game) {
 
 const std::string &offered_save() { return s.header.saved_game; }
 
+size_t startup_mark() { return recording() && !s.started ? s.buf.size() : 0; }
+
+void startup_back_to(size_t mark, const std::vector<GameEvent> &instead) {
+    if (!recording() || s.started || mark > s.buf.size()) return;
+    s.buf.resize(mark);
+    for (const GameEvent &ev : instead) {
+        write_event(s.buf, ev);
+        write_empty(s.buf);
+    }
+    item_written();
+}
+
 void startup_done() {
     if (!recording()) return;
+    s.started = true;
     std::string head;
     write_header(head, s.written);
     s.buf.insert(0, head);

@@ -47,6 +47,14 @@ std::string start_replaying(std::vector<uint8_t> bytes, ReplayMode mode, unsigne
 // header holds it once start-up is done, whether the player continued it
 // or not (the title waits for C in its own way while it offers one).
 void set_offered(const std::string &saved_game);
+// Recording, before start-up is done: how much has been recorded so far,
+// and back to such a mark, the items after it dropped, with the events
+// `instead` written in their place (each followed by the empty queue):
+// what the title took while a screen of its own read the player's files is
+// no part of the recording. Nothing happens when not recording or once
+// start-up is done.
+size_t startup_mark();
+void startup_back_to(size_t mark, const std::vector<GameEvent> &instead = {});
 // Replaying: the saved game the recording's title offered, or empty.
 const std::string &offered_save();
 // Back to no replay at all and the window's platform (tests run several

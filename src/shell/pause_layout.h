@@ -16,10 +16,20 @@ constexpr int PAUSED_PLATE_CLASSIC_X = (640 - PAUSED_PLATE_W) / 2, PAUSED_PLATE_
 constexpr int HELP_CARD_W = 608, HELP_CARD_H = 448;
 constexpr int HELP_CARD_X = (640 - HELP_CARD_W) / 2, HELP_CARD_Y = (480 - HELP_CARD_H) / 2;
 
-// The board with the keys on the title's pavement, and the street behind
-// it: drawn over the title picture where it stands, so that the title with
-// it is the title the art program would draw with the board in place.
-constexpr int TITLE_KEYS_X = 272, TITLE_KEYS_Y = 314, TITLE_KEYS_W = 200, TITLE_KEYS_H = 72;
+// The title's menu: a board bolted to the lamp post, right of the title's
+// texts, with a line for each thing the title can do. The picture is the
+// board for TITLE_MENU_ROWS lines (its clamps on the post above and below it,
+// the key colour round them); the game draws its top and as many rows as it
+// has lines, then closes it with its last TITLE_MENU_FOOT rows, and writes
+// the lines on it. The highlighted line lies on the mark.
+constexpr int TITLE_MENU_X = 462, TITLE_MENU_Y = 246, TITLE_MENU_W = 170;
+constexpr int TITLE_MENU_ROWS = 6, TITLE_MENU_ROW_H = 19;
+constexpr int TITLE_MENU_HEAD = 11;  // the top clamp and the board's top edge, down to the first row
+constexpr int TITLE_MENU_FOOT = 10;  // the board's bottom edge and the lower clamp
+constexpr int TITLE_MENU_H = TITLE_MENU_HEAD + TITLE_MENU_ROWS * TITLE_MENU_ROW_H + TITLE_MENU_FOOT;
+constexpr int TITLE_MENU_POST_X = 520, TITLE_MENU_POST_W = 6;  // the lamp post behind it
+constexpr int TITLE_MENU_TEXT_X = 12;  // the lines' texts from the board's left edge
+constexpr int TITLE_MENU_MARK_X = 6, TITLE_MENU_MARK_W = TITLE_MENU_W - 2 * TITLE_MENU_MARK_X;
 
 // A caption's plate, over the road: below the man and the street characters
 // (who end at row 260) and above the status panel (from row 303). The game

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Classic mode against the game's own additions, picture by picture: the
 same scripts run with and without --classic, and the two screens differ
-exactly where the game adds something (the title's key board, the caption
+exactly where the game adds something (the title's menu, the caption
 over the road, the meters' warning, the game-over screen's story, the PAUSED
 plate's place), and nowhere else; where classic mode differs, its picture is
 the game's first one.
@@ -18,7 +18,8 @@ work = tempfile.mkdtemp(prefix="classic-")
 failures = []
 
 # Where the additions are drawn (shell/pause_layout.h, status/panel_layout.h).
-TITLE_KEYS = (272, 314, 200, 72)
+TITLE_MENU = (462, 246, 170, 11 + 6 * 19 + 10)
+TITLE_MENU_HEAD = 11
 CAPTION_BAND = (0, 268, 640, 28)
 METER_LABELS = (16 + 10, 303 + 62, 120, 34)
 PAUSED_NEW = (16 + 282, 303 + 114, 208, 52)
@@ -81,15 +82,21 @@ def differ_only_in(name, a, b, boxes):
 
 gfx = os.path.join(build, "gfx")
 
-# ---- the title: the bare picture in classic mode, the key board on it else
+# ---- the title: the bare picture in classic mode, the menu's board on it else
 script = "pass 1\n"
 a = run("title", script, False, title=True) + "_title.png"
 b = run("title", script, True, title=True) + "_title.png"
-differ_only_in("title", a, b, [TITLE_KEYS])
-check(same(crop(b, TITLE_KEYS, b + ".k.png"), crop(os.path.join(gfx, "title2.png"), TITLE_KEYS, b + ".t.png")),
-      "classic title: the title picture itself where the key board would be")
-check(same(crop(a, TITLE_KEYS, a + ".k.png"), os.path.join(gfx, "title_keys.png")),
-      "title: the key board where it stands")
+differ_only_in("title", a, b, [TITLE_MENU])
+check(same(crop(b, TITLE_MENU, b + ".k.png"), crop(os.path.join(gfx, "title2.png"), TITLE_MENU, b + ".t.png")),
+      "classic title: the title picture itself where the menu would be")
+# the board's top (its clamp and frame, above the first line's words) as the
+# art program drew it, over the title picture
+board = os.path.join(work, "title_with_board.png")
+subprocess.run(["convert", os.path.join(gfx, "title2.png"), "(", os.path.join(gfx, "title_menu.png"), "-transparent",
+                "#ff42ff", ")", "-geometry", "+%d+%d" % TITLE_MENU[:2], "-composite", board], check=True)
+head = TITLE_MENU[:3] + (TITLE_MENU_HEAD,)
+check(same(crop(a, head, a + ".h.png"), crop(board, head, board + ".h.png")),
+      "title: the menu's board where it hangs")
 
 # ---- a robbery: the caption over the road; both meters low: the warning
 script = """seed 3

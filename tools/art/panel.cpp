@@ -449,15 +449,6 @@ Image make_title(const Image &player_sheet) {
     return im;
 }
 
-Image make_title_keys(const Image &player_sheet) {
-    Image title = make_title(player_sheet);
-    draw_title_keys(title);
-    Image keys(TITLE_KEYS_W, TITLE_KEYS_H, Rgb{0, 0, 0});
-    for (int y = 0; y < TITLE_KEYS_H; ++y)
-        for (int x = 0; x < TITLE_KEYS_W; ++x) keys.set(x, y, title.get(TITLE_KEYS_X + x, TITLE_KEYS_Y + y));
-    return keys;
-}
-
 // The window icon: a green bottle and a coin under a night sky, drawn on a
 // 16-pixel grid for the small sizes and a 32-pixel one for the large, then
 // blown up into whole pixels.

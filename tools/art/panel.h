@@ -25,9 +25,6 @@ Image make_megabag();
 Image make_special_ticket();
 Image make_bar_picture();
 Image make_title(const Image &player_sheet);
-// The board with the keys on the title's pavement, with the street behind it
-// (PIC_TITLE_KEYS): the game draws it over the title, except in classic mode.
-Image make_title_keys(const Image &player_sheet);
 Image make_icon(int size);  // the window and desktop icon, size x size
 
 }  // namespace art

@@ -58,7 +58,8 @@ const Drawer kDrawers[] = {
     {PIC_BOTTLE, [](const Drawing &) { return make_street_bottle(); }},
 
     {PIC_TITLE, [](const Drawing &d) { return make_title(d.player_sheet); }},
-    {PIC_TITLE_KEYS, [](const Drawing &d) { return make_title_keys(d.player_sheet); }},
+    {PIC_TITLE_MENU, [](const Drawing &) { return make_title_menu(); }},
+    {PIC_TITLE_MENU_MARK, [](const Drawing &) { return make_title_menu_mark(); }},
     {PIC_MESSAGE_WINDOW, [](const Drawing &d) { return make_message_window(d.fonts); }},
     {PIC_MEGABAG, [](const Drawing &) { return make_megabag(); }},
     {PIC_SPECIAL_TICKET, [](const Drawing &) { return make_special_ticket(); }},

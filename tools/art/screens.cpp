@@ -1,5 +1,5 @@
-// The pictures of a paused game and the help card's paper, and the title's key
-// hints: lettering in the title's chunky style (a bold outline font set small
+// The pictures of a paused game, the help card's paper and the title's menu:
+// lettering in the title's chunky style (a bold outline font set small
 // and blown up into whole pixels), and the card's small print set without
 // smoothing, as the game sets its own texts.
 #include "screens.h"
@@ -127,32 +127,39 @@ Image make_help_card() {
     return im;
 }
 
-void draw_title_keys(Image &im) {
-    // A sandwich board on the pavement between the bench and the lamp, in
-    // the title's lettering and the plate's colours; the title's texts above
-    // it stay as they are.
-    const char *lines[] = {"ENTER: play", "F1: help"};
-    const int px = 2, pad = 8, gap = 4;
-    Chunky c[2] = {set_small(lines[0], 11), set_small(lines[1], 11)};
-    int top = std::min(ink_top(c[0]), ink_top(c[1]));
-    int line_h = (std::max(c[0].h, c[1].h) - top) * px;
-    int w = std::max(c[0].w, c[1].w) * px + 2 * pad + px, h = 2 * line_h + gap + 2 * pad + px;
-    // below the dark band that holds the title's texts (down to y 310)
-    int x = 372 - w / 2, y = TITLE_KEYS_Y;
-    int bottom = std::max(378, y + h);
-    if (x < TITLE_KEYS_X || x + w > TITLE_KEYS_X + TITLE_KEYS_W || bottom > TITLE_KEYS_Y + TITLE_KEYS_H) {
-        std::printf("the title's key board (%d, %d, %d x %d) leaves its picture\n", x, y, w, bottom - y);
+Image make_title_menu() {
+    // A board bolted to the lamp post by two clamps, in the plates' colours;
+    // the game writes the lines on it at run time (in the player's language)
+    // and cuts it to as many rows as it has lines.
+    const int W = TITLE_MENU_W, H = TITLE_MENU_H, clamp = 4;
+    Image im(W, H, kKey);
+    const int top = clamp, bottom = H - clamp;  // the board's own rows
+    im.rect(0, top, W, bottom - top, Rgb{16, 18, 34});
+    im.frame(0, top, W, bottom - top, Rgb{8, 8, 14});
+    im.frame(1, top + 1, W - 2, bottom - top - 2, kOrange);
+    im.frame(3, top + 3, W - 6, bottom - top - 6, kShadow);
+    if (TITLE_MENU_HEAD < top + 6 || TITLE_MENU_FOOT < clamp + 6) {
+        std::printf("the title menu's head or foot cuts through its frames\n");
         std::exit(1);
     }
-    Rgb post{40, 44, 50};
-    im.rect(x + 12, y + h, 4, 378 - y - h, post);  // its legs, down to the kerb
-    im.rect(x + w - 16, y + h, 4, 378 - y - h, post);
-    im.rect(x, y, w, h, Rgb{16, 18, 34});
-    im.frame(x, y, w, h, Rgb{8, 8, 14});
-    im.frame(x + 1, y + 1, w - 2, h - 2, kOrange);
-    im.frame(x + 3, y + 3, w - 6, h - 6, kShadow);
-    for (int i = 0; i < 2; ++i)
-        chunky(im, c[i], x + pad, y + pad + i * (line_h + gap), px, top, top + (c[i].h - top) / 2);
+    // the clamps round the post, over the board's top and bottom edges
+    const Rgb metal{92, 98, 108}, metal_d{48, 52, 60}, bolt{150, 156, 166};
+    const int cx = TITLE_MENU_POST_X - TITLE_MENU_X - 3, cw = TITLE_MENU_POST_W + 6;
+    for (int y0 : {0, bottom - 3}) {
+        im.rect(cx, y0, cw, clamp + 3, metal);
+        im.rect(cx, y0 + clamp + 2, cw, 1, metal_d);
+        im.rect(cx + 1, y0 + 1, cw - 2, 1, bolt);
+        im.rect(cx + cw / 2 - 1, y0 + 3, 2, 2, metal_d);  // the bolt
+    }
+    return im;
+}
+
+Image make_title_menu_mark() {
+    // The highlighted line: a gold bar with the title lettering's edges.
+    Image im(TITLE_MENU_MARK_W, TITLE_MENU_ROW_H, kGold);
+    im.rect(0, TITLE_MENU_ROW_H - 3, TITLE_MENU_MARK_W, 3, kOrange);
+    im.frame(0, 0, TITLE_MENU_MARK_W, TITLE_MENU_ROW_H, kShadow);
+    return im;
 }
 
 }  // namespace art

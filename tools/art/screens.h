@@ -1,5 +1,4 @@
-// The pictures of a paused game and of the help card, and the key hints on
-// the title picture.
+// The pictures of a paused game, of the help card and of the title's menu.
 #pragma once
 
 #include "image.h"
@@ -11,7 +10,7 @@ Image make_paused_plate();  // PIC_PAUSED
 // writes the card's lines on it (shell/help_card.h).
 Image make_help_card();     // PIC_HELP
 Image make_caption_plate();  // PIC_CAPTION
-// "ENTER: play" and "F1: help", on the title's pavement.
-void draw_title_keys(Image &title);
+Image make_title_menu();       // PIC_TITLE_MENU: the menu's board, without its words
+Image make_title_menu_mark();  // PIC_TITLE_MENU_MARK: the highlighted line
 
 }  // namespace art
