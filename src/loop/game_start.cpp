@@ -228,18 +228,25 @@ TitleAct screen_wait(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Colo
     // title F1 shows the help card, F1 again its other page, and any other
     // key closes it. The menu's title looks at its keys every tenth of a
     // second, the first pictures' title once a second, as they always did.
+    // The menu's title answers its keys at once but for those that end its
+    // wait, which it takes at the end of its second, as ever (the rest of
+    // that second waited out, the queue left for the street).
     Wait w;
+    int tenths = 0;  // of the menu's title since it came
     while (!w.wanted && !plat_end_requested()) {
         bool any = false;
         if (more.offered && !w.help) {
             any = wait_a_second_for_c(w, s);
         } else {
-            plat_delay(w.help || menu ? 100 : 1000);  // the card closes at once
+            const bool tenth = w.help || menu;  // the card closes at once
+            plat_delay(tenth ? 100 : 1000);
+            if (tenth) ++tenths;
             GameEvent ev;
             while (plat_poll(&ev)) {
                 any = true;
                 take_key(w, ev, s);
             }
+            if (w.wanted && menu && tenths % 10 != 0) plat_delay(static_cast<uint32_t>(10 - tenths % 10) * 100);
         }
         if (!any && !w.wanted && !plat_end_requested()) plat_modal_idle();
     }

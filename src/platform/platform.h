@@ -75,9 +75,11 @@ void set_backend(const Backend &b);
 
 // Modal screens say which they are when they open: the title or the
 // game-over screen (SCREEN_TITLE, SCREEN_GAME_OVER with kind 0) or a message
-// window (MODAL_WINDOW with its kind). The game itself does nothing with it;
-// the soak test notes the screens its random play reaches.
+// window (MODAL_WINDOW with its kind), or the title's list of kept games
+// (MODAL_KEPT_GAMES). The game itself does nothing with it; the soak test
+// notes the screens its random play reaches.
 constexpr int MODAL_WINDOW = 2;
+constexpr int MODAL_KEPT_GAMES = 3;
 void set_modal_open_hook(void (*hook)(int screen, int kind));
 void plat_modal_open(int screen, int kind);
 

@@ -31,6 +31,20 @@ constexpr int TITLE_MENU_POST_X = 520, TITLE_MENU_POST_W = 6;  // the lamp post 
 constexpr int TITLE_MENU_TEXT_X = 12;  // the lines' texts from the board's left edge
 constexpr int TITLE_MENU_MARK_X = 6, TITLE_MENU_MARK_W = TITLE_MENU_W - 2 * TITLE_MENU_MARK_X;
 
+// The kept games: a board over the whole picture with the heading band at
+// its top, the columns' names, a row a game (KEPT_ROWS of them in view, the
+// rest scrolled), a line for what the list has to say, the buttons and the
+// keys at its foot; the question before a game is deleted on a plate of its
+// own over it. The game writes every word at run time.
+constexpr int KEPT_HEAD_Y = 10, KEPT_HEAD_H = 34;
+constexpr int KEPT_COLUMNS_Y = 52;
+constexpr int KEPT_ROWS_X = 12, KEPT_ROWS_Y = 74, KEPT_ROW_W = 616, KEPT_ROW_H = 20, KEPT_ROWS = 15;
+constexpr int KEPT_NOTE_Y = KEPT_ROWS_Y + KEPT_ROWS * KEPT_ROW_H + 6;
+constexpr int KEPT_BUTTONS_Y = 404, KEPT_BUTTON_W = 144, KEPT_BUTTON_H = 26, KEPT_BUTTON_GAP = 8;
+constexpr int KEPT_KEYS_Y = 446;
+constexpr int KEPT_ASK_W = 460, KEPT_ASK_H = 150;
+constexpr int KEPT_ASK_X = (640 - KEPT_ASK_W) / 2, KEPT_ASK_Y = 150;
+
 // A caption's plate, over the road: below the man and the street characters
 // (who end at row 260) and above the status panel (from row 303). The game
 // cuts it to the caption's width and closes it with its last CAPTION_CAP

@@ -162,4 +162,58 @@ Image make_title_menu_mark() {
     return im;
 }
 
+namespace {
+
+const Rgb kNight{16, 18, 34}, kNightEdge{8, 8, 14};
+
+// A plate in the paused plate's colours: dark, rimmed orange and red.
+void plate(Image &im, int x, int y, int w, int h) {
+    im.rect(x, y, w, h, kNight);
+    im.frame(x, y, w, h, kNightEdge);
+    im.frame(x + 1, y + 1, w - 2, h - 2, kOrange);
+    im.frame(x + 3, y + 3, w - 6, h - 6, kShadow);
+}
+
+}  // namespace
+
+Image make_kept_board() {
+    Image im(640, 480, Rgb{6, 7, 14});
+    plate(im, 0, 0, 640, 480);
+    // the heading's band, as the help card's
+    im.rect(4, KEPT_HEAD_Y, 632, KEPT_HEAD_H, Rgb{26, 28, 52});
+    im.rect(4, KEPT_HEAD_Y + KEPT_HEAD_H, 632, 2, kShadow);
+    // the rows, every other one a shade lighter, under a rule for the columns' names
+    im.rect(KEPT_ROWS_X, KEPT_ROWS_Y - 3, KEPT_ROW_W, 1, kOrange);
+    for (int i = 0; i < KEPT_ROWS; ++i)
+        im.rect(KEPT_ROWS_X, KEPT_ROWS_Y + i * KEPT_ROW_H, KEPT_ROW_W, KEPT_ROW_H,
+                i % 2 ? Rgb{20, 22, 40} : Rgb{28, 31, 54});
+    im.rect(KEPT_ROWS_X, KEPT_ROWS_Y + KEPT_ROWS * KEPT_ROW_H + 2, KEPT_ROW_W, 1, kOrange);
+    // the foot: the buttons stand on a darker strip
+    im.rect(4, KEPT_BUTTONS_Y - 6, 632, KEPT_BUTTON_H + 12, Rgb{10, 11, 22});
+    return im;
+}
+
+Image make_kept_row_mark() {
+    Image im(KEPT_ROW_W, KEPT_ROW_H, kGold);
+    im.rect(0, KEPT_ROW_H - 3, KEPT_ROW_W, 3, kOrange);
+    im.frame(0, 0, KEPT_ROW_W, KEPT_ROW_H, kShadow);
+    return im;
+}
+
+Image make_kept_button(bool marked) {
+    Image im(KEPT_BUTTON_W, KEPT_BUTTON_H, marked ? kGold : Rgb{34, 37, 64});
+    im.frame(0, 0, KEPT_BUTTON_W, KEPT_BUTTON_H, kNightEdge);
+    im.frame(1, 1, KEPT_BUTTON_W - 2, KEPT_BUTTON_H - 2, marked ? kOrange : Rgb{70, 74, 110});
+    im.rect(2, KEPT_BUTTON_H - 4, KEPT_BUTTON_W - 4, 2, marked ? kOrange : Rgb{24, 26, 46});
+    return im;
+}
+
+Image make_kept_ask() {
+    Image im(KEPT_ASK_W, KEPT_ASK_H, kNight);
+    plate(im, 0, 0, KEPT_ASK_W, KEPT_ASK_H);
+    im.rect(4, 4, KEPT_ASK_W - 8, 28, Rgb{26, 28, 52});
+    im.rect(4, 32, KEPT_ASK_W - 8, 2, kShadow);
+    return im;
+}
+
 }  // namespace art
