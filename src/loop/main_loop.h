@@ -16,9 +16,6 @@ struct StartChoice {
     std::string offer;
     bool straight = false;
     bool continued = false;
-    // A game chosen from the list of kept games (its file), with continued
-    // set; "" continues the one offered.
-    std::string chosen_path;
     // The save folder cannot be written: the line that says so (for the
     // title), or "".
     std::string cannot_save;

@@ -1,5 +1,6 @@
 #include "loop/session.h"
 
+#include "loop/kept_games_screen.h"
 #include "loop/main_loop.h"
 #include "loop/saves.h"
 #include "platform/platform.h"
@@ -178,6 +179,29 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     if (c.have) choice.offer = save::summary(c.saved);
     choice.straight = c.have && o.entry == SessionEntry::CONTINUE;
     choice.cannot_save = k.cannot_save;
+    // The title's list of kept games: a game chosen there becomes the
+    // title's offer (and the recording's), which the title then continues.
+    // A replay reads no save folder: its list is empty and waits for the end.
+    choice.screens.kept_games = [&](GameState &game) {
+        if (replaying(o.recorder)) {
+            kept_games_screen_in_replay(game);
+            return TitleLeave::BACK;
+        }
+        std::string chosen;
+        TitleLeave leave = kept_games_screen(game, kept_games_files(k.folder), chosen);
+        if (leave != TitleLeave::CONTINUE) return leave;
+        Continuing next;
+        if (!read_continuing(k, chosen, next)) return TitleLeave::BACK;  // said in one line
+        c = next;
+        replay::set_offered(c.bytes);
+        return TitleLeave::CONTINUE;
+    };
+    // After the list: the newest game, which may have been deleted or brought back.
+    choice.screens.offer = [&] {
+        c = saved_game_to_offer(o, k);
+        replay::set_offered(c.have ? c.bytes : std::string());
+        return c.have ? save::summary(c.saved) : std::string();
+    };
     g.classic = o.classic ? 1 : 0;
     int startup = game_startup(g, seed, &choice);
     if (startup != 0) {
@@ -187,13 +211,7 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     }
     end.started = true;
     saves_ready(k, g);
-    if (choice.continued && !choice.chosen_path.empty() && !replaying(o.recorder)) {
-        // A game chosen from the list of kept games.
-        Continuing chosen;
-        if (read_continuing(k, choice.chosen_path, chosen)) continue_saved(o, k, g, chosen);
-    } else if (choice.continued) {
-        continue_saved(o, k, g, c);
-    }
+    if (choice.continued) continue_saved(o, k, g, c);
     g_haste_keeper = &k;
     g_haste_game = &g;
     plat_on_display_lost(save_in_haste);

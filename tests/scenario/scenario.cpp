@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -80,7 +81,7 @@ bool key_by_name(const std::string &name, SDLKey &key, SDLMod &mod) {
         {"n", SDLK_n, KMOD_NONE},           {"y", SDLK_y, KMOD_NONE},
         {"f11", SDLK_F11, KMOD_NONE},       {"alt+return", SDLK_RETURN, KMOD_LALT},
         {"p", SDLK_p, KMOD_NONE},           {"f1", SDLK_F1, KMOD_NONE},
-        {"space", SDLK_SPACE, KMOD_NONE},
+        {"space", SDLK_SPACE, KMOD_NONE},   {"c", SDLK_c, KMOD_NONE},
     };
     for (const auto &k : keys) {
         if (name == k.name) {
@@ -190,6 +191,23 @@ void shoot_then_press(GameState &g, const std::string &file, const std::string &
         }
         headless::queue_key(key, mod);
         headless::set_modal_idle_handler(nullptr);
+    });
+}
+
+// The title's steps, one each time the title or a screen it opens waits
+// with nothing to take: the screenshots before a key, then the key.
+void take_title_steps(GameState &g, const std::vector<std::pair<SDLKey, std::string>> &steps, Run &run) {
+    GameState *game = &g;
+    Run *r = &run;
+    auto next = std::make_shared<size_t>(0);
+    headless::set_modal_idle_handler([game, steps, r, next] {
+        for (; *next < steps.size() && steps[*next].first == SDLK_UNKNOWN; ++*next)
+            if (!headless::save_screenshot(game->screen, steps[*next].second.c_str())) {
+                printf("title: cannot save %s\n", steps[*next].second.c_str());
+                ++r->failed;
+            }
+        if (*next < steps.size()) headless::queue_key(steps[(*next)++].first);
+        if (*next >= steps.size()) headless::set_modal_idle_handler(nullptr);
     });
 }
 
@@ -359,16 +377,58 @@ const CommandEntry kCommands[] = {
      }},
     {"save",
      [](const Command &c, GameState &, bool) -> std::string {
-         return c.args.size() == 1 ? no_error() : "save takes a file name";
+         long long whole;
+         if (c.args.size() == 2 && !parse_whole(c.args[1], whole, 1, 4102444800LL))
+             return "save's second argument is a time in seconds since 1970";
+         return c.args.size() == 1 || c.args.size() == 2 ? no_error() : "save takes a file name and perhaps a time";
      },
      [](Run &r, const Command &c) {
          std::string why = r.exited ? "the game has ended" : "";
          if (why.empty() && headless::queued() != 0) why = "keys are still queued: a game is saved between passes";
-         if (why.empty()) save_game(*r.saves, r.g, c.args[0], why);
+         // (a folder, ending in '/': the file the game's own name gives it there)
+         const std::string &file = c.args[0];
+         std::string to = !file.empty() && (file.back() == '/' || file.back() == '\\')
+                              ? save_path(file.substr(0, file.size() - 1), r.saves->game_id)
+                              : file;
+         if (why.empty() && c.args.size() == 1) save_game(*r.saves, r.g, to, why);
+         if (why.empty() && c.args.size() == 2) {  // as the game saves it, but noting that time
+             const SaveKeeper &k = *r.saves;
+             save::About about{k.game_id, k.passes, std::stoll(c.args[1]), k.clock ? k.clock() : 0,
+                               game_is_lost(r.g) ? 1 : 0};
+             about.seconds_played = k.played_ms / 1000;
+             sys::write_whole_file(to, save::encode(r.g, about, k.base), why);
+         }
          if (why.empty()) return;
          printf("%s: cannot save the game to %s: %s\n", where(c).c_str(), c.args[0].c_str(), why.c_str());
          ++r.failed;
      }},
+    // Read before the start-up: the session keeps its games in the folder,
+    // as the game does in the player's own; the title offers its newest and
+    // its list of kept games reads it.
+    {"kept_games",
+     [](const Command &c, GameState &, bool first) -> std::string {
+         if (!first) return "kept_games must stand before every pass, at the script's head";
+         return c.args.size() == 1 ? no_error() : "kept_games takes a folder";
+     },
+     [](Run &, const Command &) {}},
+    // Read before the start-up: the title (and a screen it opens) gets the
+    // key, or is saved to the file, the next time it waits with nothing to
+    // take, in the order they stand; with any of them the title gets no
+    // Enter of its own.
+    {"title",
+     [](const Command &c, GameState &, bool first) -> std::string {
+         SDLKey key = SDLK_UNKNOWN;
+         SDLMod mod = KMOD_NONE;
+         if (!first) return "title must stand before every pass, at the script's head";
+         return c.args.size() == 1 && key_by_name(c.args[0], key, mod) ? no_error() : "title takes a key";
+     },
+     [](Run &, const Command &) {}},
+    {"title_shot",
+     [](const Command &c, GameState &, bool first) -> std::string {
+         if (!first) return "title_shot must stand before every pass, at the script's head";
+         return c.args.size() == 1 ? no_error() : "title_shot takes a file name";
+     },
+     [](Run &, const Command &) {}},
     // Read before the start-up: the title is answered by continuing the file.
     {"continue",
      [](const Command &c, GameState &, bool first) -> std::string {
@@ -416,6 +476,11 @@ std::string canonical(const std::string &path) {
 
 constexpr size_t kMaxIncludeDepth = 8;
 
+// The commands read before the start-up, which stand at the script's head.
+bool is_head_command(const std::string &name) {
+    return name == "seed" || name == "continue" || name == "kept_games" || name == "title" || name == "title_shot";
+}
+
 // Reads a script's commands into `script`, checking each; `include FILE`
 // reads FILE (relative to the including script) in its place. `name` is how
 // the file is shown in messages (empty for the script itself); `open_files`
@@ -448,8 +513,13 @@ std::string read_script(std::istream &in, const std::string &path, const std::st
             if (!err.empty()) return err;
             continue;
         }
-        // continue may follow seed; everything else that must be first, first.
-        bool first = script.empty() || (script.size() == 1 && script[0].name == "seed" && c.name == "continue");
+        // seed comes first; continue may follow it, and the title's own
+        // commands may follow those (they answer the title before any pass).
+        bool head = true;
+        for (const Command &before : script) head = head && is_head_command(before.name);
+        bool first = c.name == "seed" ? script.empty()
+                     : c.name == "continue" ? script.empty() || (script.size() == 1 && script[0].name == "seed")
+                                            : head;
         std::string err = check(c, probe, first);
         if (!err.empty()) return where(c) + ": " + err;
         script.push_back(c);
@@ -582,12 +652,24 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     session.keep_games = false;
     session.save_clock = headless::now_ms;
     // (a file named relative to the script, as an include is)
-    for (size_t i = 0; i < script.size() && i < 2; ++i)
-        if (script[i].name == "continue") {
-            const std::string &file = script[i].args[0];
-            bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
-            session.offer_path = absolute ? file : folder_of(path) + file;
+    auto relative = [&](const std::string &file) {
+        bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
+        return absolute ? file : folder_of(path) + file;
+    };
+    // The title's own steps: a key, or a screenshot ("" key), in order.
+    std::vector<std::pair<SDLKey, std::string>> title_steps;
+    for (size_t i = 0; i < script.size() && is_head_command(script[i].name); ++i) {
+        const Command &c = script[i];
+        if (c.name == "continue") session.offer_path = relative(c.args[0]);
+        if (c.name == "kept_games") {
+            session.keep_games = true;
+            session.save_folder = relative(c.args[0]);
         }
+        SDLKey key = SDLK_UNKNOWN;
+        SDLMod mod = KMOD_NONE;
+        if (c.name == "title" && key_by_name(c.args[0], key, mod)) title_steps.push_back({key, ""});
+        if (c.name == "title_shot") title_steps.push_back({SDLK_UNKNOWN, c.args[0]});
+    }
     session.continuing = [](const save::Saved &s) { headless::set_now_ms(s.about.ticks); };
     session.after_pass = [&](GameState &game, bool more) {
         if (hooks.after_pass) hooks.after_pass(game);
@@ -597,7 +679,9 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     if (!hooks.window) {
         headless::install();
         SDLKey answer = session.offer_path.empty() ? SDLK_RETURN : SDLK_c;  // continue FILE: C
-        if (hooks.title_shot)
+        if (!title_steps.empty())
+            take_title_steps(g, title_steps, run);
+        else if (hooks.title_shot)
             shoot_then_press(g, hooks.title_shot, "title", answer, KMOD_NONE, run);
         else
             headless::queue_key(answer);  // answers the title screen
