@@ -213,12 +213,12 @@ std::string played_text(int64_t seconds) {
 
 namespace {
 
+// (one thread does everything: the C library's own struct will do)
 bool local_time(time_t t, struct tm &out) {
-#ifdef _WIN32
-    return localtime_s(&out, &t) == 0;
-#else
-    return localtime_r(&t, &out) != nullptr;
-#endif
+    struct tm *local = localtime(&t);
+    if (!local) return false;
+    out = *local;
+    return true;
 }
 
 }  // namespace
@@ -242,8 +242,8 @@ const SDL_Color kOnMark = {16, 18, 34, 0}, kOnMarkDim = {96, 70, 40, 0}, kWon = 
 const SDL_Rect kWhole = {0, 0, SCREEN_W, SCREEN_H};
 
 // The columns: where each begins (or, for the money, ends) on a line.
-constexpr int kDayX = 6, kCityX = 88, kMoneyRight = 246, kNotesX = 252, kBestRight = 412, kPlayedX = 420,
-              kWhenX = 478, kStateX = 574;
+constexpr int kDayX = 6, kCityX = 88, kMoneyRight = 246, kNotesX = 252, kBestRight = 406, kPlayedX = 414,
+              kWhenX = 474, kStateX = 580;
 
 struct ListPictures {
     SDL_Surface *board = nullptr, *mark = nullptr, *button = nullptr, *button_mark = nullptr, *ask = nullptr;
