@@ -241,7 +241,8 @@ TEST(KeptGames, TheNewestSaveOfAGameWinsByItsPasses) {
         put_file(elsewhere, save_bytes(c.asked));
         ContinuePlan plan = plan_continue(f, elsewhere);
         EXPECT_EQ(plan.refused, "") << c.what;
-        EXPECT_EQ(plan.path == there, c.takes_folder) << c.what << ": " << plan.path;
+        EXPECT_EQ(fs::path(plan.path).lexically_normal() == fs::path(there).lexically_normal(), c.takes_folder)
+            << c.what << ": " << plan.path;
         EXPECT_EQ(plan.as_new_game, c.as_new_game) << c.what;
         EXPECT_EQ(plan.said.empty(), !c.takes_folder && !c.as_new_game) << c.what << ": " << plan.said;
     }
@@ -421,20 +422,22 @@ TEST(SafeFiles, NoNameInTheFolderTurnsSavingOff) {
 
 TEST(KeptGames, AFailedSaveIsSaidOnceAgainAfterOneWorkedAndAtTheEnd) {
     ScratchDir dir("kerbwick-fail-");
-    const std::string f = dir.path() + "/saves";
+    const std::string f = dir.path();
     static GameState g;
     SaveKeeper k;
-    fs::create_directories(f);
     new_game_saves(k, g, f);
     const std::string path = save_path(f, k.game_id);
     ASSERT_TRUE(fs::exists(path));
+    // A save fails where a folder stands in its file's place (the folder of
+    // saves removed while playing fails alike, but Windows removes no folder
+    // that holds a file a game keeps open: its lock).
     struct Step {
-        bool folder_there;
+        bool writable;
         bool said;  // a line and a caption
     } steps[] = {{false, true}, {false, false}, {true, false}, {false, true}, {false, false}};
     for (const Step &step : steps) {
-        if (step.folder_there) fs::create_directories(f);
-        else fs::remove_all(f);
+        fs::remove_all(path);
+        if (!step.writable) fs::create_directory(path);
         g.caption = CAPTION_NONE;
         g.rule_event_count = 0;
         g.hour += 1;
@@ -444,9 +447,11 @@ TEST(KeptGames, AFailedSaveIsSaidOnceAgainAfterOneWorkedAndAtTheEnd) {
         EXPECT_EQ(said.find("could not be saved to " + path) != std::string::npos, step.said) << said;
         tell_events(g);  // as the next pass does
         EXPECT_EQ(g.caption == CAPTION_SAVE_FAILED, step.said);
-        EXPECT_EQ(last_save_failure(k).empty(), step.folder_there);
+        EXPECT_EQ(last_save_failure(k).empty(), step.writable);
     }
     EXPECT_NE(last_save_failure(k).find(path), std::string::npos);
+    fs::remove_all(path);
+    saves_at_end(k, g);
 }
 
 }  // namespace
