@@ -442,7 +442,7 @@ bool remove_if_unused(const std::string &path) {
 // hook a game is held by its tab alone.
 namespace {
 int page_hold(const std::string &path, int what) {
-    return EM_ASM_INT({ return Module.kerbwickHold ? Module.kerbwickHold(UTF8ToString($0), $1) : ($1 == 2 ? 0 : 1); },
+    return EM_ASM_INT({ return Module['kerbwickHold'] ? Module['kerbwickHold'](UTF8ToString($0), $1) : ($1 == 2 ? 0 : 1); },
                       path.c_str(), what);
 }
 }  // namespace
