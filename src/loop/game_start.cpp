@@ -6,6 +6,7 @@
 #include "shell/pause.h"
 #include "shell/pause_layout.h"
 #include "platform/platform.h"
+#include "platform/key_map.h"
 #include "platform/replay.h"
 #include "platform/report.h"
 #include "platform/tr.h"
@@ -37,20 +38,29 @@ void draw_story(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color col
 // clear of the title's texts and of the credit line.
 constexpr int kContinueX = 210, kContinueY = 422;
 
+// The name of the key (as the player has bound it) that does what a line
+// does: a new game's second key (N, the first being Enter, which takes any
+// line), the others' first.
+std::string key_of(keys::Action a, int slot) {
+    const keys::Bindings &b = keys::bindings();
+    int key = b.key[a][slot] ? b.key[a][slot] : b.key[a][0];
+    return key ? keys::key_name_of(key) : std::string();
+}
+
 // The words of the menu's lines and the key that does the same.
 struct LineWords {
     const char *text;
-    const char *key;
+    std::string key;
 };
 LineWords line_words(TitleLine line) {
     switch (line) {
     // TRANSLATORS: the title menu's lines, on a board: at most 110 px each in the 16 px font
-    case TitleLine::CONTINUE: return {trc("title menu", "Continue"), "C"};
-    case TitleLine::NEW_GAME: return {trc("title menu", "New game"), "N"};
+    case TitleLine::CONTINUE: return {trc("title menu", "Continue"), key_of(keys::CONTINUE, 0)};
+    case TitleLine::NEW_GAME: return {trc("title menu", "New game"), key_of(keys::START, 1)};
     case TitleLine::KEPT_GAMES: return {trc("title menu", "Kept games"), ""};
     case TitleLine::OPTIONS: return {trc("title menu", "Options"), ""};
-    case TitleLine::HELP: return {trc("title menu", "Help"), "F1"};
-    case TitleLine::QUIT: return {trc("title menu", "Quit"), "Esc"};
+    case TitleLine::HELP: return {trc("title menu", "Help"), key_of(keys::HELP, 0)};
+    case TitleLine::QUIT: return {trc("title menu", "Quit"), key_of(keys::QUIT, 0)};
     }
     return {"", ""};
 }
@@ -92,8 +102,8 @@ void draw_menu(SDL_Surface *screen, const TitleArt &art, TTF_Font *font, const T
         LineWords words = line_words(m.lines[i]);
         my_rendertext(screen, whole, font, marked ? ink_on_mark : ink, TITLE_MENU_X + TITLE_MENU_TEXT_X, y + text_dy,
                       words.text);
-        int key_x = TITLE_MENU_X + TITLE_MENU_W - TITLE_MENU_TEXT_X - text_width(font, words.key);
-        my_rendertext(screen, whole, font, marked ? key_on_mark : key, key_x, y + text_dy, words.key);
+        int key_x = TITLE_MENU_X + TITLE_MENU_W - TITLE_MENU_TEXT_X - text_width(font, words.key.c_str());
+        my_rendertext(screen, whole, font, marked ? key_on_mark : key, key_x, y + text_dy, words.key.c_str());
     }
 }
 
@@ -272,7 +282,8 @@ TitleAct title_key(TitleMenu &m, GameKey key, bool offered) {
     case GameKey::N: return TitleAct::NEW_GAME;
     case GameKey::CONTINUE: return offered ? TitleAct::CONTINUE : TitleAct::NONE;
     case GameKey::HELP: return TitleAct::HELP;
-    case GameKey::ESCAPE: return TitleAct::QUIT;
+    case GameKey::ESCAPE:
+    case GameKey::QUIT: return TitleAct::QUIT;  // (a quit key of his own, apart from Esc)
     case GameKey::UP:
     case GameKey::DOWN: {
         size_t to = key == GameKey::UP ? (m.at > 0 ? m.at - 1 : 0) : std::min(m.at + 1, m.lines.size() - 1);

@@ -156,7 +156,10 @@ KeptOutcome kept_list_key(KeptList &l, GameKey key, const KeptGamesFiles &f, std
         case GameKey::RIGHT: l.ask_yes = !l.ask_yes; return KeptOutcome::STAY;
         case GameKey::Y: return answer(l, true, f);
         case GameKey::N:
-        case GameKey::ESCAPE: return answer(l, false, f);
+        case GameKey::SAY_NO:
+        case GameKey::ESCAPE:
+        case GameKey::CLOSE_WINDOW:
+        case GameKey::QUIT: return answer(l, false, f);
         case GameKey::RETURN:
         case GameKey::ACCEPT: return answer(l, l.ask_yes, f);
         default: return KeptOutcome::STAY;
@@ -185,7 +188,10 @@ KeptOutcome kept_list_key(KeptList &l, GameKey key, const KeptGamesFiles &f, std
         if (!l.deleted_view) return press(l, KeptButton::CONTINUE, f, chosen);
         break;
     case GameKey::ESCAPE:
-    case GameKey::N: return press(l, KeptButton::BACK, f, chosen);
+    case GameKey::N:
+    case GameKey::SAY_NO:  // (keys of his own for no, closing and quitting)
+    case GameKey::CLOSE_WINDOW:
+    case GameKey::QUIT: return press(l, KeptButton::BACK, f, chosen);
     default: break;
     }
     keep_in_view(l);
