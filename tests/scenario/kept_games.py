@@ -105,6 +105,14 @@ for line in dump[7:]:
         title_events.append(line.split(" event ")[1].split(" tag=")[0])
 check(title_events == ["continue"], "the recording's title holds C alone, nothing of the list: %s" % title_events)
 
+# ---- a game ended while the list shows (here: it waits for ever, and is
+# ended): its recording holds the list's keys, which a replay's own list,
+# showing no game, takes to the same end
+stuck = os.path.join(work, "in_list.kwr")
+scenario("ended_in_list", ["kept_games %s" % folder, "title down", "title return", "title down"], "--record", stuck)
+v = subprocess.run([os.path.join(build, "kerbwick"), "--verify", stuck], cwd=build, capture_output=True, text=True)
+check(v.returncode == 0 and "matches" in v.stdout, "a recording ended in the list verifies (%s)" % v.stdout.strip())
+
 # ---- a deletion asked first: No keeps the game
 folder, files = make_folder("keep")
 newest = saves_in(folder)
