@@ -83,7 +83,9 @@ int game_startup(GameState &g, unsigned seed, StartChoice *choice) {
 }
 
 void show_black_seconds(GameState &g) {
-    for (; g.black_seconds_asked > 0; --g.black_seconds_asked) make_it_blank(g.screen);
+    // A close request or a signal ends the wait: the next pass ends the game.
+    for (; g.black_seconds_asked > 0; --g.black_seconds_asked)
+        if (!plat_end_requested()) make_it_blank(g.screen);
 }
 
 void frame_time_phase(GameState &g) {

@@ -8,7 +8,7 @@ namespace {
 void sleep_till_morning(GameState &g, bool at_home) {
     g.energy += NIGHTS_REST;  // the panel cuts anything above 16 at its next repaint
     g.energy_dirty = 1;
-    g.day_number += 1;
+    count_a_day(g);
     leave_at(g, WAKE_HOUR);
     note_event(g, EVENT_SLEPT, NIGHTS_REST, WAKE_HOUR, at_home ? 1 : 0);
 }

@@ -23,7 +23,7 @@ void pay_small(GameState &g, int price) {
 bool can_pay_large(const GameState &g, int price) { return g.money >= price; }
 
 void pay_large(GameState &g, int price) {
-    g.money -= price;
+    add_money(g, -price);
     g.money_dirty = 1;
 }
 

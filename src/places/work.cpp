@@ -54,6 +54,6 @@ void mutual_funds(GameState &g, const Place &p) {
     if (shaved(g) && sober(g) && holds(g, p.needs) && can_pay(g, c.price, c.purse)) {
         g.anim_frame = FRAME_STILL;
         pay(g, c.price, c.purse);
-        g.daily_income += c.amount;
+        g.daily_income = g.daily_income > DAILY_INCOME_MAX - c.amount ? DAILY_INCOME_MAX : g.daily_income + c.amount;
     }
 }

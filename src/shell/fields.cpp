@@ -1,79 +1,249 @@
 #include "shell/fields.h"
 
 #include <cinttypes>
-#include <cstddef>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
-FieldRef ref(int32_t *p) { return FieldRef{FieldRef::I32, p}; }
-FieldRef ref(uint32_t *p) { return FieldRef{FieldRef::U32, p}; }
-FieldRef ref(int16_t *p) { return FieldRef{FieldRef::I16, p}; }
-FieldRef ref(uint16_t *p) { return FieldRef{FieldRef::U16, p}; }
-FieldRef ref(float *p) { return FieldRef{FieldRef::F32, p}; }
-template <size_t N> FieldRef ref(char (&text)[N]) { return FieldRef{FieldRef::TEXT, text, N}; }
+template <class T> struct TypeOf;
+template <> struct TypeOf<int32_t> { static constexpr FieldType type = FieldType::I32; };
+template <> struct TypeOf<uint32_t> { static constexpr FieldType type = FieldType::U32; };
+template <> struct TypeOf<int16_t> { static constexpr FieldType type = FieldType::I16; };
+template <> struct TypeOf<uint16_t> { static constexpr FieldType type = FieldType::U16; };
+template <> struct TypeOf<float> { static constexpr FieldType type = FieldType::F32; };
+template <size_t N> struct TypeOf<char[N]> { static constexpr FieldType type = FieldType::TEXT; };
 
-FieldRef rect_member(SDL_Rect &r, const std::string &m) {
-    if (m == "x") return ref(&r.x);
-    if (m == "y") return ref(&r.y);
-    if (m == "w") return ref(&r.w);
-    if (m == "h") return ref(&r.h);
-    return FieldRef{};
+static_assert(std::is_standard_layout_v<PlayState> && std::is_standard_layout_v<PanelCache> &&
+                  std::is_standard_layout_v<TellState> && std::is_standard_layout_v<Pictures> &&
+                  std::is_standard_layout_v<PauseState>,
+              "fields are found by their offsets within their part of the record");
+
+#define KW_MEMBER(part, member) std::declval<part &>().member
+#define KW_FIELD(part, holder, member, saved, lo, hi)                                                         \
+    Field {                                                                                                   \
+        #member, Holder::holder, TypeOf<std::remove_reference_t<decltype(KW_MEMBER(part, member))>>::type,    \
+            static_cast<uint16_t>(offsetof(part, member)), static_cast<uint16_t>(sizeof(KW_MEMBER(part, member))), \
+            saved, static_cast<double>(lo), static_cast<double>(hi)                                           \
+    }
+#define PLAY(member, lo, hi) KW_FIELD(PlayState, PLAY, member, true, lo, hi)
+#define FLAG(member) PLAY(member, 0, 1)
+// A rectangle as the clipping rule leaves it on the window: x anywhere a
+// 16-bit x goes (a pickup's is its street place less the camera), y, width
+// and height on the window.
+#define RECT(r)                                                                                       \
+    PLAY(r.x, INT16_MIN, INT16_MAX), PLAY(r.y, 0, SCREEN_H), PLAY(r.w, 0, SCREEN_W), PLAY(r.h, 0, SCREEN_H)
+#define EACH6(what, lo, hi) \
+    PLAY(what[0], lo, hi), PLAY(what[1], lo, hi), PLAY(what[2], lo, hi), PLAY(what[3], lo, hi), PLAY(what[4], lo, hi), PLAY(what[5], lo, hi)
+#define EACH6_RECT(what) RECT(what[0]), RECT(what[1]), RECT(what[2]), RECT(what[3]), RECT(what[4]), RECT(what[5])
+
+// The longest street a 16-bit street x can walk, and the widest pass: a
+// frame time of the whole millisecond clock.
+constexpr int kLongestStreet = INT16_MAX;
+constexpr double kLongestPass = 4294967.296;
+// A street x or an edge of the player's or the walker's box.
+constexpr double kStreetLo = 2.0 * INT16_MIN, kStreetHi = 2.0 * INT16_MAX;
+// The black seconds asked for within one pass: a metro trip with its arrest.
+constexpr int kBlackSecondsAtOnce = 4;
+
+// Every field, with the values play gives it between passes (the rules' own:
+// the meters 0 to 16 and a night's sleep or a meal over them until the panel
+// cuts them, the clock's hours 0 to 23 and up to 26 after a late night at
+// the bar, the countdowns of a week, a wallet of five tickets, ...).
+const Field kTable[] = {
+    // ---- play, in the replays' order ----
+    FLAG(quit_requested),
+    PLAY(prev_ticks, 0, UINT32_MAX),
+    PLAY(frame_dt, 0, kLongestPass),
+    FLAG(exit_code),
+    FLAG(restart_requested),
+    PLAY(player_x, 0, kLongestStreet - PLAYER_FRAME_W),
+    PLAY(player_y, 0, SCREEN_H),
+    PLAY(player_w, 0, PLAYER_FRAME_W),
+    PLAY(player_h, 0, SCREEN_H),
+    PLAY(speed_x, -80, 130),
+    FLAG(moving),
+    PLAY(anim_frame, 0, PLAYER_FRAME_COUNT - 1),
+    PLAY(face_timer, 0, 23),
+    PLAY(player_left, kStreetLo, kStreetHi),
+    PLAY(player_right, kStreetLo, kStreetHi),
+    PLAY(street_length, SCREEN_W, kLongestStreet),
+    PLAY(camera_x, 0, kLongestStreet - SCREEN_W),
+    PLAY(sky_offset, 0, INT16_MAX),
+    PLAY(sky_w, 0, UINT16_MAX),
+    PLAY(sky_h, 0, UINT16_MAX),
+    PLAY(city, 0, CITY_COUNT - 1),
+    FLAG(signs_dirty),
+    PLAY(housing, 0, 3),
+    PLAY(daily_income, 0, DAILY_INCOME_MAX),
+    PLAY(buck_pos, -kLongestStreet, 0),
+    FLAG(coins_placed),
+    FLAG(bottles_placed),
+    FLAG(buck_placed),
+    PLAY(item_offset, -SCREEN_W, kLongestStreet),
+    PLAY(walker_side, 0, 9),
+    FLAG(walker_side_rolled),
+    PLAY(walker_kind, 0, WALKER_KIND_COUNT - 1),
+    PLAY(walker_hostility, 0, 9),
+    FLAG(walker_active),
+    PLAY(walker_speed, -200, 150),
+    FLAG(walker_turned),
+    PLAY(walker_slide, 0, 50),
+    PLAY(walker_push, -2 * kLongestStreet, 0),
+    PLAY(walker_frame, 0, 7),
+    FLAG(walker_is_robber),
+    FLAG(walker_is_police),
+    FLAG(walker_is_taxman),
+    PLAY(walker_edge_passes, 0, kLongestStreet),
+    PLAY(walker_left, kStreetLo, kStreetHi),
+    PLAY(walker_right, kStreetLo, kStreetHi),
+    PLAY(tick, 0, 23),
+    PLAY(hour_units, 0, 24),
+    PLAY(units_per_hour, 12, 32),
+    PLAY(hour, 0, 26),
+    PLAY(day_number, 1, DAY_MAX),
+    FLAG(hour_advance_requested),
+    PLAY(last_step_day, 0, DAY_MAX),
+    FLAG(alcohol_decay_count),
+    PLAY(energy_decay_count, 0, 2),
+    PLAY(money, 0, MONEY_MAX),
+    PLAY(bucks, -10, 30),
+    PLAY(coins, 0, 120),
+    PLAY(bottles, 0, 45),
+    PLAY(bag_capacity, 5, 40),
+    PLAY(bones, 0, 5),
+    PLAY(metro_tickets, 0, 5),
+    PLAY(metro_ticket_days, 0, 7),
+    PLAY(rent_days_left, -1, 7),
+    PLAY(days_to_shave, 0, 31),
+    PLAY(energy, 0, 32),
+    PLAY(alcohol, 0, 32),
+    PLAY(high_school, 0, 3),
+    PLAY(college, 0, 3),
+    FLAG(clock_dirty),
+    FLAG(energy_dirty),
+    FLAG(alcohol_dirty),
+    FLAG(money_dirty),
+    FLAG(bucks_dirty),
+    FLAG(coins_dirty),
+    FLAG(bottles_dirty),
+    FLAG(bones_dirty),
+    FLAG(tickets_dirty),
+    FLAG(high_school_dirty),
+    FLAG(college_dirty),
+    FLAG(education_clear_pending),
+    FLAG(player_busy),
+    PLAY(pending_message, NO_WINDOW, LAST_WINDOW),
+    PLAY(win_state, 0, 2),
+    PLAY(credits_offset, -701, 0),
+    PLAY(black_seconds_asked, 0, kBlackSecondsAtOnce),
+    PLAY(hour_text, 0, 23),
+    EACH6(coin_pos, -kLongestStreet, 0),
+    EACH6(bottle_pos, -kLongestStreet, 0),
+    EACH6_RECT(coin_rect),
+    EACH6_RECT(bottle_rect),
+    RECT(walker_rect),
+    RECT(buck_rect),
+    RECT(companion_rect),
+
+    // ---- beside play: scripts may look at them, no replay checks them ----
+    KW_FIELD(Pictures, PICTURES, key_colour, false, 0, UINT32_MAX),
+    KW_FIELD(Pictures, PICTURES, clip_background, false, 0, 1),
+    KW_FIELD(PanelCache, PANEL, buck_icon_x, true, PANEL_BUCKS.x, SCREEN_W),
+    KW_FIELD(PanelCache, PANEL, labels_drawn, true, 0, 1),
+    KW_FIELD(PanelCache, PANEL, shave_shown, true, -1, 31),
+    KW_FIELD(PanelCache, PANEL, rent_shown, true, -1, 31),
+    KW_FIELD(PanelCache, PANEL, ticket_days_shown, true, -1, 31),
+    KW_FIELD(TellState, TELL, classic, false, 0, 1),  // the program's choice, not the game's
+    KW_FIELD(TellState, TELL, caption, true, 0, 63),
+    KW_FIELD(TellState, TELL, caption_passes, true, 0, 1000),
+    KW_FIELD(TellState, TELL, best_money, true, 0, MONEY_MAX),
+    KW_FIELD(TellState, TELL, meter_warning, true, 0, 1),
+    KW_FIELD(TellState, TELL, warning_beat, true, 0, WARNING_BEAT_WRAP - 1),
+    KW_FIELD(PauseState, PAUSE, help_page, false, 0, 1),
+    KW_FIELD(Pictures, PICTURES, full_rect.x, false, INT16_MIN, INT16_MAX),
+    KW_FIELD(Pictures, PICTURES, full_rect.y, false, INT16_MIN, INT16_MAX),
+    KW_FIELD(Pictures, PICTURES, full_rect.w, false, 0, UINT16_MAX),
+    KW_FIELD(Pictures, PICTURES, full_rect.h, false, 0, UINT16_MAX),
+};
+
+#undef EACH6_RECT
+#undef EACH6
+#undef RECT
+#undef FLAG
+#undef PLAY
+#undef KW_FIELD
+#undef KW_MEMBER
+
+constexpr size_t kRows = sizeof kTable / sizeof kTable[0];
+
+// The play rows come first.
+size_t play_rows() {
+    static const size_t n = [] {
+        size_t i = 0;
+        while (i < kRows && kTable[i].holder == Holder::PLAY) ++i;
+        return i;
+    }();
+    return n;
 }
 
-// The play state's fields, in the order the replays check them.
-#define KERBWICK_PLAY_SCALARS(X)                                                                        \
-    X(quit_requested) X(prev_ticks) X(frame_dt) X(exit_code) X(restart_requested)                        \
-    X(player_x) X(player_y) X(player_w) X(player_h) X(speed_x) X(moving) X(anim_frame) X(face_timer)     \
-    X(player_left) X(player_right) X(street_length) X(camera_x)                                          \
-    X(sky_offset) X(sky_w) X(sky_h) X(city) X(signs_dirty) X(housing) X(daily_income) X(buck_pos)        \
-    X(coins_placed) X(bottles_placed) X(buck_placed) X(item_offset) X(walker_side)                       \
-    X(walker_side_rolled) X(walker_kind) X(walker_hostility) X(walker_active) X(walker_speed)            \
-    X(walker_turned) X(walker_slide) X(walker_push) X(walker_frame) X(walker_is_robber)                  \
-    X(walker_is_police) X(walker_is_taxman) X(walker_edge_passes) X(walker_left) X(walker_right)         \
-    X(tick) X(hour_units) X(units_per_hour) X(hour) X(day_number) X(hour_advance_requested)              \
-    X(last_step_day) X(alcohol_decay_count) X(energy_decay_count) X(money) X(bucks) X(coins)             \
-    X(bottles) X(bag_capacity) X(bones) X(metro_tickets) X(metro_ticket_days) X(rent_days_left)          \
-    X(days_to_shave) X(energy) X(alcohol) X(high_school) X(college)                                      \
-    X(clock_dirty) X(energy_dirty) X(alcohol_dirty) X(money_dirty) X(bucks_dirty) X(coins_dirty)         \
-    X(bottles_dirty) X(bones_dirty) X(tickets_dirty) X(high_school_dirty) X(college_dirty)               \
-    X(education_clear_pending) X(player_busy) X(pending_message) X(win_state) X(credits_offset)          \
-    X(black_seconds_asked)
-
-// Numbers of the pictures and of the panel's cache that scripts may read and set.
-#define KERBWICK_OTHER_SCALARS(X)                                                                   \
-    X(key_colour) X(clip_background) X(buck_icon_x) X(labels_drawn) X(shave_shown) X(rent_shown)    \
-    X(ticket_days_shown) X(classic) X(caption) X(caption_passes) X(best_money) X(meter_warning) X(warning_beat) X(help_page)
+char *holder_of(GameState &g, Holder h) {
+    switch (h) {
+    case Holder::PLAY: return reinterpret_cast<char *>(static_cast<PlayState *>(&g));
+    case Holder::PANEL: return reinterpret_cast<char *>(static_cast<PanelCache *>(&g));
+    case Holder::TELL: return reinterpret_cast<char *>(static_cast<TellState *>(&g));
+    case Holder::PICTURES: return reinterpret_cast<char *>(static_cast<Pictures *>(&g));
+    case Holder::PAUSE: return reinterpret_cast<char *>(static_cast<PauseState *>(&g));
+    }
+    return nullptr;
+}
 
 }  // namespace
 
+FieldRows field_table() { return FieldRows{kTable, kRows}; }
+
+FieldRows play_fields() { return FieldRows{kTable, play_rows()}; }
+
+const Field *field_named(const std::string &name) {
+    static const std::unordered_map<std::string_view, const Field *> by_name = [] {
+        std::unordered_map<std::string_view, const Field *> m;
+        for (const Field &f : kTable) m.emplace(f.name, &f);
+        return m;
+    }();
+    auto it = by_name.find(name);
+    return it == by_name.end() ? nullptr : it->second;
+}
+
 double FieldRef::get() const {
     switch (type) {
-    case I32: return *static_cast<int32_t *>(ptr);
-    case U32: return *static_cast<uint32_t *>(ptr);
-    case I16: return *static_cast<int16_t *>(ptr);
-    case U16: return *static_cast<uint16_t *>(ptr);
-    case F32: return *static_cast<float *>(ptr);
-    case TEXT: return std::atof(static_cast<const char *>(ptr));
+    case FieldType::I32: return *static_cast<int32_t *>(ptr);
+    case FieldType::U32: return *static_cast<uint32_t *>(ptr);
+    case FieldType::I16: return *static_cast<int16_t *>(ptr);
+    case FieldType::U16: return *static_cast<uint16_t *>(ptr);
+    case FieldType::F32: return *static_cast<float *>(ptr);
+    case FieldType::TEXT: return std::atof(static_cast<const char *>(ptr));
     default: return 0;
     }
 }
 
 int64_t FieldRef::raw() const {
     switch (type) {
-    case I32: return *static_cast<int32_t *>(ptr);
-    case U32: return *static_cast<uint32_t *>(ptr);
-    case I16: return *static_cast<int16_t *>(ptr);
-    case U16: return *static_cast<uint16_t *>(ptr);
-    case F32: {
+    case FieldType::I32: return *static_cast<int32_t *>(ptr);
+    case FieldType::U32: return *static_cast<uint32_t *>(ptr);
+    case FieldType::I16: return *static_cast<int16_t *>(ptr);
+    case FieldType::U16: return *static_cast<uint16_t *>(ptr);
+    case FieldType::F32: {
         uint32_t bits;
         std::memcpy(&bits, ptr, sizeof bits);
         return bits;
     }
-    case TEXT: {
+    case FieldType::TEXT: {
         uint64_t bytes = 0;
         const char *text = static_cast<const char *>(ptr);
         for (size_t i = 0; i < size && i < 8 && text[i]; ++i) bytes |= static_cast<uint64_t>(static_cast<uint8_t>(text[i])) << (8 * i);
@@ -85,74 +255,99 @@ int64_t FieldRef::raw() const {
 
 void FieldRef::set(double v) const {
     switch (type) {
-    case I32: *static_cast<int32_t *>(ptr) = static_cast<int32_t>(v); break;
-    case U32: *static_cast<uint32_t *>(ptr) = static_cast<uint32_t>(v); break;
-    case I16: *static_cast<int16_t *>(ptr) = static_cast<int16_t>(v); break;
-    case U16: *static_cast<uint16_t *>(ptr) = static_cast<uint16_t>(v); break;
-    case F32: *static_cast<float *>(ptr) = static_cast<float>(v); break;
-    case TEXT: snprintf(static_cast<char *>(ptr), size, "%.0f", v); break;
+    case FieldType::I32: *static_cast<int32_t *>(ptr) = static_cast<int32_t>(v); break;
+    case FieldType::U32: *static_cast<uint32_t *>(ptr) = static_cast<uint32_t>(v); break;
+    case FieldType::I16: *static_cast<int16_t *>(ptr) = static_cast<int16_t>(v); break;
+    case FieldType::U16: *static_cast<uint16_t *>(ptr) = static_cast<uint16_t>(v); break;
+    case FieldType::F32: *static_cast<float *>(ptr) = static_cast<float>(v); break;
+    case FieldType::TEXT: snprintf(static_cast<char *>(ptr), size, "%.0f", v); break;
     default: break;
     }
 }
 
-FieldRef find_field(GameState &g, const char *name) {
-    std::string full(name);
-    std::string base = full, member;
-    int index = -1;
-    size_t dot = full.find('.');
-    if (dot != std::string::npos) {
-        member = full.substr(dot + 1);
-        base = full.substr(0, dot);
-    }
-    size_t open = base.find('[');
-    if (open != std::string::npos) {
-        size_t close = base.find(']', open);
-        if (close == std::string::npos || close != base.size() - 1) return FieldRef{};
-        std::string digits = base.substr(open + 1, close - open - 1);
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return FieldRef{};
-        index = std::atoi(digits.c_str());
-        base = base.substr(0, open);
-    }
+FieldRef field_in(GameState &g, const Field &f) { return FieldRef{f.type, holder_of(g, f.holder) + f.offset, f.size}; }
 
-    if (index >= 0) {
-        if (base == "coin_pos" && index < COIN_COUNT && member.empty()) return ref(&g.coin_pos[index]);
-        if (base == "bottle_pos" && index < BOTTLE_COUNT && member.empty()) return ref(&g.bottle_pos[index]);
-        if (base == "coin_rect" && index < COIN_COUNT) return rect_member(g.coin_rect[index], member);
-        if (base == "bottle_rect" && index < BOTTLE_COUNT) return rect_member(g.bottle_rect[index], member);
-        return FieldRef{};
+namespace {
+FieldRef field_of(void *part, Holder holder, const Field &f) {
+    if (f.holder != holder) return FieldRef{};
+    return FieldRef{f.type, static_cast<char *>(part) + f.offset, f.size};
+}
+}  // namespace
+
+FieldRef field_in(PlayState &p, const Field &f) { return field_of(&p, Holder::PLAY, f); }
+FieldRef field_in(PanelCache &p, const Field &f) { return field_of(&p, Holder::PANEL, f); }
+FieldRef field_in(TellState &t, const Field &f) { return field_of(&t, Holder::TELL, f); }
+
+FieldRef find_field(GameState &g, const char *name) {
+    const Field *f = field_named(name);
+    return f ? field_in(g, *f) : FieldRef{};
+}
+
+bool fits_type(const Field &f, double v) {
+    switch (f.type) {
+    case FieldType::I32: return v >= INT32_MIN && v <= INT32_MAX;
+    case FieldType::U32: return v >= 0 && v <= UINT32_MAX;
+    case FieldType::I16: return v >= INT16_MIN && v <= INT16_MAX;
+    case FieldType::U16: return v >= 0 && v <= UINT16_MAX;
+    case FieldType::F32: return std::fabs(v) <= 3.4e38;
+    case FieldType::TEXT: return v == std::floor(v) && std::fabs(v) < 1e8;  // written as its digits
+    default: return false;
     }
-    if (!member.empty()) {
-        if (base == "walker_rect") return rect_member(g.walker_rect, member);
-        if (base == "buck_rect") return rect_member(g.buck_rect, member);
-        if (base == "companion_rect") return rect_member(g.companion_rect, member);
-        if (base == "full_rect") return rect_member(g.full_rect, member);
-        return FieldRef{};
-    }
-    if (base == "hour_text") return ref(g.hour_text);
-#define KERBWICK_MATCH(f) \
-    if (base == #f) return ref(&g.f);
-    KERBWICK_PLAY_SCALARS(KERBWICK_MATCH)
-    KERBWICK_OTHER_SCALARS(KERBWICK_MATCH)
-#undef KERBWICK_MATCH
-    return FieldRef{};
+}
+
+bool number_in_range(const Field &f, double v) {
+    return f.type != FieldType::TEXT && v >= f.lo && v <= f.hi;  // false for a float that is not a number
+}
+
+// A text's number: no digits at all (the clock before its first step), or
+// digits, with a sign, that spell a number from lo to hi.
+bool text_in_range(const Field &f, const char *text, size_t size) {
+    if (f.type != FieldType::TEXT) return false;
+    size_t n = strnlen(text, size);
+    if (n >= f.size) return false;  // no room for its end
+    if (n == 0) return true;
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (i == n || n - i > 9) return false;
+    for (size_t k = i; k < n; ++k)
+        if (text[k] < '0' || text[k] > '9') return false;
+    double v = std::atof(std::string(text, n).c_str());
+    return v >= f.lo && v <= f.hi;
+}
+
+bool in_range(const GameState &g, const Field &f) {
+    FieldRef r = field_in(const_cast<GameState &>(g), f);  // only read
+    if (f.type == FieldType::TEXT) return text_in_range(f, static_cast<const char *>(r.ptr), r.size);
+    return number_in_range(f, r.get());
+}
+
+std::string first_disagreement(const PlayState &p) {
+    // The man on his street. (The camera follows him at the next pass after
+    // a city is loaded, and the pickups keep the places they were given on
+    // another city's street.)
+    if (p.player_x > p.street_length - PLAYER_FRAME_W)
+        return "player_x beyond the street's end (street_length " + std::to_string(p.street_length) + ")";
+    // The two bags, and what one holds: the junkyard's five may come after
+    // the bookkeeping has cut the count to the bag.
+    if (p.bag_capacity != 5 && p.bag_capacity != 40) return "bag_capacity neither the small bag nor the big one";
+    if (p.bottles > p.bag_capacity + 5) return "bottles more than the bag holds";
+    // Past midnight only until the step that was asked for.
+    if (p.hour > 23 && p.hour_advance_requested != 1) return "hour past midnight with no hour step asked for";
+    if (p.housing != 0 && p.rent_days_left <= 0) return "housing with no rent paid";
+    if (p.walker_is_robber + p.walker_is_police + p.walker_is_taxman > 1) return "walker_is_robber with another kind's flag";
+    if (p.win_state == 1) return "win_state neither playing nor won";
+    return "";
+}
+
+std::string first_value_out_of_range(const GameState &g) {
+    for (const Field &f : kTable)
+        if (f.saved && !in_range(g, f)) return std::string(f.name) + " out of range";
+    return first_disagreement(g);
 }
 
 const std::vector<std::string> &play_field_names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-#define KERBWICK_NAME(f) out.push_back(#f);
-        KERBWICK_PLAY_SCALARS(KERBWICK_NAME)
-#undef KERBWICK_NAME
-        out.push_back("hour_text");
-        const char *members[] = {"x", "y", "w", "h"};
-        for (int i = 0; i < COIN_COUNT; ++i) out.push_back("coin_pos[" + std::to_string(i) + "]");
-        for (int i = 0; i < BOTTLE_COUNT; ++i) out.push_back("bottle_pos[" + std::to_string(i) + "]");
-        for (int i = 0; i < COIN_COUNT; ++i)
-            for (const char *m : members) out.push_back("coin_rect[" + std::to_string(i) + "]." + m);
-        for (int i = 0; i < BOTTLE_COUNT; ++i)
-            for (const char *m : members) out.push_back("bottle_rect[" + std::to_string(i) + "]." + m);
-        for (const char *r : {"walker_rect", "buck_rect", "companion_rect"})
-            for (const char *m : members) out.push_back(std::string(r) + "." + m);
+        for (const Field &f : play_fields()) out.push_back(f.name);
         return out;
     }();
     return names;
@@ -161,10 +356,7 @@ const std::vector<std::string> &play_field_names() {
 const std::vector<std::string> &other_field_names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-#define KERBWICK_NAME(f) out.push_back(#f);
-        KERBWICK_OTHER_SCALARS(KERBWICK_NAME)
-#undef KERBWICK_NAME
-        for (const char *m : {"x", "y", "w", "h"}) out.push_back(std::string("full_rect.") + m);
+        for (size_t i = play_rows(); i < kRows; ++i) out.push_back(kTable[i].name);
         return out;
     }();
     return names;
@@ -172,34 +364,14 @@ const std::vector<std::string> &other_field_names() {
 
 namespace {
 
-// A play field's place in the record, found once by name.
-struct FieldSlot {
-    FieldRef::Type type;
-    std::ptrdiff_t offset;
-    size_t size;
-};
-
-const std::vector<FieldSlot> &field_slots() {
-    static const std::vector<FieldSlot> slots = [] {
-        static GameState probe;
-        std::vector<FieldSlot> out;
-        for (const std::string &name : play_field_names()) {
-            FieldRef f = find_field(probe, name.c_str());
-            out.push_back({f.type, static_cast<char *>(f.ptr) - reinterpret_cast<char *>(&probe), f.size});
-        }
-        return out;
-    }();
-    return slots;
-}
-
-std::string show_value(const FieldSlot &s, int64_t v) {
+std::string show_value(const Field &f, int64_t v) {
     char text[48];
-    if (s.type == FieldRef::F32) {
+    if (f.type == FieldType::F32) {
         uint32_t bits = static_cast<uint32_t>(v);
-        float f;
-        std::memcpy(&f, &bits, sizeof f);
-        snprintf(text, sizeof text, "%.6g", f);
-    } else if (s.type == FieldRef::TEXT) {
+        float x;
+        std::memcpy(&x, &bits, sizeof x);
+        snprintf(text, sizeof text, "%.6g", x);
+    } else if (f.type == FieldType::TEXT) {
         char bytes[9] = {0};
         for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(static_cast<uint64_t>(v) >> (8 * i));
         snprintf(text, sizeof text, "\"%s\"", bytes);
@@ -217,9 +389,8 @@ replay::Checked checked_play_state(GameState &g) {
     GameState *game = &g;
     c.read = [game](std::vector<int64_t> &values) {
         values.clear();
-        for (const FieldSlot &s : field_slots())
-            values.push_back(FieldRef{s.type, reinterpret_cast<char *>(game) + s.offset, s.size}.raw());
+        for (const Field &f : play_fields()) values.push_back(field_in(*game, f).raw());
     };
-    c.show = [](size_t i, int64_t v) { return show_value(field_slots()[i], v); };
+    c.show = [](size_t i, int64_t v) { return show_value(play_fields()[i], v); };
     return c;
 }

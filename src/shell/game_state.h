@@ -44,6 +44,17 @@ constexpr ClipRect WINDOW_AREA{0, 0, SCREEN_W, SCREEN_H};
 constexpr int COIN_COUNT = 6;
 constexpr int BOTTLE_COUNT = 6;
 
+// Where the counts that only grow stop: a won game goes on adding its
+// income and its days for as long as the credits roll, and a game can be
+// played for years. Far beyond any game played by hand, and far enough
+// below the largest whole number that no sum of them overflows.
+constexpr int32_t MONEY_MAX = 2000000000;
+constexpr int32_t DAILY_INCOME_MAX = 100000000;
+constexpr int32_t DAY_MAX = 99999999;
+// The beat of the meters' warning counts passes while it blinks; it starts
+// again from 0 here, a whole number of blinks, lit as it was at 0.
+constexpr int32_t WARNING_BEAT_WRAP = 1000000000;
+
 // Kinds of street character, drawn by game_rand() % WALKER_KIND_COUNT.
 enum WalkerKind {
     BRIEFCASE_MAN_1 = 0,
@@ -285,3 +296,13 @@ struct GameState : Pictures, PanelCache, PauseState, TellState, RuleEvents, Play
 
 // A rule's wish for one second of black; it changes nothing else.
 inline void ask_black_second(PlayState &p) { p.black_seconds_asked += 1; }
+
+// A day more on the calendar, up to the last one it counts.
+inline void count_a_day(PlayState &p) {
+    if (p.day_number < DAY_MAX) p.day_number += 1;
+}
+
+// Money gained, up to the most a game holds (a loss is never capped).
+inline void add_money(PlayState &p, int32_t amount) {
+    p.money = amount > 0 && p.money > MONEY_MAX - amount ? MONEY_MAX : p.money + amount;
+}

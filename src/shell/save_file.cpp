@@ -235,21 +235,10 @@ bool paint_pixels(SDL_Surface *s, const std::string &packed) {
 
 // ---- the record ----
 
-bool field_fits(const FieldRef &f, int64_t v) {
-    switch (f.type) {
-    case FieldRef::I32: return v >= INT32_MIN && v <= INT32_MAX;
-    case FieldRef::U32: return v >= 0 && v <= UINT32_MAX;
-    case FieldRef::F32: return v >= 0 && v <= UINT32_MAX;
-    case FieldRef::I16: return v >= INT16_MIN && v <= INT16_MAX;
-    case FieldRef::U16: return v >= 0 && v <= UINT16_MAX;
-    default: return false;
-    }
-}
-
-void put_field(std::string &out, const std::string &name, const FieldRef &f) {
-    if (f.type == FieldRef::TEXT) {
+void put_field(std::string &out, const char *name, const FieldRef &f) {
+    if (f.type == FieldType::TEXT) {
         put_bytes(out, name, Value::TEXT, std::string(static_cast<const char *>(f.ptr), strnlen(static_cast<const char *>(f.ptr), f.size - 1)));
-    } else if (f.type == FieldRef::F32) {
+    } else if (f.type == FieldType::F32) {
         put_name(out, name, Value::F32);
         put_u32(out, static_cast<uint32_t>(f.raw()));
     } else {
@@ -257,66 +246,129 @@ void put_field(std::string &out, const std::string &name, const FieldRef &f) {
     }
 }
 
-// A value into its field; false when it is of another type or does not fit.
-bool set_field(const FieldRef &f, const Value &v) {
-    if (f.type == FieldRef::TEXT) {
-        if (v.type != Value::TEXT || v.bytes.size() >= f.size || v.bytes.find('\0') != std::string::npos) return false;
+// Why a saved value cannot be the row's field ("" when it can): of another
+// type, or outside the values play gives the field.
+std::string value_fault(const Field &f, const Value &v) {
+    if (f.type == FieldType::TEXT) {
+        if (v.type != Value::TEXT || v.bytes.find('\0') != std::string::npos || v.bytes.size() >= f.size)
+            return " does not fit";
+        return text_in_range(f, v.bytes.c_str(), v.bytes.size() + 1) ? "" : " out of range";
+    }
+    if ((f.type == FieldType::F32) != (v.type == Value::F32)) return " does not fit";
+    double number = static_cast<double>(v.number);
+    if (f.type == FieldType::F32) {
+        if (v.number < 0 || v.number > UINT32_MAX) return " does not fit";
+        uint32_t bits = static_cast<uint32_t>(v.number);
+        float x;
+        memcpy(&x, &bits, sizeof x);
+        number = x;
+    }
+    return number_in_range(f, number) ? "" : " out of range";
+}
+
+// A checked value into its field.
+void set_field(const FieldRef &f, const Value &v) {
+    if (f.type == FieldType::TEXT) {
         memset(f.ptr, 0, f.size);
         memcpy(f.ptr, v.bytes.data(), v.bytes.size());
-        return true;
-    }
-    if ((f.type == FieldRef::F32) != (v.type == Value::F32) || !field_fits(f, v.number)) return false;
-    if (f.type == FieldRef::F32) {
+    } else if (f.type == FieldType::F32) {
         uint32_t bits = static_cast<uint32_t>(v.number);
         memcpy(f.ptr, &bits, sizeof bits);
     } else {
         f.set(static_cast<double>(v.number));
     }
-    return true;
 }
-
-// Fields that pick an entry of a table: a value outside it is a damaged file.
-struct Range {
-    const char *name;
-    int64_t lo, hi;
-};
-const Range kRanges[] = {
-    {"city", 0, CITY_COUNT - 1},
-    {"anim_frame", 0, PLAYER_FRAME_COUNT - 1},
-    {"walker_kind", 0, WALKER_KIND_COUNT - 1},
-};
 
 // The values kept outside the play state's fields.
 const char kId[] = "save.game_id", kPasses[] = "save.passes", kSavedAt[] = "save.saved_at",
-           kTicks[] = "save.ticks", kEnded[] = "save.ended", kSecondsPlayed[] = "save.seconds_played", kVersion[] = "save.game_version",
-           kFieldHash[] = "save.field_hash", kRandom[] = "random", kPanel[] = "panel.pixels",
+           kTicks[] = "save.ticks", kEnded[] = "save.ended", kSecondsPlayed[] = "save.seconds_played",
+           kVersion[] = "save.game_version", kRandom[] = "random", kPanel[] = "panel.pixels",
            kPlayer[] = "player_sheet.pixels", kSecondSky[] = "second_sky", kPaused[] = "pause.paused",
            kHelp[] = "pause.help_shown", kHelpThenPlay[] = "pause.help_then_play", kHelpPage[] = "pause.help_page",
            kPauseSince[] = "pause.since", kUnderPause[] = "pause.screen";
-// The numbers kept beside play that the screen shows: the panel's own
-// (where the next buck icon goes, the countdowns as shown) and what is told
-// over the street (the caption and how long it stays, the meters' warning
-// and its blink, the best money of the game) - those of the names scripts
-// know that live there. Classic mode is the program's choice, not the game's.
-const std::vector<std::string> &panel_fields() {
-    static const std::vector<std::string> names = [] {
-        static GameState probe;
-        auto inside = [](const void *at, const void *part, size_t size) {
-            const char *p = static_cast<const char *>(part), *a = static_cast<const char *>(at);
-            return a >= p && a < p + size;
-        };
-        std::vector<std::string> out;
-        for (const std::string &name : other_field_names()) {
-            const void *at = find_field(probe, name.c_str()).ptr;
-            if (name != "classic" && (inside(at, static_cast<PanelCache *>(&probe), sizeof(PanelCache)) ||
-                                      inside(at, static_cast<TellState *>(&probe), sizeof(TellState))))
-                out.push_back(name);
-        }
-        return out;
-    }();
-    return names;
-}
 const char kCaptionText[] = "caption_text";
+
+// The whole numbers kept beside the fields, with their ranges.
+struct NumberRange {
+    const char *name;
+    int64_t lo, hi;
+};
+const NumberRange kNumbers[] = {
+    {kPasses, 0, INT64_MAX},   {kTicks, 0, UINT32_MAX},   {kEnded, 0, 1},          {kSecondSky, 0, 1},
+    {kSecondsPlayed, 0, INT64_MAX},
+    {kPaused, 0, 1},           {kHelp, 0, 1},             {kHelpThenPlay, 0, 1},   {kHelpPage, 0, 1},
+    {kPauseSince, 0, UINT32_MAX},
+};
+// Pictures kept as pixels: the panel, the player's sheet (the largest, 25
+// frames side by side) and the screen under the pause.
+const char *const kPixels[] = {kPanel, kPlayer, kUnderPause};
+constexpr uint64_t kMostPixels = 2ull * SCREEN_W * SCREEN_H, kMostSide = 4096;
+
+// Whether saved pixels are whole: packed as they should be, a size no
+// larger than a picture of the game, and runs that end within it.
+bool pixels_whole(const std::string &packed) {
+    std::string runs;
+    if (!unpack(packed, static_cast<size_t>(16 + kMostPixels * 4), runs)) return false;
+    Reader r(runs);
+    uint64_t w = r.varint(), h = r.varint();
+    if (r.bad || w > kMostSide || h > kMostSide || w * h > kMostPixels) return false;
+    const uint64_t count = w * h;
+    uint64_t at = 0;
+    while (!r.done()) {
+        uint64_t same = r.varint(), n = r.varint();
+        if (r.bad || same > count - at || n > count - at - same || n * 3 > runs.size() - r.pos) return false;
+        at += same + n;
+        r.pos += static_cast<size_t>(n) * 3;
+    }
+    return true;
+}
+
+// The caption's words: a short line of text, no control characters.
+bool plain_words(const Value &v) {
+    if (v.type != Value::TEXT || v.bytes.size() >= sizeof(TellState::caption_text)) return false;
+    return std::none_of(v.bytes.begin(), v.bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+// Checks every value of `s` and puts the fields it holds into the play
+// state, the panel's cache and what is told (which keep their values for a
+// name the save does not hold): "" or, in a few words, the first value
+// that is not as play leaves it.
+std::string check_values(const Saved &s, PlayState &play, PanelCache &panel, TellState &told) {
+    for (const Field &f : field_table()) {
+        if (!f.saved) continue;
+        auto it = s.values.find(f.name);
+        if (it == s.values.end()) continue;  // an older save: the start-up value stays
+        std::string fault = value_fault(f, it->second);
+        if (!fault.empty()) return "damaged (" + std::string(f.name) + fault + ")";
+        FieldRef at = f.holder == Holder::PLAY    ? field_in(play, f)
+                      : f.holder == Holder::PANEL ? field_in(panel, f)
+                                                  : field_in(told, f);
+        if (at.type != FieldType::NONE) set_field(at, it->second);
+    }
+    std::string odd = first_disagreement(play);
+    if (!odd.empty()) return "damaged (" + odd + ")";
+    for (const NumberRange &n : kNumbers) {
+        auto it = s.values.find(n.name);
+        if (it == s.values.end()) continue;
+        if (it->second.type != Value::INT || it->second.number < n.lo || it->second.number > n.hi)
+            return std::string("damaged (") + n.name + " out of range)";
+    }
+    for (const char *name : kPixels) {
+        auto it = s.values.find(name);
+        if (it != s.values.end() && (it->second.type != Value::BLOB || !pixels_whole(it->second.bytes)))
+            return std::string("damaged (") + name + " not whole)";
+    }
+    auto caption = s.values.find(kCaptionText);
+    if (caption != s.values.end() && !plain_words(caption->second)) return "damaged (caption_text not plain words)";
+    auto random = s.values.find(kRandom);
+    uint32_t words[Random::kStateWords];
+    if (random == s.values.end() || random->second.type != Value::BLOB || random->second.bytes.size() != sizeof words)
+        return "damaged (no state of the random numbers)";
+    for (int i = 0; i < Random::kStateWords; ++i) words[i] = get_u32(random->second.bytes, 4 * i);
+    Random generator;
+    if (!generator.set_state(words)) return "damaged (the random numbers' state)";
+    return "";
+}
 
 void put_pause(std::string &out, GameState &g) {
     put_int(out, kPaused, g.paused);
@@ -367,17 +419,6 @@ void take_baseline(GameState &g, Baseline &base) {
     copy_pixels(g.image_of(g.player_sheet), base.player, base.player_w, base.player_h);
 }
 
-uint32_t field_list_hash() {
-    uint32_t h = 2166136261u;
-    for (const std::string &name : play_field_names()) {
-        for (char c : name + "\n") {
-            h ^= static_cast<uint8_t>(c);
-            h *= 16777619u;
-        }
-    }
-    return h;
-}
-
 int64_t Saved::number(const std::string &name, int64_t otherwise) const {
     auto it = values.find(name);
     return it == values.end() || it->second.type == Value::TEXT || it->second.type == Value::BLOB ? otherwise
@@ -392,16 +433,15 @@ std::string Saved::text(const std::string &name) const {
 std::string encode(GameState &g, const About &about, const Baseline &base) {
     std::string body;
     put_bytes(body, kVersion, Value::TEXT, KERBWICK_VERSION);
-    put_int(body, kFieldHash, field_list_hash());
     put_bytes(body, kId, Value::TEXT, about.game_id);
     put_int(body, kPasses, static_cast<int64_t>(about.passes));
     put_int(body, kSavedAt, about.saved_at);
     put_int(body, kTicks, about.ticks);
     put_int(body, kEnded, about.ended);
     put_int(body, kSecondsPlayed, about.seconds_played);
-    for (const std::string &name : play_field_names()) put_field(body, name, find_field(g, name.c_str()));
-    for (const std::string &name : panel_fields()) put_field(body, name, find_field(g, name.c_str()));
-    put_field(body, kCaptionText, FieldRef{FieldRef::TEXT, g.caption_text, sizeof g.caption_text});
+    for (const Field &f : field_table())
+        if (f.saved) put_field(body, f.name, field_in(g, f));
+    put_field(body, kCaptionText, FieldRef{FieldType::TEXT, g.caption_text, sizeof g.caption_text});
     put_int(body, kSecondSky, g.day_sky == PIC_SKY2 ? 1 : 0);
     uint32_t words[Random::kStateWords];
     game_random().state(words);
@@ -448,7 +488,6 @@ std::string decode(const std::string &bytes, Saved &out) {
         out.values[name] = v;
     }
     out.game_version = out.text(kVersion);
-    out.field_hash = static_cast<uint32_t>(out.number(kFieldHash, 0));
     out.about.game_id = out.text(kId);
     out.about.passes = static_cast<uint64_t>(out.number(kPasses, 0));
     out.about.saved_at = out.number(kSavedAt, 0);
@@ -462,51 +501,32 @@ std::string decode(const std::string &bytes, Saved &out) {
         !std::all_of(out.about.game_id.begin(), out.about.game_id.end(),
                      [](char c) { return isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; }))
         return "damaged (its game's name is not a plain name)";
-    for (const Range &range : kRanges) {
-        int64_t v = out.number(range.name, range.lo);
-        if (v < range.lo || v > range.hi) return std::string("damaged (") + range.name + " out of range)";
-    }
-    return "";
+    // Every value as play leaves it: a save that says otherwise was not
+    // written by this game, or was damaged where its checksum could not see.
+    PlayState play;
+    PanelCache panel;
+    TellState told;
+    return check_values(out, play, panel, told);
 }
 
 std::string apply(const Saved &s, GameState &g, const Baseline &base, uint32_t now) {
-    // Everything is checked against a copy first: a save that does not fit
-    // leaves the game as it was.
-    static PlayState play_copy;
-    play_copy = g;
-    PanelCache panel_copy = g;
-    TellState tell_copy = g;
-    auto set_all = [&](const std::vector<std::string> &names) -> std::string {
-        for (const std::string &name : names) {
-            auto it = s.values.find(name);
-            if (it == s.values.end()) continue;  // an older save: the start-up value stays
-            if (!set_field(find_field(g, name.c_str()), it->second)) return "damaged (" + name + " does not fit)";
-        }
-        return "";
-    };
-    std::string err = set_all(play_field_names());
-    if (err.empty()) err = set_all(panel_fields());
+    // Everything is checked and put into copies first: a save that does not
+    // fit leaves the game as it was.
+    PlayState play = g;
+    PanelCache cache = g;
+    TellState told = g;
+    std::string err = check_values(s, play, cache, told);
+    if (!err.empty()) return err;
+    static_cast<PlayState &>(g) = play;
+    static_cast<PanelCache &>(g) = cache;
+    static_cast<TellState &>(g) = told;
     auto caption = s.values.find(kCaptionText);
-    if (err.empty() && caption != s.values.end() &&
-        !set_field(FieldRef{FieldRef::TEXT, g.caption_text, sizeof g.caption_text}, caption->second))
-        err = "damaged (the caption's text does not fit)";
+    if (caption != s.values.end()) snprintf(g.caption_text, sizeof g.caption_text, "%s", caption->second.bytes.c_str());
     uint32_t words[Random::kStateWords];
+    const std::string &random = s.values.find(kRandom)->second.bytes;  // checked: it is there
+    for (int i = 0; i < Random::kStateWords; ++i) words[i] = get_u32(random, 4 * i);
     Random generator;
-    auto random = s.values.find(kRandom);
-    if (err.empty()) {
-        if (random == s.values.end() || random->second.bytes.size() != sizeof words) {
-            err = "damaged (no state of the random numbers)";
-        } else {
-            for (int i = 0; i < Random::kStateWords; ++i) words[i] = get_u32(random->second.bytes, 4 * i);
-            if (!generator.set_state(words)) err = "damaged (the random numbers' state)";
-        }
-    }
-    if (!err.empty()) {
-        static_cast<PlayState &>(g) = play_copy;
-        static_cast<PanelCache &>(g) = panel_copy;
-        static_cast<TellState &>(g) = tell_copy;
-        return err;
-    }
+    generator.set_state(words);
     // A panel of another size (another version's pictures) is painted anew,
     // every row of it.
     auto panel = s.values.find(kPanel);

@@ -52,7 +52,6 @@ struct Value {
 struct Saved {
     uint32_t format = 0;
     std::string game_version;
-    uint32_t field_hash = 0;
     About about;
     std::map<std::string, Value> values;
 
@@ -65,7 +64,10 @@ std::string encode(GameState &g, const About &about, const Baseline &base);
 
 // Checks and reads a save's bytes: "" or, in a few words, why they are not
 // a game this version can continue (empty, cut short, damaged, not a save,
-// newer).
+// newer). Every value is checked: a field of play, of the panel or of what
+// is told outside the range of its row of the field table, or disagreeing
+// with another (a place beyond the street's end), is refused by its name
+// ("damaged (energy out of range)"); so are the pause's and the pictures'.
 std::string decode(const std::string &bytes, Saved &out);
 
 // Puts a saved game into `g`, a game just started (its pictures as start-up
@@ -79,9 +81,6 @@ std::string apply(const Saved &s, GameState &g, const Baseline &base, uint32_t n
 // What the save holds, for the title and the list: "day 12, 14:00, Korso,
 // $1,234".
 std::string summary(const Saved &s);
-
-// The hash of the play state's field names a save is stamped with.
-uint32_t field_list_hash();
 
 // Packing, for the tests: the bytes packed and unpacked again (at most
 // `limit` bytes out; false when the packed bytes are damaged).

@@ -17,7 +17,7 @@ void daily_step(GameState &g) {
     if (g.days_to_shave <= 0) g.anim_frame = FRAME_LEFT_STRIDE_PLAIN;  // the stubble is back: he stands unshaven
     if (g.metro_ticket_days != 0) g.metro_ticket_days -= 1;
     g.rent_days_left -= 1;  // the bookkeeping raises a negative count to 0 and ends the housing
-    g.money += g.daily_income;
+    add_money(g, g.daily_income);
     g.money_dirty = 1;
 }
 
@@ -41,7 +41,7 @@ void hour_step(GameState &g) {
     // before this step; subtracting keeps those hours instead of dropping them.
     while (g.hour > 23) {
         g.hour -= 24;
-        g.day_number += 1;
+        count_a_day(g);
     }
     // The clock shows the counter minus one: counter 0 is 23:00.
     int shown = (g.hour + 23) % 24;

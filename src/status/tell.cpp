@@ -105,7 +105,7 @@ void meter_warning_phase(const PlayState &play, TellState &told, const Pictures 
         return;
     }
     told.meter_warning = (told.warning_beat / METER_WARNING_BLINK) % 2 == 0 ? 1 : 0;
-    told.warning_beat += 1;
+    if (++told.warning_beat >= WARNING_BEAT_WRAP) told.warning_beat = 0;
     if (!told.meter_warning) return;
     for (const PanelLabel &l : {PANEL_REST_LABEL, PANEL_ALCOHOL_LABEL})
         my_rendertext(pics.screen, pics.screen_rect, pics.text_font, kWarningRed, PANEL_X + l.x, PANEL_Y + l.y,

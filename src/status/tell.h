@@ -34,6 +34,7 @@ constexpr int CAPTION_PASSES = 125;
 constexpr int METER_WARNING_UNITS = 2;
 // The warning's blink: lit for this many passes, then dark as long.
 constexpr int METER_WARNING_BLINK = 20;
+static_assert(WARNING_BEAT_WRAP % (2 * METER_WARNING_BLINK) == 0, "the beat starts again lit, as at 0");
 
 // Puts a caption on the street for CAPTION_PASSES passes; the newest wins.
 void tell(GameState &g, Caption kind, const std::string &words);

@@ -85,11 +85,10 @@ int main(int argc, char **argv) {
         printf("usage: kerbwick-pass-digest NAMES SCRIPT [SHOWN]\n");
         return 2;
     }
-    static GameState probe;
     if (argc == 4) {
         std::stringstream list(argv[3]);
         for (std::string name; std::getline(list, name, ',');) {
-            if (name != "paused" && name != "second_sky" && find_field(probe, name.c_str()).type == FieldRef::NONE) {
+            if (name != "paused" && name != "second_sky" && !field_named(name)) {
                 printf("unknown field %s\n", name.c_str());
                 return 2;
             }
@@ -99,7 +98,7 @@ int main(int argc, char **argv) {
     std::ifstream in(argv[1]);
     for (std::string name; std::getline(in, name);) {
         if (name.empty()) continue;
-        if (find_field(probe, name.c_str()).type == FieldRef::NONE) {
+        if (!field_named(name)) {
             printf("unknown field %s\n", name.c_str());
             return 2;
         }

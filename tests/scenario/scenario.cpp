@@ -46,19 +46,6 @@ bool parse_number(const std::string &s, double &out) {
     return end && *end == '\0' && std::isfinite(out);
 }
 
-// Whether v fits the field (a set writes it into the field's own type).
-bool fits(const FieldRef &f, double v) {
-    switch (f.type) {
-    case FieldRef::I32: return v >= -2147483648.0 && v <= 2147483647.0;
-    case FieldRef::U32: return v >= 0 && v <= 4294967295.0;
-    case FieldRef::I16: return v >= -32768 && v <= 32767;
-    case FieldRef::U16: return v >= 0 && v <= 65535;
-    case FieldRef::F32: return std::fabs(v) <= 3.4e38;
-    case FieldRef::TEXT: return v == std::floor(v) && std::fabs(v) < 1e8;  // written as its digits
-    default: return false;
-    }
-}
-
 // A whole number from lo to hi; anything else, a number too large for a long long
 // among them, is refused.
 bool parse_whole(const std::string &s, long long &out, long long lo, long long hi) {
@@ -211,14 +198,15 @@ void take_title_steps(GameState &g, const std::vector<std::pair<SDLKey, std::str
     });
 }
 
-std::string check_field(const Command &c, GameState &probe, size_t n) {
+std::string check_field(const Command &c, size_t n) {
     if (c.args.size() != n) return c.name + " takes " + std::to_string(n) + " arguments";
     bool pseudo = c.name != "set" && is_pseudo_field(c.args[0]);
-    if (!pseudo && find_field(probe, c.args[0].c_str()).type == FieldRef::NONE) return "unknown field " + c.args[0];
+    const Field *field = field_named(c.args[0]);
+    if (!pseudo && !field) return "unknown field " + c.args[0];
     double num;
     for (size_t i = 1; i < n; ++i)
         if (!parse_number(c.args[i], num)) return "not a number: " + c.args[i];
-    if (c.name == "set" && !fits(find_field(probe, c.args[0].c_str()), std::stod(c.args[1])))
+    if (c.name == "set" && !fits_type(*field, std::stod(c.args[1])))
         return "out of range for " + c.args[0] + ": " + c.args[1];
     return no_error();
 }
@@ -258,13 +246,13 @@ void run_expect(Run &r, const Command &c) {
 // empty when they are good) and what it does.
 struct CommandEntry {
     const char *name;
-    std::string (*check)(const Command &c, GameState &probe, bool first);
+    std::string (*check)(const Command &c, bool first);
     void (*run)(Run &r, const Command &c);
 };
 
 const CommandEntry kCommands[] = {
     {"seed",
-     [](const Command &c, GameState &, bool first) -> std::string {
+     [](const Command &c, bool first) -> std::string {
          long long whole;
          if (!first) return "seed must come before every other command";
          if (c.args.size() != 1 || !parse_whole(c.args[0], whole, 0, 4294967295LL))
@@ -273,7 +261,7 @@ const CommandEntry kCommands[] = {
      },
      [](Run &, const Command &) {}},  // read before the start-up
     {"frame_ms",
-     [](const Command &c, GameState &, bool) -> std::string {
+     [](const Command &c, bool) -> std::string {
          long long whole;
          // Up to a day: as long as a pass of a suspended laptop can be.
          if (c.args.size() != 1 || !parse_whole(c.args[0], whole, 0, 86400000))
@@ -281,12 +269,12 @@ const CommandEntry kCommands[] = {
          return no_error();
      },
      [](Run &, const Command &c) { headless::set_frame_ms(static_cast<uint32_t>(std::stol(c.args[0]))); }},
-    {"set", [](const Command &c, GameState &probe, bool) { return check_field(c, probe, 2); },
+    {"set", [](const Command &c, bool) { return check_field(c, 2); },
      [](Run &r, const Command &c) { find_field(r.g, c.args[0].c_str()).set(std::stod(c.args[1])); }},
-    {"expect", [](const Command &c, GameState &probe, bool) { return check_field(c, probe, 2); }, run_expect},
-    {"expect_near", [](const Command &c, GameState &probe, bool) { return check_field(c, probe, 3); }, run_expect},
+    {"expect", [](const Command &c, bool) { return check_field(c, 2); }, run_expect},
+    {"expect_near", [](const Command &c, bool) { return check_field(c, 3); }, run_expect},
     {"key",
-     [](const Command &c, GameState &, bool) -> std::string {
+     [](const Command &c, bool) -> std::string {
          SDLKey key = SDLK_UNKNOWN;
          SDLMod mod = KMOD_NONE;
          if (c.args.size() != 1 || !key_by_name(c.args[0], key, mod)) return "unknown key";
@@ -302,7 +290,7 @@ const CommandEntry kCommands[] = {
              headless::queue_key(key, mod);
      }},
     {"close",
-     [](const Command &c, GameState &, bool) -> std::string {
+     [](const Command &c, bool) -> std::string {
          return c.args.empty() ? no_error() : "close takes no argument";
      },
      [](Run &r, const Command &) {
@@ -312,7 +300,7 @@ const CommandEntry kCommands[] = {
              headless::queue_close();
      }},
     {"pad",
-     [](const Command &c, GameState &, bool) -> std::string {
+     [](const Command &c, bool) -> std::string {
          std::vector<SDL_Event> evs;
          if (c.args.size() != 1 || !pad_events(c.args[0], evs)) return "unknown game controller input";
          return no_error();
@@ -327,7 +315,7 @@ const CommandEntry kCommands[] = {
                  headless::queue_event(ev);
      }},
     {"focus_lost",
-     [](const Command &c, GameState &, bool) -> std::string {
+     [](const Command &c, bool) -> std::string {
          return c.args.empty() ? no_error() : "focus_lost takes no argument";
      },
      [](Run &r, const Command &) {
@@ -339,7 +327,7 @@ const CommandEntry kCommands[] = {
          }
      }},
     {"pass",
-     [](const Command &c, GameState &, bool) -> std::string {
+     [](const Command &c, bool) -> std::string {
          long long whole;
          if (c.args.size() != 1 || !parse_whole(c.args[0], whole, 0, kMaxCount))
              return "pass takes a whole number from 0 to " + std::to_string(kMaxCount);
@@ -349,7 +337,7 @@ const CommandEntry kCommands[] = {
      // ended there are none.
      [](Run &, const Command &) {}},
     {"city",
-     [](const Command &c, GameState &, bool) -> std::string {
+     [](const Command &c, bool) -> std::string {
          long long whole;
          if (c.args.size() != 1 || !parse_whole(c.args[0], whole, 0, 3)) return "city takes 0 to 3";
          return no_error();
@@ -360,7 +348,7 @@ const CommandEntry kCommands[] = {
          show_black_seconds(r.g);
      }},
     {"wait_shot",
-     [](const Command &c, GameState &, bool) -> std::string {
+     [](const Command &c, bool) -> std::string {
          SDLKey key = SDLK_UNKNOWN;
          SDLMod mod = KMOD_NONE;
          if (c.args.size() != 2 || !key_by_name(c.args[1], key, mod)) return "wait_shot takes a file name and a key";
@@ -376,7 +364,7 @@ const CommandEntry kCommands[] = {
          shoot_then_press(r.g, c.args[0], where(c), key, mod, r);
      }},
     {"save",
-     [](const Command &c, GameState &, bool) -> std::string {
+     [](const Command &c, bool) -> std::string {
          long long whole;
          if (c.args.size() == 2 && !parse_whole(c.args[1], whole, 1, 4102444800LL))
              return "save's second argument is a time in seconds since 1970";
@@ -406,7 +394,7 @@ const CommandEntry kCommands[] = {
     // as the game does in the player's own; the title offers its newest and
     // its list of kept games reads it.
     {"kept_games",
-     [](const Command &c, GameState &, bool first) -> std::string {
+     [](const Command &c, bool first) -> std::string {
          if (!first) return "kept_games must stand before every pass, at the script's head";
          return c.args.size() == 1 ? no_error() : "kept_games takes a folder";
      },
@@ -416,7 +404,7 @@ const CommandEntry kCommands[] = {
     // take, in the order they stand; with any of them the title gets no
     // Enter of its own.
     {"title",
-     [](const Command &c, GameState &, bool first) -> std::string {
+     [](const Command &c, bool first) -> std::string {
          SDLKey key = SDLK_UNKNOWN;
          SDLMod mod = KMOD_NONE;
          if (!first) return "title must stand before every pass, at the script's head";
@@ -424,20 +412,20 @@ const CommandEntry kCommands[] = {
      },
      [](Run &, const Command &) {}},
     {"title_shot",
-     [](const Command &c, GameState &, bool first) -> std::string {
+     [](const Command &c, bool first) -> std::string {
          if (!first) return "title_shot must stand before every pass, at the script's head";
          return c.args.size() == 1 ? no_error() : "title_shot takes a file name";
      },
      [](Run &, const Command &) {}},
     // Read before the start-up: the title is answered by continuing the file.
     {"continue",
-     [](const Command &c, GameState &, bool first) -> std::string {
+     [](const Command &c, bool first) -> std::string {
          if (!first) return "continue must come first, or right after seed";
          return c.args.size() == 1 ? no_error() : "continue takes a file name";
      },
      [](Run &, const Command &) {}},
     {"screenshot",
-     [](const Command &c, GameState &, bool) -> std::string {
+     [](const Command &c, bool) -> std::string {
          return c.args.size() == 1 ? no_error() : "screenshot takes a file name";
      },
      [](Run &r, const Command &c) {
@@ -455,10 +443,10 @@ const CommandEntry *command_named(const std::string &name) {
 }
 
 // Checks a command's shape; returns an error text or an empty string.
-std::string check(const Command &c, GameState &probe, bool first) {
+std::string check(const Command &c, bool first) {
     const CommandEntry *entry = command_named(c.name);
     if (!entry) return "unknown command " + c.name;
-    return entry->check(c, probe, first);
+    return entry->check(c, first);
 }
 
 // Directory part of a path, with its slash; empty for a bare file name.
@@ -488,7 +476,6 @@ bool is_head_command(const std::string &name) {
 // an error text or an empty string.
 std::string read_script(std::istream &in, const std::string &path, const std::string &name,
                         std::vector<std::string> &open_files, std::vector<Command> &script) {
-    static GameState probe;
     open_files.push_back(canonical(path));
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
@@ -520,7 +507,7 @@ std::string read_script(std::istream &in, const std::string &path, const std::st
         bool first = c.name == "seed" ? script.empty()
                      : c.name == "continue" ? script.empty() || (script.size() == 1 && script[0].name == "seed")
                                             : head;
-        std::string err = check(c, probe, first);
+        std::string err = check(c, first);
         if (!err.empty()) return where(c) + ": " + err;
         script.push_back(c);
     }

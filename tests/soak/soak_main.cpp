@@ -22,6 +22,7 @@
 #include "loop/game_start.h"
 #include "loop/main_loop.h"
 #include "platform/platform.h"
+#include "shell/fields.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -136,6 +137,10 @@ void check(const GameState &g, Checker &c, int street_before) {
     c.expect(g.buck_icon_x >= 280 && (!g.status_panel() || g.buck_icon_x < g.status_panel()->w), "buck_icon_x on the panel", g.buck_icon_x);
     c.expect(g.black_seconds_asked == 0, "every black second asked for is shown within its pass", g.black_seconds_asked);
     c.expect(g.speed_x == 0 || g.speed_x == 130 || g.speed_x == -80 || g.speed_x == -50, "speed_x a walking speed", g.speed_x);
+    // Every value a save keeps within the range its row of the field table
+    // gives it, the ranges a save is refused outside of.
+    std::string odd = first_value_out_of_range(g);
+    c.expect(odd.empty(), ("a saved value within its range: " + odd).c_str(), 0);
 }
 
 // What the soak must reach, in the order of the table it prints.

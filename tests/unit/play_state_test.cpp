@@ -1,99 +1,72 @@
-// The replays check the play state's fields after every 50th pass: the list
-// they check (shell/fields.cpp) must be the whole play state and nothing
-// else. A field added to PlayState and not to the list would go unchecked; a
-// picture or a cache of the panel in the list would make replays depend on
-// how things are drawn.
+// The field table (shell/fields.cpp): the replays check its play rows after
+// every 50th pass and the saves keep them, so they must be the whole play
+// state and nothing else. A field added to PlayState and not to the table
+// would go unchecked and unsaved; a row that misses its field would read
+// another's bytes.
 #include "shell/fields.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <fstream>
+#include <algorithm>
 #include <set>
-#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The member names of `struct NAME { ... };` in a header, read from its text.
-std::set<std::string> members_of(const std::string &path, const std::string &name) {
-    std::ifstream in(path);
-    std::string text, line;
-    while (std::getline(in, line)) {
-        size_t comment = line.find("//");
-        if (comment != std::string::npos) line.resize(comment);
-        text += line + "\n";
+size_t alignment(FieldType t) {
+    switch (t) {
+    case FieldType::I16:
+    case FieldType::U16: return 2;
+    case FieldType::TEXT: return 1;
+    default: return 4;
     }
-    std::set<std::string> out;
-    size_t start = text.find("struct " + name + " {");
-    if (start == std::string::npos) return out;
-    size_t open = text.find('{', start);
-    int depth = 0;
-    size_t close = open;
-    for (; close < text.size(); ++close) {
-        if (text[close] == '{') ++depth;
-        if (text[close] == '}' && --depth == 0) break;
-    }
-    std::string body = text.substr(open + 1, close - open - 1);
-    // Declarations end with ';' at the struct's own depth.
-    std::string decl;
-    depth = 0;
-    for (char c : body) {
-        if (c == '{') ++depth;
-        if (c == '}') --depth;
-        if (c == ';' && depth == 0) {
-            std::string head = decl.substr(0, decl.find('='));
-            head = head.substr(0, head.find('['));
-            size_t end = head.find_last_not_of(" \t\n");
-            if (end != std::string::npos) {
-                size_t begin = end;
-                while (begin > 0 && (std::isalnum(static_cast<unsigned char>(head[begin - 1])) || head[begin - 1] == '_'))
-                    --begin;
-                out.insert(head.substr(begin, end - begin + 1));
-            }
-            decl.clear();
-        } else {
-            decl += c;
+}
+
+size_t round_up(size_t at, size_t align) { return (at + align - 1) / align * align; }
+
+TEST(FieldTable, ThePlayRowsCoverThePlayStateByteForByte) {
+    std::vector<const Field *> rows;
+    for (const Field &f : play_fields()) rows.push_back(&f);
+    for (const Field &f : field_table()) {
+        if (f.holder == Holder::PLAY) {
+            EXPECT_TRUE(std::count(rows.begin(), rows.end(), &f)) << f.name << " after the other rows";
         }
     }
-    return out;
+    std::sort(rows.begin(), rows.end(), [](const Field *a, const Field *b) { return a->offset < b->offset; });
+    // Each field starts where the one before ends, but for the padding its
+    // alignment needs: a member no row names would leave a gap.
+    size_t end = 0;
+    for (const Field *f : rows) {
+        EXPECT_EQ(f->offset, round_up(end, alignment(f->type))) << f->name << " does not follow the field before it";
+        end = f->offset + f->size;
+    }
+    EXPECT_EQ(round_up(end, alignof(PlayState)), sizeof(PlayState)) << "the play state goes on after its last row";
 }
 
-// "coin_rect[2].x" -> "coin_rect"
-std::string base_of(const std::string &field) { return field.substr(0, field.find_first_of("[.")); }
-
-TEST(PlayState, TheReplaysCheckEveryFieldOfThePlayStateAndNothingElse) {
-    std::set<std::string> declared = members_of(KERBWICK_SOURCE_DIR "/src/shell/game_state.h", "PlayState");
-    ASSERT_GT(declared.size(), 50u) << "the play state's declaration was not found";
-    std::set<std::string> listed;
-    for (const std::string &f : play_field_names()) listed.insert(base_of(f));
-    for (const std::string &m : declared) EXPECT_TRUE(listed.count(m)) << m << " is not in the replays' list";
-    for (const std::string &f : listed) EXPECT_TRUE(declared.count(f)) << f << " is listed but not a play field";
-}
-
-TEST(PlayState, EveryListedFieldLiesInThePlayStateAndTheOthersOutside) {
+TEST(FieldTable, EveryNameLeadsToItsOwnRowAndField) {
     static GameState g;
-    const char *play = reinterpret_cast<const char *>(static_cast<PlayState *>(&g));
-    auto inside = [&](const FieldRef &f) {
-        const char *p = static_cast<const char *>(f.ptr);
-        return p >= play && p < play + sizeof(PlayState);
-    };
     std::set<std::string> seen;
-    for (const std::string &name : play_field_names()) {
-        FieldRef f = find_field(g, name.c_str());
-        ASSERT_NE(f.type, FieldRef::NONE) << name;
-        EXPECT_TRUE(inside(f)) << name;
-        EXPECT_TRUE(seen.insert(name).second) << name << " listed twice";
+    for (const Field &f : field_table()) {
+        EXPECT_TRUE(seen.insert(f.name).second) << f.name << " twice";
+        EXPECT_EQ(field_named(f.name), &f) << f.name;
+        FieldRef r = find_field(g, f.name);
+        EXPECT_EQ(r.ptr, field_in(g, f).ptr) << f.name;
+        EXPECT_NE(r.type, FieldType::NONE) << f.name;
+        EXPECT_LE(f.lo, f.hi) << f.name;
+        if (f.type != FieldType::TEXT) {
+            EXPECT_TRUE(fits_type(f, f.lo) && fits_type(f, f.hi)) << f.name << "'s range goes beyond its type";
+        }
     }
-    for (const std::string &name : other_field_names()) {
-        FieldRef f = find_field(g, name.c_str());
-        ASSERT_NE(f.type, FieldRef::NONE) << name;
-        EXPECT_FALSE(inside(f)) << name;
-        EXPECT_TRUE(seen.insert(name).second) << name << " listed twice";
-    }
+    // The play rows of a play state alone are those of the whole record.
+    for (const Field &f : play_fields())
+        EXPECT_EQ(static_cast<char *>(field_in(static_cast<PlayState &>(g), f).ptr), static_cast<char *>(field_in(g, f).ptr)) << f.name;
+    EXPECT_EQ(field_named("coin_rect[6].x"), nullptr);
+    EXPECT_EQ(field_named("player_x.x"), nullptr);
+    EXPECT_EQ(find_field(g, "nothing").type, FieldType::NONE);
 }
 
-TEST(PlayState, TheClocksTextIsReadAndComparedAsItsDigits) {
+TEST(FieldTable, TheClocksTextIsReadAndComparedAsItsDigits) {
     GameState g;
     FieldRef f = find_field(g, "hour_text");
     int64_t empty = f.raw();
@@ -107,6 +80,25 @@ TEST(PlayState, TheClocksTextIsReadAndComparedAsItsDigits) {
     f.set(2);
     EXPECT_NE(f.raw(), twenty_three);
     EXPECT_NE(f.raw(), empty);
+}
+
+TEST(FieldTable, ATextIsInRangeByTheNumberItsDigitsSpell) {
+    const Field &hour = *field_named("hour_text");
+    struct Case {
+        const char *text;
+        bool ok;
+    } cases[] = {
+        {"", true}, {"0", true}, {"23", true}, {"24", false}, {"-1", false},
+        {"7a", false}, {"-", false}, {" 7", false}, {"123456789", false},
+    };
+    for (const Case &c : cases) {
+        char buffer[sizeof(PlayState::hour_text)] = {0};
+        snprintf(buffer, sizeof buffer, "%s", c.text);
+        EXPECT_EQ(text_in_range(hour, buffer, sizeof buffer), c.ok) << '"' << c.text << '"';
+    }
+    char full[sizeof(PlayState::hour_text)];
+    memset(full, '1', sizeof full);
+    EXPECT_FALSE(text_in_range(hour, full, sizeof full)) << "a text with no end";
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ void put_file(const std::string &path, const std::string &bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// A game as start-up leaves it, without pictures: on Kontula's street.
+GameState on_the_street() {
+    GameState g;
+    g.street_length = 8124;
+    return g;
+}
+
 // A game in the middle of things, without pictures.
 void some_play(GameState &g) {
     g.city = CITY_KORSO;
@@ -45,7 +52,7 @@ void some_play(GameState &g) {
     g.player_x = 3211;
     g.frame_dt = 0.04f;
     g.credits_offset = -0.3f;
-    g.coin_pos[4] = 777;
+    g.coin_pos[4] = -777;
     g.walker_rect.x = -120;
     g.pending_message = 3;
     g.prev_ticks = 90000;
@@ -60,7 +67,7 @@ std::string a_save(GameState &g, int ended = 0) {
 
 TEST(SaveFile, PutsBackEveryFieldOfPlayAndTheRandomNumbers) {
     static GameState before, after;
-    before = GameState();
+    before = on_the_street();
     after = GameState();
     some_play(before);
     game_srand(99);
@@ -87,7 +94,7 @@ TEST(SaveFile, PutsBackEveryFieldOfPlayAndTheRandomNumbers) {
 TEST(SaveFile, LeavesThePauseAndTheTimeSinceTheSaveOutOfTheNextFrame) {
     // Saved 40 ms after the last frame-time reading; continued at 5000.
     static GameState before, after;
-    before = GameState();
+    before = on_the_street();
     after = GameState();
     before.prev_ticks = 90000;
     save::Saved s;
@@ -99,7 +106,7 @@ TEST(SaveFile, LeavesThePauseAndTheTimeSinceTheSaveOutOfTheNextFrame) {
 
 TEST(SaveFile, KeepsThePixelsPlayPaintedOnThePanel) {
     static GameState g, fresh;
-    g = GameState();
+    g = on_the_street();
     fresh = GameState();
     g.status_panel() = pixels::plain(624, 177, 0x00203040);
     fresh.status_panel() = pixels::plain(624, 177, 0x00203040);
@@ -124,7 +131,7 @@ TEST(SaveFile, KeepsThePixelsPlayPaintedOnThePanel) {
 
 TEST(SaveFile, RefusesWhatIsNotAWholeSaveOfThisVersion) {
     static GameState g;
-    g = GameState();
+    g = on_the_street();
     some_play(g);
     const std::string good = a_save(g);
     std::string newer = good;
@@ -167,7 +174,7 @@ TEST(SaveFile, RefusesWhatIsNotAWholeSaveOfThisVersion) {
 
 TEST(SaveFile, AValueThatDoesNotFitLeavesTheGameAsItWas) {
     static GameState saved_game, fresh, untouched;
-    saved_game = GameState();
+    saved_game = on_the_street();
     some_play(saved_game);
     save::Saved good;
     ASSERT_EQ(save::decode(a_save(saved_game), good), "");
@@ -300,8 +307,8 @@ TEST(SafeFiles, AFullDiskLeavesTheOldFileWhole) {
 // Writes a save of the game `id` saved at `when` into the folder.
 void kept(const std::string &folder, const std::string &id, int64_t when, int ended) {
     static GameState g;
-    g = GameState();
-    g.day_number = static_cast<int32_t>(when % 100);
+    g = on_the_street();
+    g.day_number = static_cast<int32_t>(1 + when % 100);
     save::Baseline none;
     put_file(save_path(folder, id), save::encode(g, save::About{id, 10, when, 0, ended}, none));
 }
@@ -351,7 +358,7 @@ TEST(KeptGames, ANewGameKeepsEveryUnfinishedOneAndItsOwn) {
     for (int i = 0; i < 7; ++i) kept(f, "old" + std::to_string(i), 1000 + i, 0);
     put_file(f + "/game-z.sav", "foreign");
     static GameState g;
-    g = GameState();
+    g = on_the_street();
     SaveKeeper k;
     saves_open(k, f, nullptr);
     ASSERT_TRUE(k.enabled);
