@@ -5,6 +5,8 @@
 #include "loop/game_start.h"
 #include "platform/platform.h"
 #include "platform/system.h"
+#include "shell/assets.h"
+#include "shell/pictures.h"
 #include "shell/rule_events.h"
 
 #include <algorithm>
@@ -366,8 +368,29 @@ bool save_game(SaveKeeper &k, GameState &g, const std::string &path, std::string
     return sys::write_whole_file(path, save::encode(g, about, k.base), why);
 }
 
+namespace {
+
+// The saved street's length is the width of the street this game draws for
+// the saved city: a save of pictures of another size, or a damaged one,
+// would leave him walking beyond the street's end.
+std::string street_fault(const save::Saved &s) {
+    int64_t city = s.number("city", CITY_KONTULA);
+    if (city < 0 || city >= CITY_COUNT) return "damaged (city out of range)";
+    int w = 0, h = 0;
+    std::string relative = picture_path(street_picture(static_cast<int>(city), false));
+    if (!png_header(asset_path(relative.c_str()), w, h).empty()) return "";  // the city's loading says so
+    if (s.number("street_length", w) != w)
+        return "damaged (street_length " + std::to_string(s.number("street_length", w)) + " is not the length of " +
+               kCities[city].name + "'s street, " + std::to_string(w) + ")";
+    return "";
+}
+
+}  // namespace
+
 std::string continue_game(SaveKeeper &k, GameState &g, const save::Saved &s, bool as_new_game) {
     if (s.about.ended) return "the game it holds was lost";
+    std::string street = street_fault(s);
+    if (!street.empty()) return street;
     // One window a game: the hold is taken before anything changes.
     std::string why;
     const std::string id_was = k.game_id;

@@ -83,6 +83,15 @@ uint32_t crc32(const std::string &s, size_t from) {
     return c ^ 0xFFFFFFFFu;
 }
 
+// The header, then the values.
+std::string whole_file(const std::string &body) {
+    std::string out(kMagic, sizeof kMagic);
+    put_u32(out, FORMAT_VERSION);
+    put_u32(out, static_cast<uint32_t>(body.size()));
+    put_u32(out, crc32(body, 0));
+    return out + body;
+}
+
 // ---- named values ----
 
 void put_name(std::string &out, const std::string &name, Value::Type type) {
@@ -363,10 +372,10 @@ std::string check_values(const Saved &s, PlayState &play, PanelCache &panel, Tel
     auto random = s.values.find(kRandom);
     uint32_t words[Random::kStateWords];
     if (random == s.values.end() || random->second.type != Value::BLOB || random->second.bytes.size() != sizeof words)
-        return "damaged (no state of the random numbers)";
+        return "damaged (random: no state of the random numbers)";
     for (int i = 0; i < Random::kStateWords; ++i) words[i] = get_u32(random->second.bytes, 4 * i);
     Random generator;
-    if (!generator.set_state(words)) return "damaged (the random numbers' state)";
+    if (!generator.set_state(words)) return "damaged (random: not a state of the random numbers)";
     return "";
 }
 
@@ -454,12 +463,22 @@ std::string encode(GameState &g, const About &about, const Baseline &base) {
     if (usable(sheet) && base.player_w == sheet->w && base.player_h == sheet->h && g.win_state != 0)
         put_bytes(body, kPlayer, Value::BLOB, changed_pixels(sheet, &base.player));
     put_pause(body, g);
+    return whole_file(body);
+}
 
-    std::string out(kMagic, sizeof kMagic);
-    put_u32(out, FORMAT_VERSION);
-    put_u32(out, static_cast<uint32_t>(body.size()));
-    put_u32(out, crc32(body, 0));
-    return out + body;
+std::string encode_values(const Saved &s) {
+    std::string body;
+    for (const auto &[name, v] : s.values) {
+        if (v.type == Value::INT) {
+            put_int(body, name, v.number);
+        } else if (v.type == Value::F32) {
+            put_name(body, name, Value::F32);
+            put_u32(body, static_cast<uint32_t>(v.number));
+        } else {
+            put_bytes(body, name, v.type, v.bytes);
+        }
+    }
+    return whole_file(body);
 }
 
 std::string decode(const std::string &bytes, Saved &out) {
@@ -494,13 +513,13 @@ std::string decode(const std::string &bytes, Saved &out) {
     out.about.ticks = static_cast<uint32_t>(out.number(kTicks, 0));
     out.about.ended = out.number(kEnded, 0) ? 1 : 0;
     out.about.seconds_played = std::max<int64_t>(0, out.number(kSecondsPlayed, 0));
-    if (out.about.game_id.empty()) return "damaged (it names no game)";
+    if (out.about.game_id.empty()) return "damaged (save.game_id missing: it names no game)";
     // The name becomes part of a file name: letters, digits, '-' and '_' only,
     // so that no save can make the game write outside its folder.
     if (out.about.game_id.size() > kMaxName ||
         !std::all_of(out.about.game_id.begin(), out.about.game_id.end(),
                      [](char c) { return isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; }))
-        return "damaged (its game's name is not a plain name)";
+        return "damaged (save.game_id is not a plain name)";
     // Every value as play leaves it: a save that says otherwise was not
     // written by this game, or was damaged where its checksum could not see.
     PlayState play;

@@ -78,6 +78,11 @@ std::string decode(const std::string &bytes, Saved &out);
 // game is then as it was).
 std::string apply(const Saved &s, GameState &g, const Baseline &base, uint32_t now);
 
+// The bytes of a save holding exactly `s.values`, with the length and the
+// checksum of what it holds: for the tests that change a saved value and
+// must reach the check of the values.
+std::string encode_values(const Saved &s);
+
 // What the save holds, for the title and the list: "day 12, 14:00, Korso,
 // $1,234".
 std::string summary(const Saved &s);

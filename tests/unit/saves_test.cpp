@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -207,6 +208,120 @@ TEST(SaveFile, AValueThatDoesNotFitLeavesTheGameAsItWas) {
     lost.about.ended = 1;
     fresh = GameState();
     EXPECT_EQ(continue_game(k, fresh, lost), "the game it holds was lost");
+}
+
+// A whole save (its length and checksum right) of `good` with one value
+// changed, another added or one taken away.
+std::string changed(const save::Saved &good, const std::string &name, const save::Value &v) {
+    save::Saved s = good;
+    s.values[name] = v;
+    return save::encode_values(s);
+}
+save::Value whole(int64_t v) { return {save::Value::INT, v, ""}; }
+save::Value real(float f) {
+    uint32_t bits;
+    memcpy(&bits, &f, sizeof bits);
+    return {save::Value::F32, bits, ""};
+}
+save::Value words(const std::string &t) { return {save::Value::TEXT, 0, t}; }
+
+TEST(SaveFile, RefusesAValueOutsideWhatPlayGivesItAndSaysWhichOne) {
+    static GameState g;
+    g = on_the_street();
+    some_play(g);
+    save::Saved good;
+    ASSERT_EQ(save::decode(a_save(g), good), "");
+    ASSERT_EQ(save::decode(save::encode_values(good), good), "") << "the same values again";
+    struct Case {
+        const char *name;
+        save::Value value;
+        const char *why;  // the refusal names the value
+    } cases[] = {
+        {"money", whole(INT32_MIN), "money out of range"},
+        {"money", whole(-1), "money out of range"},
+        {"day_number", whole(-3), "day_number out of range"},
+        {"energy", whole(-5), "energy out of range"},
+        {"alcohol", whole(999), "alcohol out of range"},
+        // a wait of 68 years that neither Escape nor a close could end
+        {"black_seconds_asked", whole(INT32_MAX), "black_seconds_asked out of range"},
+        // the panel would paint a million icons
+        {"bones", whole(1000000), "bones out of range"},
+        {"metro_tickets", whole(6), "metro_tickets out of range"},
+        {"city", whole(4), "city out of range"},
+        {"walker_kind", whole(9), "walker_kind out of range"},
+        {"anim_frame", whole(25), "anim_frame out of range"},
+        {"pending_message", whole(5), "pending_message out of range"},
+        {"street_length", whole(0), "street_length out of range"},  // a street of nothing: x % 0
+        {"face_timer", whole(24), "face_timer out of range"},
+        {"walker_edge_passes", whole(INT32_MAX), "walker_edge_passes out of range"},
+        {"frame_dt", real(std::nanf("")), "frame_dt out of range"},
+        {"frame_dt", real(-0.5f), "frame_dt out of range"},
+        {"credits_offset", real(-1e30f), "credits_offset out of range"},
+        {"frame_dt", whole(3), "frame_dt does not fit"},  // a float given as a whole number
+        {"player_x", whole(99999), "player_x out of range"},
+        {"hour_text", words("99"), "hour_text out of range"},
+        {"hour_text", words("7:00"), "hour_text out of range"},
+        {"hour_text", words("far too long a text"), "hour_text does not fit"},
+        {"buck_icon_x", whole(0), "buck_icon_x out of range"},
+        {"best_money", whole(-7), "best_money out of range"},
+        {"warning_beat", whole(-1), "warning_beat out of range"},
+        // in range, but disagreeing with another value
+        {"player_x", whole(8124 - PLAYER_FRAME_W + 1), "player_x beyond the street's end"},
+        {"bottles", whole(11), "bottles more than the bag holds"},
+        {"bag_capacity", whole(17), "bag_capacity neither"},
+        {"hour", whole(25), "hour past midnight"},
+        {"housing", whole(2), "housing with no rent paid"},
+        {"walker_is_police", whole(1), "walker_is_robber with another kind's flag"},
+        {"win_state", whole(1), "win_state neither"},
+        // beside the fields
+        {"pause.paused", whole(2), "pause.paused out of range"},
+        {"save.ended", whole(-1), "save.ended out of range"},
+        {"second_sky", whole(7), "second_sky out of range"},
+        {"caption_text", words("robbed\nof everything"), "caption_text not plain words"},
+        {"panel.pixels", {save::Value::BLOB, 0, "not pixels"}, "panel.pixels not whole"},
+        {"panel.pixels", whole(3), "panel.pixels not whole"},
+        {"random", {save::Value::BLOB, 0, "short"}, "random numbers"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.why);
+        save::Saved s;
+        save::Saved base = good;
+        if (std::string(c.name) == "walker_is_police") base.values["walker_is_robber"] = whole(1);
+        EXPECT_NE(save::decode(changed(base, c.name, c.value), s).find(c.why), std::string::npos)
+            << save::decode(changed(base, c.name, c.value), s);
+    }
+    // Every row of the field table, just beyond either end of its range.
+    for (const Field &f : field_table()) {
+        if (!f.saved) continue;
+        for (double v : {f.lo - 1, f.hi + 1}) {
+            save::Value beyond = f.type == FieldType::F32    ? real(static_cast<float>(v))
+                                 : f.type == FieldType::TEXT ? words(std::to_string(static_cast<long long>(v)))
+                                                             : whole(static_cast<int64_t>(v));
+            save::Saved s;
+            std::string why = save::decode(changed(good, f.name, beyond), s);
+            EXPECT_NE(why.find(std::string("(") + f.name + " "), std::string::npos) << f.name << " at " << v << ": " << why;
+        }
+    }
+    // A value a later version keeps, and the field hash an earlier one did:
+    // read by their names, left aside.
+    save::Saved s;
+    EXPECT_EQ(save::decode(changed(good, "a_later_field", whole(12)), s), "");
+    EXPECT_EQ(save::decode(changed(good, "save.field_hash", whole(0x1234567)), s), "");
+}
+
+TEST(SaveFile, RefusesAChangedValueWhoseChecksumWasLeft) {
+    static GameState g;
+    g = on_the_street();
+    some_play(g);
+    save::Saved good;
+    ASSERT_EQ(save::decode(a_save(g), good), "");
+    // The same length, a value changed within its range, the old checksum.
+    std::string bytes = save::encode_values(good);
+    std::string other = changed(good, "money", whole(4321));
+    ASSERT_EQ(other.size(), bytes.size());
+    other.replace(12, 4, bytes.substr(12, 4));
+    save::Saved s;
+    EXPECT_EQ(save::decode(other, s), "damaged (its checksum does not match)");
 }
 
 TEST(SaveFile, UnpacksWhatItPackedAndNothingElse) {
