@@ -44,6 +44,7 @@ extern "C" {
 SDL_Surface *__real_IMG_Load(const char *file);
 SDL_Surface *__real_SDL_DisplayFormat(SDL_Surface *surface);
 SDL_Surface *__real_TTF_RenderText_Solid(TTF_Font *font, const char *text, SDL_Color fg);
+SDL_Surface *__real_TTF_RenderUTF8_Solid(TTF_Font *font, const char *text, SDL_Color fg);
 SDL_Surface *__real_SDL_CreateRGBSurface(Uint32 flags, int w, int h, int depth, Uint32 r, Uint32 g, Uint32 b,
                                          Uint32 a);
 void __real_SDL_FreeSurface(SDL_Surface *surface);
@@ -59,6 +60,9 @@ SDL_Surface *__wrap_IMG_Load(const char *file) {
 SDL_Surface *__wrap_SDL_DisplayFormat(SDL_Surface *surface) { return counted(__real_SDL_DisplayFormat(surface)); }
 SDL_Surface *__wrap_TTF_RenderText_Solid(TTF_Font *font, const char *text, SDL_Color fg) {
     return counted(__real_TTF_RenderText_Solid(font, text, fg));
+}
+SDL_Surface *__wrap_TTF_RenderUTF8_Solid(TTF_Font *font, const char *text, SDL_Color fg) {
+    return counted(__real_TTF_RenderUTF8_Solid(font, text, fg));
 }
 SDL_Surface *__wrap_SDL_CreateRGBSurface(Uint32 flags, int w, int h, int depth, Uint32 r, Uint32 g, Uint32 b,
                                          Uint32 a) {

@@ -22,6 +22,7 @@
 #include <unistd.h>
 #endif
 
+#include "on_the_street.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -47,7 +48,7 @@ struct Game {
 
 std::string save_bytes(const Game &game) {
     static GameState g;
-    g = GameState();
+    g = on_the_street();
     g.day_number = game.day;
     g.money = game.money;
     save::Baseline none;
@@ -93,7 +94,7 @@ std::vector<std::string> names_in(const std::string &folder) {
 
 // A new game that has run one hour step in `folder`: its first save.
 void new_game_saves(SaveKeeper &k, GameState &g, const std::string &folder) {
-    g = GameState();
+    g = on_the_street();
     saves_open(k, folder, nullptr);
     ASSERT_TRUE(k.enabled);
     saves_ready(k, g);
@@ -140,6 +141,7 @@ TEST(KeptGames, ANewGameTidiesOnlyLostGamesOfItsOwnNamesBeyondTheKeptNumber) {
     OtherGameHolds other(lock_path(f, "l1"));
 
     static GameState g;
+    g = on_the_street();
     SaveKeeper k;
     new_game_saves(k, g, f);
     for (File &file : files) {
@@ -183,7 +185,7 @@ TEST(KeptGames, ASecondWindowOfAGameIsRefusedAndWritesNothing) {
         // Continued all the same (asked before the other window took it):
         // the hold is not had, the game is the new one, and its file stays.
         static GameState g;
-        g = GameState();
+        g = on_the_street();
         SaveKeeper k;
         saves_open(k, f, nullptr);
         saves_ready(k, g);
@@ -200,7 +202,7 @@ TEST(KeptGames, ASecondWindowOfAGameIsRefusedAndWritesNothing) {
     }
     // The other window gone: it continues, and holds the game itself.
     static GameState g;
-    g = GameState();
+    g = on_the_street();
     SaveKeeper k;
     saves_open(k, f, nullptr);
     saves_ready(k, g);
@@ -253,7 +255,7 @@ TEST(KeptGames, TheNewestSaveOfAGameWinsByItsPasses) {
     const std::string newer = save_bytes({"x", 5000, 1000, 0, 54, 777});
     put_file(f + "/game-x.sav", newer);
     static GameState g;
-    g = GameState();
+    g = on_the_street();
     SaveKeeper k;
     saves_open(k, f, nullptr);
     saves_ready(k, g);
@@ -279,7 +281,7 @@ TEST(KeptGames, TheListShowsEachGameAndDeletedOnesComeBack) {
     ScratchDir dir("kerbwick-list-");
     const std::string f = dir.path();
     static GameState g;
-    g = GameState();
+    g = on_the_street();
     g.city = CITY_ESPOO;
     g.day_number = 54;
     snprintf(g.hour_text, sizeof g.hour_text, "14");
@@ -287,7 +289,7 @@ TEST(KeptGames, TheListShowsEachGameAndDeletedOnesComeBack) {
     g.bucks = 7;
     g.coins = 3;
     g.best_money = 1300000;
-    g.win_state = 1;
+    g.win_state = 2;  // won
     save::Baseline none;
     save::About about{"w1", 123456, 1700000000, 0, 0};
     about.seconds_played = 3 * 3600 + 25 * 60 + 9;
@@ -424,6 +426,7 @@ TEST(KeptGames, AFailedSaveIsSaidOnceAgainAfterOneWorkedAndAtTheEnd) {
     ScratchDir dir("kerbwick-fail-");
     const std::string f = dir.path();
     static GameState g;
+    g = on_the_street();
     SaveKeeper k;
     new_game_saves(k, g, f);
     const std::string path = save_path(f, k.game_id);

@@ -21,6 +21,7 @@
 #endif
 
 #include "pixels.h"
+#include "on_the_street.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -34,13 +35,6 @@ std::string file_text(const std::string &path) {
 
 void put_file(const std::string &path, const std::string &bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A game as start-up leaves it, without pictures: on Kontula's street.
-GameState on_the_street() {
-    GameState g;
-    g.street_length = 8124;
-    return g;
 }
 
 // A game in the middle of things, without pictures.
