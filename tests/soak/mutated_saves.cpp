@@ -98,6 +98,18 @@ void random_key() {
     headless::queue_key(keys[roll(9)]);
 }
 
+// What no range says but play always keeps: he walks the street drawn for
+// his city, the frame he stands in is one of his sheet's.
+std::string impossible(const GameState &g) {
+    std::string odd = first_value_out_of_range(g);
+    if (!odd.empty()) return odd;
+    if (!g.bg_day() || g.street_length != g.bg_day()->w)
+        return "street_length " + std::to_string(g.street_length) + " on a street drawn " +
+               std::to_string(g.bg_day() ? g.bg_day()->w : 0) + " wide";
+    if (g.anim_frame >= static_cast<int>(g.player_sheet.frames.size())) return "anim_frame beyond the sheet";
+    return "";
+}
+
 // ---- the saves to change: random play, saved every so often ----
 
 void collect(GameState &g, SaveKeeper &k, std::vector<std::string> &saves, int wanted) {
@@ -220,7 +232,7 @@ bool names_a_value(const std::string &why, const save::Saved &before) {
 }
 
 struct Tally {
-    long refused = 0, continued = 0, ended_by_close = 0, passes = 0, faults = 0;
+    long refused = 0, continued = 0, ended_by_close = 0, ended_by_quit = 0, passes = 0, faults = 0;
     std::map<std::string, long> refused_by;
     void fault(const std::string &what) {
         if (++faults <= 20) printf("%s\n", what.c_str());
@@ -286,6 +298,21 @@ int main(int argc, char **argv) {
         t.fault("the black seconds went on after the end was asked: " + std::to_string(headless::now_ms() - waited_from) + " ms");
     stop(g);
     if (!start(g, seed, fresh, k)) return 1;
+    // A save whose street is not as long as its city's, every other value
+    // in range: refused when it is continued, before anything changes.
+    for (const save::Saved &base : bases) {
+        if (base.number("city", 0) != CITY_KONTULA) continue;
+        save::Saved s = base;
+        s.values["street_length"].number = g.street_length - 500;  // a street of another length
+        s.values["player_x"].number = 100;
+        s.values["camera_x"].number = 0;
+        save::Saved read;
+        std::string why = save::decode(save::encode_values(s), read);
+        if (why.empty()) why = continue_game(k, g, read);
+        if (why.find("street_length") == std::string::npos) t.fault("a street of another length continued: " + why);
+        if (g.street_length != g.bg_day()->w) t.fault("the refused street's length was taken");
+        break;
+    }
 
     for (long n = 0; n < count; ++n) {
         save::Saved s = bases[static_cast<size_t>(roll(static_cast<int64_t>(bases.size())))];
@@ -317,23 +344,28 @@ int main(int argc, char **argv) {
             continue;
         }
         ++t.continued;
-        std::string odd = first_value_out_of_range(g);
+        std::string odd = impossible(g);
         if (!odd.empty()) t.fault("save " + std::to_string(n) + " (" + what + ") continued with " + odd);
-        const int close_at = roll(8) == 0 ? static_cast<int>(roll(passes)) : -1;
+        const int close_at = passes > 8 && roll(8) == 0 ? static_cast<int>(roll(passes - 8)) : -1;
+        // A save of a quit asked for (the game writes none: its end saves
+        // the game to go on) ends at the first pass.
+        const bool quit_saved = read.number("quit_requested", 0) != 0;
         bool ended = false;
         for (int p = 0; p < passes && !ended; ++p) {
             if (roll(10) == 0) random_key();
             if (p == close_at) headless::queue_close();
             if (!run_pass(g)) {
                 ended = true;
-                if (close_at < 0 || p > close_at + 3)
+                if (quit_saved && p == 0)
+                    ++t.ended_by_quit;
+                else if (close_at < 0 || p > close_at + 3)
                     t.fault("save " + std::to_string(n) + " (" + what + ") ended at pass " + std::to_string(p) + " unasked");
                 else
                     ++t.ended_by_close;
                 break;
             }
             ++t.passes;
-            odd = first_value_out_of_range(g);
+            odd = impossible(g);
             if (!odd.empty()) {
                 t.fault("save " + std::to_string(n) + " (" + what + ") after pass " + std::to_string(p + 1) + ": " + odd);
                 break;
@@ -350,8 +382,8 @@ int main(int argc, char **argv) {
     }
     stop(g);
     printf("%ld changed saves from %zu saves of play: %ld refused, %ld continued (%ld passes played, %ld ended by a close "
-           "request), %ld faults\n",
-           count, bases.size(), t.refused, t.continued, t.passes, t.ended_by_close, t.faults);
+           "request, %ld by a quit they held), %ld faults\n",
+           count, bases.size(), t.refused, t.continued, t.passes, t.ended_by_close, t.ended_by_quit, t.faults);
     std::string named;
     for (const auto &[name, n] : t.refused_by) named += (named.empty() ? "" : ", ") + name + " " + std::to_string(n);
     printf("refused by the value named: %s\n", named.c_str());
