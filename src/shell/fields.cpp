@@ -111,7 +111,7 @@ const Field kTable[] = {
     FLAG(hour_advance_requested),
     PLAY(last_step_day, 0, DAY_MAX),
     FLAG(alcohol_decay_count),
-    PLAY(energy_decay_count, 0, 2),
+    PLAY(energy_decay_count, 0, 1),  // 2 only within the hour step that makes REST & FOOD fall
     PLAY(money, 0, MONEY_MAX),
     PLAY(bucks, -10, 30),
     PLAY(coins, 0, 120),

@@ -297,6 +297,10 @@ const char kId[] = "save.game_id", kPasses[] = "save.passes", kSavedAt[] = "save
            kPauseSince[] = "pause.since", kUnderPause[] = "pause.screen";
 const char kCaptionText[] = "caption_text";
 
+// The longest a game can have been played (three centuries, in seconds),
+// and the last second a clock can say it was saved (the end of year 9999).
+constexpr int64_t kLongestPlay = 10000000000LL, kLastSecond = 253402300799LL;
+
 // The whole numbers kept beside the fields, with their ranges.
 struct NumberRange {
     const char *name;
@@ -304,7 +308,7 @@ struct NumberRange {
 };
 const NumberRange kNumbers[] = {
     {kPasses, 0, INT64_MAX},   {kTicks, 0, UINT32_MAX},   {kEnded, 0, 1},          {kSecondSky, 0, 1},
-    {kSecondsPlayed, 0, INT64_MAX},
+    {kSecondsPlayed, 0, kLongestPlay}, {kSavedAt, 0, kLastSecond},
     {kPaused, 0, 1},           {kHelp, 0, 1},             {kHelpThenPlay, 0, 1},   {kHelpPage, 0, 1},
     {kPauseSince, 0, UINT32_MAX},
 };
