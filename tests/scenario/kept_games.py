@@ -53,7 +53,7 @@ def make_folder(name):
             lines.append("city %d" % city)
         lines.append("pass 3")
         if end == "won":
-            lines.append("set win_state 1")
+            lines.append("set win_state 2")  # won (the game holds 2 from the win on)
         if end == "lost":
             lines += ["set energy 0", "set alcohol 0"]
         lines.append("save %s/ %d" % (folder, T0 + 300 * i))
