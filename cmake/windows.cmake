@@ -37,7 +37,7 @@ target_link_libraries(kerbwick_sdl2 INTERFACE
   -lsetupapi -lversion -luuid -lhid -lcfgmgr32)
 target_link_options(kerbwick_sdl2 INTERFACE -static -static-libgcc -static-libstdc++)
 
-add_library(kerbwick_tables STATIC src/city/city_tables.cpp src/platform/random.cpp src/platform/tr.cpp)
+add_library(kerbwick_tables STATIC src/tables/city_tables.cpp src/tables/random.cpp src/tables/tr.cpp)
 target_include_directories(kerbwick_tables PUBLIC src)
 
 file(GLOB KERBWICK_SDL2_SOURCES CONFIGURE_DEPENDS src/platform/sdl2/*.cpp)
@@ -68,7 +68,7 @@ set_source_files_properties(${CMAKE_BINARY_DIR}/utf8.rc PROPERTIES OBJECT_DEPEND
 
 # The game: a console program, so that --verify and the start-up messages
 # are seen where it was started from, as on Linux.
-add_executable(kerbwick src/shell/main.cpp ${CMAKE_BINARY_DIR}/kerbwick.rc)
+add_executable(kerbwick src/session/main.cpp ${CMAKE_BINARY_DIR}/kerbwick.rc)
 target_link_libraries(kerbwick PRIVATE kerbwick_core)
 target_link_options(kerbwick PRIVATE -mconsole)
 

@@ -53,7 +53,7 @@ open(p, "w").write(s.replace(os.environ["GUARD"], os.environ["PLANTED"], 1))
     git checkout -q -- "$file"
 }
 
-save=src/shell/save_file.cpp
+save=src/record/save_file.cpp
 fault "the checksum" $save 'if (crc32(body, 0) != get_u32(bytes, 12)) return' 'if (false) return' unit 'SaveFile.*'
 fault "every field's range" $save 'return number_in_range(f, number) ? "" : " out of range";' 'return "";' unit 'SaveFile.*'
 fault "every field's range, in play" $save 'return number_in_range(f, number) ? "" : " out of range";' 'return "";' mutated
@@ -62,7 +62,7 @@ fault "the agreements" $save 'std::string odd = first_disagreement(play);' 'std:
 fault "the numbers beside the fields" $save 'return std::string("damaged (") + n.name + " out of range)";' 'continue;' unit 'SaveFile.*'
 fault "the pixels' check" $save '!pixels_whole(it->second.bytes)' 'false' unit 'SaveFile.*'
 fault "the caption's words" $save '!plain_words(caption->second)' 'false' unit 'SaveFile.*'
-fault "the street's length" src/loop/saves.cpp 'if (!street.empty()) return street;' '(void)street;' mutated
+fault "the street's length" src/session/saves.cpp 'if (!street.empty()) return street;' '(void)street;' mutated
 fault "the cap of the money" src/status/clock.cpp 'add_money(g, g.daily_income);' 'g.money += g.daily_income;' \
     scenario tests/scenarios/status/long_game_counts.txt
 fault "the cap of the days" src/status/clock.cpp '        count_a_day(g);' '        g.day_number += 1;' \

@@ -5,8 +5,8 @@
 //                                         markers, 1 when it holds another, 2
 //                                         without the markers
 //   kerbwick-places-table --write FILE    puts it between FILE's markers
-#include "city/city_tables.h"
-#include "places/place_table.h"
+#include "tables/city_tables.h"
+#include "tables/place_table.h"
 #include "places/rules.h"
 
 #include <cstdio>

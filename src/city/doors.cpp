@@ -1,6 +1,6 @@
 #include "city/doors.h"
 
-#include "street/sprites.h"
+#include "tables/sprites.h"
 
 int door_check(int right_edge, int left_edge, int frame, int city) {
     if (!frame_has_pose(frame, POSE_UP)) return NO_DOOR;  // only the up pose opens doors

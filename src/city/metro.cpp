@@ -1,6 +1,6 @@
 #include "city/metro.h"
 
-#include "city/city_tables.h"
+#include "tables/city_tables.h"
 #include "shell/assets.h"
 
 #include <cstdio>

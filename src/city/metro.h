@@ -2,7 +2,7 @@
 // trips, arrests and new games share.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 // Free the current backgrounds, ask for one second of black, load the city's
 // pair (and the second sky pair for Espoo), then place the player. Returns

@@ -1,6 +1,6 @@
 #include "city/signs.h"
 
-#include "city/city_tables.h"
+#include "tables/city_tables.h"
 #include "shell/assets.h"
 
 // Paints every sign text of a city onto one background image. The route-map

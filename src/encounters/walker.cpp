@@ -9,10 +9,10 @@
 // the visible width.
 #include "encounters/walker.h"
 
-#include "city/city_tables.h"
+#include "tables/city_tables.h"
 #include "city/metro.h"
 #include "shell/assets.h"
-#include "platform/random.h"
+#include "tables/random.h"
 #include "street/player.h"
 
 #include <vector>

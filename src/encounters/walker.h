@@ -1,7 +1,7 @@
 // The one street character at a time, and the drinking companion.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 void walker_setoff_phase(GameState &g);
 void walker_move_phase(GameState &g);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/game_event.h"
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 #include <cstddef>
 #include <functional>

@@ -10,7 +10,7 @@
 #include "shell/pause.h"
 #include "shell/pictures.h"
 #include "platform/platform.h"
-#include "platform/random.h"
+#include "tables/random.h"
 #include "platform/system.h"
 #include "platform/report.h"
 #include "shell/png_save.h"

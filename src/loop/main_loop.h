@@ -2,7 +2,7 @@
 #pragma once
 
 #include "loop/game_start.h"
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "pickups/pickups.h"
 
 #include "shell/assets.h"
-#include "platform/random.h"
+#include "tables/random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Coins, bottles and the banknote on the street.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 int randomize_item(int range, int window_left, int window_width);
 // The pick-up test: the first of six items (numbered from 1) whose point

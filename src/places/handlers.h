@@ -3,8 +3,8 @@
 // failed test does nothing and shows nothing.
 #pragma once
 
-#include "places/place_table.h"
-#include "shell/game_state.h"
+#include "tables/place_table.h"
+#include "record/game_state.h"
 
 // Shops, food and drink.
 void counter(GameState &g, const Counter &c);

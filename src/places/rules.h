@@ -1,8 +1,8 @@
 // What every place shares: opening hours, paying, and spending time inside.
 #pragma once
 
-#include "places/place_table.h"
-#include "shell/game_state.h"
+#include "tables/place_table.h"
+#include "record/game_state.h"
 
 bool shop_hours(int hour);     // 8 to 19: the clock shows 7:00 to 18:00
 bool kitchen_hours(int hour);  // 12 to 19

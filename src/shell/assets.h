@@ -2,11 +2,14 @@
 #pragma once
 
 #include "shell/clip.h"
-#include "shell/game_state.h"
-#include "shell/picture_table.h"
+#include "record/game_state.h"
+#include "tables/picture_table.h"
 
 #include <string>
 #include <vector>
+
+// What the clipping rule cuts the street's pictures to.
+constexpr ClipRect WINDOW_AREA{0, 0, SCREEN_W, SCREEN_H};
 
 // Where the game's data was found: the folder that holds gfx/ (ending in a
 // slash, or empty for the working directory) and the font file to open.

@@ -6,9 +6,9 @@
 #include "shell/help_card.h"
 
 #include "platform/key_map.h"
-#include "platform/tr.h"
+#include "tables/tr.h"
 #include "shell/assets.h"
-#include "shell/pause_layout.h"
+#include "tables/pause_layout.h"
 
 #include <SDL_ttf.h>
 

@@ -5,7 +5,7 @@
 // HelpCard.EveryLineFitsItsColumn measures them with the default keys).
 #include "shell/help_card.h"
 
-#include "platform/tr.h"
+#include "tables/tr.h"
 
 namespace {
 constexpr HelpWhen ALWAYS = HelpWhen::ALWAYS;

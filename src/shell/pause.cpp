@@ -2,7 +2,7 @@
 
 #include "shell/assets.h"
 #include "shell/help_card.h"
-#include "shell/pause_layout.h"
+#include "tables/pause_layout.h"
 #include "platform/report.h"
 
 #include <cstring>

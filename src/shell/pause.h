@@ -17,7 +17,7 @@
 // they wait for their keys anyway.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 #include "platform/platform.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "shell/pictures.h"
 
-#include "city/city_tables.h"
-#include "shell/game_state.h"
-#include "shell/picture_table.h"
+#include "tables/city_tables.h"
+#include "record/game_state.h"
+#include "tables/picture_table.h"
 #include "platform/system.h"
 
 #include <algorithm>

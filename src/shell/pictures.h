@@ -3,7 +3,7 @@
 // start-up runs once.
 #pragma once
 
-#include "status/window_table.h"
+#include "tables/window_table.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The game clock and calendar.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 void clock_phase(GameState &g);

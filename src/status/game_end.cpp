@@ -1,6 +1,6 @@
 #include "status/game_end.h"
 
-#include "city/city_tables.h"
+#include "tables/city_tables.h"
 #include "city/metro.h"
 #include "shell/assets.h"
 

@@ -1,6 +1,6 @@
 // Winning: the credits roll and the accessories.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 void win_phase(GameState &g);

@@ -1,6 +1,6 @@
 #include "status/messages.h"
 
-#include "places/place_table.h"
+#include "tables/place_table.h"
 #include "shell/assets.h"
 #include "platform/platform.h"
 #include "platform/report.h"

@@ -1,7 +1,7 @@
 // Modal message windows: the two offers and the two scripted events.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *font, SDL_Color colour,
                const char *title, const char *line1, const char *line2, const char *line3,

@@ -1,7 +1,7 @@
 // Condition meters, possessions and the status panel.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 // Phase 13: the panel onto the screen, its labels and its clock painted.
 // Phase 13: the panel's pending countdowns and labels, the panel copied to

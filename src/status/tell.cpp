@@ -1,10 +1,10 @@
 #include "status/tell.h"
 
-#include "places/place_table.h"
+#include "tables/place_table.h"
 #include "shell/assets.h"
-#include "shell/pause_layout.h"
-#include "status/panel_layout.h"
-#include "platform/tr.h"
+#include "tables/pause_layout.h"
+#include "tables/panel_layout.h"
+#include "tables/tr.h"
 
 #include <cstdio>
 #include <cstring>

@@ -7,7 +7,7 @@
 // reads the rest.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ enum Caption {
     CAPTION_SHIFT_OVER,
     CAPTION_SCHOOL_DAY_OVER,
     CAPTION_DRANK_TO_DEATH,
-    // Not of play: the saving of the game (loop/saves.cpp), told when a save
+    // Not of play: the saving of the game (session/saves.cpp), told when a save
     // fails, once, and again after a save that worked.
     CAPTION_SAVE_FAILED,
 };
@@ -39,7 +39,7 @@ static_assert(WARNING_BEAT_WRAP % (2 * METER_WARNING_BLINK) == 0, "the beat star
 // Puts a caption on the street for CAPTION_PASSES passes; the newest wins.
 void tell(GameState &g, Caption kind, const std::string &words);
 
-// Reads what the rules noted since the last call (shell/rule_events.h),
+// Reads what the rules noted since the last call (record/rule_events.h),
 // tells it, and empties the list. Called after each phase that notes.
 void tell_events(GameState &g);
 

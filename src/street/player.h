@@ -1,7 +1,7 @@
 // The player: movement, the latching keys, poses and animation, his box.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 // Walking speeds in pixels a second: he walks faster to the right.
 constexpr int WALK_RIGHT_SPEED = 130;

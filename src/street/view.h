@@ -1,7 +1,7 @@
 // The street view: camera, sky and the city backgrounds by day and night.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 bool is_night_hour(int hour);
 void camera_step(GameState &g);   // called by the player step with the player at a street x

@@ -3,13 +3,13 @@
 // player must see (a door wherever a door answers, every sign text on a
 // board), and that the status panel's erasers wipe their own row and no other.
 #include "city.h"
-#include "city/city_tables.h"
+#include "tables/city_tables.h"
 #include "fonts.h"
 #include "image.h"
 #include "layout.h"
 #include "palette.h"
 #include "pictures.h"
-#include "shell/picture_table.h"
+#include "tables/picture_table.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -991,7 +991,7 @@ TEST(Generation, SameBytesEveryTime) {
 
 // ---------------------------------------------------------------- pause and help
 
-#include "shell/pause_layout.h"
+#include "tables/pause_layout.h"
 
 namespace {
 

@@ -31,11 +31,11 @@
 
 #include "city/metro.h"
 #include "loop/main_loop.h"
-#include "loop/saves.h"
+#include "session/saves.h"
 #include "platform/platform.h"
 #include "platform/present.h"
 #include "platform/system.h"
-#include "shell/save_file.h"
+#include "record/save_file.h"
 
 #include <algorithm>
 #include <chrono>

@@ -13,7 +13,7 @@
 // change that must not alter play (a new field list, say).
 #include "scenario.h"
 
-#include "shell/fields.h"
+#include "record/fields.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -28,11 +28,11 @@
 // passes $999,999. The credits then roll to their end and he leaves.
 #include "headless.h"
 
-#include "city/city_tables.h"
+#include "tables/city_tables.h"
 #include "city/doors.h"
 #include "places/rules.h"
 #include "loop/main_loop.h"
-#include "street/sprites.h"
+#include "tables/sprites.h"
 
 #include <algorithm>
 #include <cstdio>

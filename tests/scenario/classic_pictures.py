@@ -17,7 +17,7 @@ build = os.path.abspath(sys.argv[1])
 work = tempfile.mkdtemp(prefix="classic-")
 failures = []
 
-# Where the additions are drawn (shell/pause_layout.h, status/panel_layout.h).
+# Where the additions are drawn (tables/pause_layout.h, tables/panel_layout.h).
 TITLE_MENU = (462, 246, 170, 11 + 6 * 19 + 10)
 TITLE_MENU_HEAD = 11
 CAPTION_BAND = (0, 268, 640, 28)

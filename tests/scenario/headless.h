@@ -2,7 +2,7 @@
 // every wait advances instead of sleeping, and a scripted event queue.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,11 +5,11 @@
 #include "headless.h"
 
 #include "city/metro.h"
-#include "shell/fields.h"
+#include "record/fields.h"
 #include "platform/gamepad.h"
 #include "loop/main_loop.h"
-#include "loop/saves.h"
-#include "loop/session.h"
+#include "session/saves.h"
+#include "session/session.h"
 
 #include <cerrno>
 #include <cmath>

@@ -2,8 +2,8 @@
 // share it.
 #pragma once
 
-#include "loop/session.h"
-#include "shell/game_state.h"
+#include "session/session.h"
+#include "record/game_state.h"
 
 #include <functional>
 

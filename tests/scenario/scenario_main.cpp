@@ -5,7 +5,7 @@
 // the name of every field a script may name, one a line.
 #include "scenario.h"
 
-#include "shell/fields.h"
+#include "record/fields.h"
 
 #include <cstdio>
 #include <cstring>

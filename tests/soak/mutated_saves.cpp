@@ -19,12 +19,12 @@
 #include "city/metro.h"
 #include "loop/game_start.h"
 #include "loop/main_loop.h"
-#include "loop/saves.h"
+#include "session/saves.h"
 #include "platform/platform.h"
-#include "platform/random.h"
+#include "tables/random.h"
 #include "platform/system.h"
-#include "shell/fields.h"
-#include "shell/save_file.h"
+#include "record/fields.h"
+#include "record/save_file.h"
 
 #include <cmath>
 #include <cstdio>

@@ -16,13 +16,13 @@
 // the count sees it.
 #include "headless.h"
 
-#include "city/city_tables.h"
+#include "tables/city_tables.h"
 #include "city/metro.h"
 #include "shell/assets.h"
 #include "loop/game_start.h"
 #include "loop/main_loop.h"
 #include "platform/platform.h"
-#include "shell/fields.h"
+#include "record/fields.h"
 
 #include <SDL_image.h>
 #include <algorithm>

@@ -1,14 +1,19 @@
 // The house's floors: every #include of the game's sources points to the
 // same floor or one below it, the subsystems' folders include one another
 // without a cycle, and only the platform layer talks to SDL's window, clock
-// and events. The floors, from the bottom:
+// and events. The floors, from the bottom, a folder each:
 //
-//   0  the tables (the facts the game, the art program and the tests share;
-//      no SDL) and the platform layer (src/platform)
-//   1  the state record and the drawing primitives (src/shell, but main)
-//   2  the subsystems (street, city, pickups, status, encounters, places)
-//   3  the main loop, the session and the title (src/loop) and the mains
-//      (src/shell/main.cpp, and the browser's, src/shell/web_main.cpp)
+//   0  the tables (src/tables: the facts the game, the art program and the
+//      tests share, the game's random numbers and the player's words in his
+//      language; no SDL) and the platform
+//      layer (src/platform: the window, events, time, files, the browser's
+//      and Windows' glue)
+//   1  the record (src/record: the state record, its fields by name, a saved
+//      game's file, a replay's file and the recorder)
+//   2  the drawing primitives and assets, pause and help (src/shell)
+//   3  the subsystems (street, city, pickups, status, encounters, places)
+//   4  the main loop, the title and the new game (src/loop)
+//   5  the session, the kept games and the mains (src/session)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,23 +29,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The tables live with the subsystem they belong to, but sit on the bottom floor.
-const std::set<std::string> kTables = {
-    "city/city_tables.h",    "city/city_tables.cpp", "places/place_table.h",  "status/panel_layout.h",
-    "status/window_table.h", "street/sprites.h",     "shell/picture_table.h", "shell/pause_layout.h",
+const std::map<std::string, int> kFloors = {
+    {"tables", 0}, {"platform", 0}, {"record", 1}, {"shell", 2}, {"street", 3},  {"city", 3},
+    {"pickups", 3}, {"status", 3},  {"encounters", 3}, {"places", 3}, {"loop", 4}, {"session", 5},
 };
-const std::set<std::string> kSubsystems = {"street", "city", "pickups", "status", "encounters", "places"};
+constexpr int SUBSYSTEMS = 3;
 
 // -1: not a file of the game's floors.
 int floor_of(const std::string &file) {
-    if (kTables.count(file)) return 0;
-    std::string folder = file.substr(0, file.find('/'));
-    if (file == "shell/main.cpp" || file == "shell/web_main.cpp") return 3;
-    if (folder == "platform") return 0;
-    if (folder == "shell") return 1;
-    if (kSubsystems.count(folder)) return 2;
-    if (folder == "loop") return 3;
-    return -1;
+    auto f = kFloors.find(file.substr(0, file.find('/')));
+    return f == kFloors.end() ? -1 : f->second;
 }
 
 struct Include {
@@ -99,7 +97,11 @@ TEST(Floors, EveryIncludePointsToItsOwnFloorOrBelow) {
         int from = floor_of(l.from), to = floor_of(l.to);
         EXPECT_LE(to, from) << l.from << " (floor " << from << ") includes " << l.to << " (floor " << to << ")";
         std::string a = l.from.substr(0, l.from.find('/')), b = l.to.substr(0, l.to.find('/'));
-        if (from == 2 && to == 2 && a != b) folders[a].insert(b);
+        // The art program builds the tables without SDL and without the game.
+        if (a == "tables") {
+            EXPECT_EQ(b, "tables") << l.from << " includes " << l.to;
+        }
+        if (from == SUBSYSTEMS && to == SUBSYSTEMS && a != b) folders[a].insert(b);
     }
     std::set<std::string> open, done;
     for (const auto &f : folders) {

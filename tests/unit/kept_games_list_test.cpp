@@ -1,7 +1,7 @@
 // The list of kept games: what each key does to it, on a small fixture of
 // lines and files that answer as a folder would (the folder itself is the
 // scenario test's, scenario/kept_games), and the words of its columns.
-#include "loop/kept_games_screen.h"
+#include "session/kept_games_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // window a game, the newest save of a game wins, what a killed game left
 // cleaned up by its own names only, a failed save said; and the list of
 // kept games with its deleting and bringing back.
-#include "loop/saves.h"
+#include "session/saves.h"
 #include "platform/system.h"
-#include "shell/save_file.h"
+#include "record/save_file.h"
 #include "status/tell.h"
 
 #include <gtest/gtest.h>

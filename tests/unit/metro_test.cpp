@@ -1,6 +1,6 @@
 // Loading a city: backgrounds, street length and the second sky pair that
 // Espoo brings and every later city keeps.
-#include "city/city_tables.h"
+#include "tables/city_tables.h"
 #include "city/metro.h"
 #include "headless.h"
 #include "pixels.h"

@@ -3,7 +3,7 @@
 // record without a street is refused.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 inline GameState on_the_street() {
     GameState g;

@@ -1,6 +1,6 @@
 // Placing items on the street and the pick-up tests.
 #include "pickups/pickups.h"
-#include "platform/random.h"
+#include "tables/random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-// The field table (shell/fields.cpp): the replays check its play rows after
+// The field table (record/fields.cpp): the replays check its play rows after
 // every 50th pass and the saves keep them, so they must be the whole play
 // state and nothing else. A field added to PlayState and not to the table
 // would go unchecked and unsaved; a row that misses its field would read
 // another's bytes.
-#include "shell/fields.h"
+#include "record/fields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The game's random generator against the GNU C library's rand(), which the
 // recorded games were made with: the same numbers from the same seed, on
 // every system the game is built for.
-#include "platform/random.h"
+#include "tables/random.h"
 
 #include <gtest/gtest.h>
 

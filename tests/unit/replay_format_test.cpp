@@ -1,6 +1,6 @@
 // The replay file's format on its own: what is written reads back the same,
 // and a damaged file is told from one cut short.
-#include "platform/replay_format.h"
+#include "record/replay_format.h"
 
 #include <gtest/gtest.h>
 

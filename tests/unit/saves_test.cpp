@@ -1,10 +1,10 @@
 // Saved games: the file's format and its refusals, the safe writing of a
 // file, the folder of kept games, and a saved game put back field by field.
-#include "loop/saves.h"
-#include "platform/random.h"
+#include "session/saves.h"
+#include "tables/random.h"
 #include "platform/system.h"
-#include "shell/fields.h"
-#include "shell/save_file.h"
+#include "record/fields.h"
+#include "record/save_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The game's command line: the replay options, --classic before any of them,
 // and what it refuses.
-#include "loop/session.h"
+#include "session/session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Building signs painted onto the city backgrounds.
-#include "city/city_tables.h"
+#include "tables/city_tables.h"
 #include "city/signs.h"
 #include "pixels.h"
 #include "shell/assets.h"

@@ -2,7 +2,7 @@
 // values; icons and erasers here are plain coloured blocks of known sizes.
 #include "status/panel.h"
 
-#include "shell/fields.h"
+#include "record/fields.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // letters stand farther apart than the typeface means them to ("Da ys").
 #include "shell/assets.h"
 #include "shell/game_fonts.h"
-#include "status/panel_layout.h"
+#include "tables/panel_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/help_card.h"
-#include "shell/pause_layout.h"
+#include "tables/pause_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "headless.h"
 #include "loop/main_loop.h"
 #include "platform/platform.h"
-#include "platform/replay.h"
-#include "platform/replay_format.h"
-#include "shell/fields.h"
+#include "record/replay.h"
+#include "record/replay_format.h"
+#include "record/fields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The game's own .mo reader: texts, contexts and plural forms found as
 // msgfmt writes them, in either byte order, and a broken catalogue refused
 // with the one in use kept.
-#include "platform/tr.h"
+#include "tables/tr.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "encounters/walker.h"
 #include "headless.h"
 #include "shell/assets.h"
-#include "platform/random.h"
+#include "tables/random.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "letters.h"
 
-#include "city/city_tables.h"
+#include "tables/city_tables.h"
 #include "layout.h"
 #include "palette.h"
 

@@ -2,9 +2,9 @@
 // Screen and image coordinates in pixels; y grows downwards.
 #pragma once
 
-#include "status/panel_layout.h"
-#include "status/window_table.h"
-#include "street/sprites.h"
+#include "tables/panel_layout.h"
+#include "tables/window_table.h"
+#include "tables/sprites.h"
 
 namespace art {
 

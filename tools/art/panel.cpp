@@ -3,7 +3,7 @@
 #include "layout.h"
 #include "letters.h"
 #include "screens.h"
-#include "shell/pause_layout.h"
+#include "tables/pause_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 
 namespace art {
 
-// The drawing of every row of the picture table (shell/picture_table.h).
+// The drawing of every row of the picture table (tables/picture_table.h).
 const Drawer kDrawers[] = {
     {PIC_BG_CITY1, [](const Drawing &d) { return make_city(0, false, d.fonts); }},
     {PIC_BG_CITY1_NIGHT, [](const Drawing &d) { return make_city(0, true, d.fonts); }},

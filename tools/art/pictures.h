@@ -1,12 +1,12 @@
 // What draws each picture of the game. The pictures themselves, their files
-// and sizes, are the rows of the picture table (shell/picture_table.h); here
+// and sizes, are the rows of the picture table (tables/picture_table.h); here
 // each row gets its drawing, one each.
 #pragma once
 
 #include "fonts.h"
 #include "image.h"
 
-#include "shell/picture_table.h"
+#include "tables/picture_table.h"
 
 #include <string>
 

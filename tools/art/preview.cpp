@@ -2,10 +2,10 @@
 // the game does, over its sky, with people standing on the street, so that
 // the artwork can be looked at as a whole.
 //   kerbwick-art-preview <gfx folder> <font.ttf> <out folder>
-#include "city/city_tables.h"
+#include "tables/city_tables.h"
 #include "layout.h"
 #include "shell/game_fonts.h"
-#include "shell/picture_table.h"
+#include "tables/picture_table.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -4,7 +4,7 @@
 // smoothing, as the game sets its own texts.
 #include "screens.h"
 
-#include "shell/pause_layout.h"
+#include "tables/pause_layout.h"
 
 #include <cairo.h>
 

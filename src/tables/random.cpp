@@ -1,4 +1,4 @@
-#include "platform/random.h"
+#include "tables/random.h"
 
 void Random::reseed(unsigned seed) {
     if (seed == 0) seed = 1;

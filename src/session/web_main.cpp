@@ -1,10 +1,10 @@
 // Kerbwick: Rizidaduri in the browser. The page (index.html) passes what to
-// do as the program's arguments, as on the command line (loop/session.h);
+// do as the program's arguments, as on the command line (session/session.h);
 // with none it plays and records the game to /kerbwick.kwr, which the
 // page's "replay of this game" button offers. The page hears after every
 // pass of a replay how many have run (Module.onPass: it may take the canvas's picture)
 // and, at the end, how the run ended (Module.onGameEnd).
-#include "loop/session.h"
+#include "session/session.h"
 
 #include <cstdio>
 #include <emscripten.h>

@@ -11,9 +11,9 @@
 #pragma once
 
 #include "loop/game_start.h"
-#include "loop/saves.h"
+#include "session/saves.h"
 #include "platform/game_event.h"
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 #include <cstdint>
 #include <ctime>

@@ -11,8 +11,8 @@
 // the session begins. The session does the rest the same way for all.
 #pragma once
 
-#include "platform/replay.h"
-#include "shell/game_state.h"
+#include "record/replay.h"
+#include "record/game_state.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,7 +52,7 @@ struct SessionOptions {
     // remembered: a run is classic when it is started so.
     bool classic = false;
 
-    // Saved games (loop/saves.h): with `keep_games` the game saves itself in
+    // Saved games (session/saves.h): with `keep_games` the game saves itself in
     // `save_folder` ("" for the player's data folder) and the title offers
     // the newest unfinished one; never while replaying. `offer_path`: a file
     // the title offers instead. `continue_path`: the file CONTINUE continues.

@@ -110,7 +110,7 @@ struct SignText {
     int names = -1;
 };
 
-// A city's street pictures are street_picture(city, night) (shell/picture_table.h).
+// A city's street pictures are street_picture(city, night) (tables/picture_table.h).
 struct CityInfo {
     const char *name;  // as on the station sign
 };

@@ -4,8 +4,8 @@
 // keep none of their own.
 #pragma once
 
-#include "city/city_tables.h"
-#include "status/window_table.h"
+#include "tables/city_tables.h"
+#include "tables/window_table.h"
 
 // When a counter serves (or a bed is slept in).
 enum Hours {

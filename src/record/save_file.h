@@ -11,7 +11,7 @@
 // as plain colours, packed.
 #pragma once
 
-#include "shell/game_state.h"
+#include "record/game_state.h"
 
 #include <cstdint>
 #include <map>

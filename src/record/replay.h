@@ -5,13 +5,13 @@
 // written down. A replay is a platform of its own round the window's: the
 // game gets the recorded readings and events instead, and checkpoints of
 // the game's values are compared as it goes. The file's bytes:
-// platform/replay_format.h.
+// record/replay_format.h.
 //
 // The file is written as the game goes, flushed at the end of every pass.
 #pragma once
 
 #include "platform/platform.h"
-#include "platform/replay_format.h"
+#include "record/replay_format.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/replay_format.h"
+#include "record/replay_format.h"
 
 #include <cstdio>
 #include <cstring>

@@ -17,10 +17,10 @@
 // a game continues the newest save of it in the folder.
 #pragma once
 
-#include "shell/game_state.h"
-#include "platform/random.h"
+#include "record/game_state.h"
+#include "tables/random.h"
 #include "platform/system.h"
-#include "shell/save_file.h"
+#include "record/save_file.h"
 
 #include <cstdint>
 #include <string>

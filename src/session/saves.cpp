@@ -1,4 +1,4 @@
-#include "loop/saves.h"
+#include "session/saves.h"
 
 #include "city/metro.h"
 #include "city/signs.h"
@@ -7,7 +7,7 @@
 #include "platform/system.h"
 #include "shell/assets.h"
 #include "shell/pictures.h"
-#include "shell/rule_events.h"
+#include "record/rule_events.h"
 
 #include <algorithm>
 #include <cctype>

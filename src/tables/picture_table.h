@@ -8,10 +8,10 @@
 // below (one `{PIC_..., "name.png",` a line).
 #pragma once
 
-#include "city/city_tables.h"
-#include "shell/pause_layout.h"
-#include "status/window_table.h"
-#include "street/sprites.h"
+#include "tables/city_tables.h"
+#include "tables/pause_layout.h"
+#include "tables/window_table.h"
+#include "tables/sprites.h"
 
 #include <string>
 

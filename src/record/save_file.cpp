@@ -1,7 +1,7 @@
-#include "shell/save_file.h"
+#include "record/save_file.h"
 
-#include "platform/random.h"
-#include "shell/fields.h"
+#include "tables/random.h"
+#include "record/fields.h"
 
 #include <algorithm>
 #include <cctype>

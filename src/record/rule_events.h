@@ -25,7 +25,7 @@ enum RuleEventKind {
     EVENT_BENCH_REST,        // lay down on the park bench: the next hour takes no REST & FOOD
     EVENT_BAG_FULL,          // a: the bottles the bag holds; the bottle stays on the street
     EVENT_UP_UNHEARD,        // Up pressed at a door too soon after the last: no door hears it
-    EVENT_SAVE_FAILED,       // not a rule's: the game could not be saved (loop/saves.cpp)
+    EVENT_SAVE_FAILED,       // not a rule's: the game could not be saved (session/saves.cpp)
     EVENT_KINDS,
 };
 

@@ -15,10 +15,10 @@
 //   (the captions over the street, the meters' warning, the game-over
 //   screen's story), and the switch that turns it all off. Not play either.
 // - RuleEvents: what the rules just did, noted for the captions
-//   (shell/rule_events.h). Not play.
+//   (record/rule_events.h). Not play.
 // - PlayState: everything the game's rules read and write, the rows' redraw
 //   flags with which they tell the panel what changed among them. Replays
-//   check exactly these fields after every 50th pass (shell/fields.cpp lists
+//   check exactly these fields after every 50th pass (record/fields.cpp lists
 //   them, and a test holds that list to this struct).
 #pragma once
 
@@ -28,18 +28,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "city/city_tables.h"
-#include "shell/clip.h"
-#include "status/panel_layout.h"
-#include "shell/picture_table.h"
-#include "shell/rule_events.h"
-#include "status/window_table.h"
-#include "street/sprites.h"
+#include "tables/city_tables.h"
+#include "tables/panel_layout.h"
+#include "tables/picture_table.h"
+#include "record/rule_events.h"
+#include "tables/window_table.h"
+#include "tables/sprites.h"
 
 constexpr int SCREEN_W = 640;
 constexpr int SCREEN_H = 480;
-// What the clipping rule cuts the street's pictures to.
-constexpr ClipRect WINDOW_AREA{0, 0, SCREEN_W, SCREEN_H};
 
 constexpr int COIN_COUNT = 6;
 constexpr int BOTTLE_COUNT = 6;
@@ -92,7 +89,7 @@ struct Pictures {
     // (1); 0 draws it whole, for comparing the two.
     int32_t clip_background = 1;
 
-    // Every picture of the table (shell/picture_table.h) by its PictureId;
+    // Every picture of the table (tables/picture_table.h) by its PictureId;
     // null when it is not loaded or could not be. Start-up loads the rows
     // marked AT_START, loading a city replaces its streets and skies, and the
     // game's end frees them all. The message windows and the title hold

@@ -1,4 +1,4 @@
-#include "shell/fields.h"
+#include "record/fields.h"
 
 #include <cinttypes>
 #include <cmath>

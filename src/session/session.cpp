@@ -1,11 +1,11 @@
-#include "loop/session.h"
+#include "session/session.h"
 
-#include "loop/kept_games_screen.h"
+#include "session/kept_games_screen.h"
 #include "loop/main_loop.h"
-#include "loop/saves.h"
+#include "session/saves.h"
 #include "platform/platform.h"
 #include "platform/system.h"
-#include "shell/fields.h"
+#include "record/fields.h"
 
 #include <chrono>
 #include <cstdio>

@@ -7,8 +7,8 @@
 // "walker_rect.x", "hour_text".
 #pragma once
 
-#include "platform/replay.h"
-#include "shell/game_state.h"
+#include "record/replay.h"
+#include "record/game_state.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // the same way on every system and in the browser, without the C library's
 // gettext (which Windows and the browser lack, and which would tie the words
 // to the system's locale settings).
-#include "platform/tr.h"
+#include "tables/tr.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,8 +1,8 @@
 // Kerbwick: Rizidaduri. Without options the game just starts; the options
 // record a game, or play, verify or time a recorded one, and --classic
-// plays with the game's first pictures only (loop/session.h). It reads no
+// plays with the game's first pictures only (session/session.h). It reads no
 // configuration.
-#include "loop/session.h"
+#include "session/session.h"
 #include "platform/platform.h"
 #include "platform/system.h"
 

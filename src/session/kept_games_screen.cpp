@@ -1,10 +1,10 @@
-#include "loop/kept_games_screen.h"
+#include "session/kept_games_screen.h"
 
 #include "platform/platform.h"
 #include "platform/report.h"
-#include "platform/tr.h"
+#include "tables/tr.h"
 #include "shell/assets.h"
-#include "shell/pause_layout.h"
+#include "tables/pause_layout.h"
 
 #include <algorithm>
 #include <cstdio>

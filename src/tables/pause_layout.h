@@ -3,7 +3,7 @@
 // picture checks read them here.
 #pragma once
 
-#include "status/panel_layout.h"
+#include "tables/panel_layout.h"
 
 // "PAUSED", over the status panel's brass name plate, which it just covers:
 // it hides no sign, door or plate of any street, nor anything the panel

@@ -1,4 +1,4 @@
-#include "platform/replay.h"
+#include "record/replay.h"
 
 #include "platform/platform_parts.h"
 #include "platform/system.h"
@@ -286,7 +286,7 @@ private:
         while (!ended()) {
             uint32_t ahead = recorded - (current_backend().ticks() + s.pace_offset);
             if (static_cast<int32_t>(ahead) <= 0) return;
-            SDL_Delay(ahead < 10 ? ahead : 10);
+            current_backend().delay(ahead < 10 ? ahead : 10);
             viewer_events();
         }
     }
