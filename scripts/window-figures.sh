@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real-window figures of the README: kerbwick-bench --window under Xvfb
+# The real-window figures of docs/playing.md (Window): kerbwick-bench --window under Xvfb
 # at 1x (a 640x480 screen), 2x (1920x1080), 3x (2560x1440; the window is
 # 1920x1440, so the scale is asked for, since a window manager's frame would
 # not fit) and 4x (3840x2160), the game presenting its picture itself; and

@@ -1,4 +1,4 @@
-// kerbwick-places-table: the README's table of every city's places, written
+// kerbwick-places-table: the manual's table of every city's places (docs/playing.md), written
 // from the door tables and the place table, so that the two cannot drift.
 //   kerbwick-places-table                 prints the table
 //   kerbwick-places-table --check FILE    exit 0 when FILE holds it between its

@@ -1,5 +1,5 @@
 // Scenario scripts: parse and run them against the real start-up and main
-// loop, headless, with a fake clock. See the README for the format.
+// loop, headless, with a fake clock. See docs/scenarios.md for the format.
 #include "scenario.h"
 
 #include "headless.h"

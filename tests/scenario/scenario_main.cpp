@@ -1,5 +1,5 @@
 // kerbwick-scenario SCRIPT: runs the real start-up and main loop headless
-// with a fake clock, driven by a plain-text script. See the README.
+// with a fake clock, driven by a plain-text script. See docs/scenarios.md.
 // With --record FILE it writes the game as a replay that `kerbwick --verify`
 // reads (the script may then use only a player's inputs). --fields prints
 // the name of every field a script may name, one a line.
