@@ -37,6 +37,9 @@ void draw_story(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color col
 // Where the title offers the saved game: on the road, below the board and
 // clear of the title's texts and of the credit line.
 constexpr int kContinueX = 210, kContinueY = 422;
+// Where a folder that cannot be saved in is said: over the sky, above the
+// title's big name (which starts at row 55), two lines at most.
+constexpr int kWarningY = 8;
 
 // The name of the key (as the player has bound it) that does what a line
 // does: a new game's second key (N, the first being Enter, which takes any
@@ -213,6 +216,14 @@ void draw_title(Shown &s, SDL_Rect src, SDL_Color colour) {
                   "Original game by its first author - remade by the Kerbwick team");
     if (!s.more.continue_line.empty())
         my_rendertext(s.screen, src, s.font, colour, kContinueX, kContinueY, s.more.continue_line.c_str());
+    // A folder that cannot be saved in, said over the sky, above the name.
+    const SDL_Color warning = {240, 150, 40, 0};
+    int y = kWarningY;
+    for (const std::string &line : wrapped(s.font, s.more.cannot_save, SCREEN_W - 16, 2)) {
+        my_rendertext(s.screen, src, s.font, warning, (SCREEN_W - text_width(s.font, line.c_str())) / 2, y,
+                      line.c_str());
+        y += text_line_height(s.font);
+    }
 }
 
 // Both screens: what ended the title's wait (NONE for the game-over screen).
@@ -264,6 +275,38 @@ TitleAct screen_wait(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Colo
 }
 
 }  // namespace
+
+std::vector<std::string> wrapped(TTF_Font *font, const std::string &text, int width, size_t most) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size() && lines.size() < most) {
+        size_t end = text.find(' ', at);
+        std::string word = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? text.size() : end + 1;
+        std::string longer = line.empty() ? word : line + " " + word;
+        if (line.empty() || text_width(font, longer.c_str()) <= width) {
+            line = longer;
+            continue;
+        }
+        lines.push_back(line);
+        line = word;
+    }
+    if (!line.empty() && lines.size() < most) {
+        lines.push_back(line);
+    } else if (!line.empty() || at < text.size()) {  // more than fits: the last line says so
+        std::string &last = lines.back();  // whole words off its end, then letters if need be
+        while (!last.empty() && text_width(font, (last + "...").c_str()) > width) {
+            size_t space = last.find_last_of(' ');
+            if (space != std::string::npos)
+                last.erase(space);
+            else
+                last.pop_back();
+        }
+        last += "...";
+    }
+    return lines;
+}
 
 TitleMenu title_menu(bool offered, bool kept_games, bool options) {
     TitleMenu m;
@@ -324,7 +367,8 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
     screen_wait(screen, src, font, colour, kind, more);
 }
 
-TitleEnd title_screen(GameState &g, const std::string &first_offer, const TitleScreens &screens) {
+TitleEnd title_screen(GameState &g, const std::string &first_offer, const TitleScreens &screens,
+                      const std::string &cannot_save) {
     std::string offer = first_offer;
     const size_t mark = replay::startup_mark();
     for (;;) {
@@ -333,6 +377,7 @@ TitleEnd title_screen(GameState &g, const std::string &first_offer, const TitleS
         if (!g.classic && more.offered) more.continue_line = "C: continue - " + offer;
         more.kept_games = static_cast<bool>(screens.kept_games);
         more.options = static_cast<bool>(screens.options);
+        if (!g.classic) more.cannot_save = cannot_save;
         TitleAct act = screen_wait(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE, more);
         if (plat_end_requested()) return TitleEnd::QUIT;
         if (act == TitleAct::CONTINUE) return TitleEnd::CONTINUE;

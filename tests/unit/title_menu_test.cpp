@@ -4,9 +4,11 @@
 #include "headless.h"
 #include "loop/main_loop.h"
 #include "platform/platform.h"
+#include "record/fields.h"
 #include "record/replay.h"
 #include "record/replay_format.h"
-#include "record/fields.h"
+#include "shell/assets.h"
+#include "shell/game_fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +256,44 @@ TEST(TitleMenu, ARecordingHoldsNothingOfAScreenTheTitleOpened) {
         game_shutdown(g);
         EXPECT_EQ(title_events(path), c.events);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The lines a long text is cut into, on the title: each within the width,
+// the words in order, and what does not fit said by "...".
+TEST(TitleMenu, ALongLineIsCutAtItsSpaces) {
+    ASSERT_EQ(TTF_WasInit() || TTF_Init() == 0, true);
+    TTF_Font *font = open_text_font(asset_path("fonts/DejaVuSans.ttf").c_str());
+    ASSERT_NE(font, nullptr);
+    const int w = text_width(font, "Games cannot be saved");
+    struct Case {
+        const char *text;
+        size_t most;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", 2, {}},
+        {"short", 2, {"short"}},
+        {"Games cannot be saved", 2, {"Games cannot be saved"}},
+        {"Games cannot be saved here: this game", 2, {"Games cannot be saved", "here: this game"}},
+        {"Games cannot be saved here: this game will not be kept, ever, not at all", 2,
+         {"Games cannot be saved", "here: this game will..."}},
+        {"Games cannot be saved here", 1, {"Games cannot be..."}},
+        {"/a/folder/name/far/too/long/for/one/line/of/the/title/ends", 2,
+         {"/a/folder/name/far/too/long/for/one/line/of/the/title/ends"}},  // a word alone, whole
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> lines = wrapped(font, c.text, w, c.most);
+        EXPECT_EQ(lines, c.lines);
+        for (const std::string &line : lines) {
+            if (line.find(' ') == std::string::npos) continue;  // a word alone may be wider
+            EXPECT_LE(text_width(font, line.c_str()), w) << line;
+        }
+    }
+    TTF_CloseFont(font);
 }
 
 }  // namespace
