@@ -27,7 +27,7 @@ stop_x
 
 games="$(ls "$saves"/game-*.sav | wc -l)"
 "$build/kerbwick" --saves >"$work/list.log" 2>&1
-lines="$(grep -c ': day ' "$work/list.log")"
+lines="$(sed '/^Deleted/q' "$work/list.log" | grep -c ': day ')"
 if [ "$games" -ne 21 ] || [ "$lines" -ne 22 ]; then
   fail "after twenty new games: $games game files, $lines lines: $(cat "$work/list.log")"
 elif [ "$(cd "$saves" && md5sum game-moved.sav "my backup.sav")" != "$sums" ]; then

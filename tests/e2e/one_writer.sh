@@ -32,8 +32,9 @@ old_passes="$(passes "$kept")"
 start_game "$work/on.log" "$build/kerbwick" --continue
 wait_window && wait_screen street || fail "--continue: no street"
 press Left
-# The second window, while the first plays the game.
-"$build/kerbwick" --continue "$kept" >"$work/second.log" 2>&1; second_rc=$?
+# The second window, while the first plays the game: it must end by itself
+# (a second window that plays is stopped at the deadline and fails).
+timeout -s KILL $((60 * slow)) "$build/kerbwick" --continue "$kept" >"$work/second.log" 2>&1; second_rc=$?
 if [ $second_rc -eq 1 ] && grep -q "another window of the game plays it" "$work/second.log" &&
    [ "$(xdotool search --name "Kerbwick - Rizidaduri" 2>/dev/null | wc -l)" -eq 1 ]; then
   echo "ok   a second window of the game: $(cat "$work/second.log") (status $second_rc)"
