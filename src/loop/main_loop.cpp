@@ -111,7 +111,10 @@ void event_drain_phase(GameState &g) {
         if (pause_on(g, ev)) continue;  // P, F1, the window's focus lost
         if (g.player_busy != 0 || g.win_state != 0) continue;  // arrows are dropped, not kept
         switch (ev.key) {
-        case GameKey::UP: player_key_up(g); break;
+        case GameKey::UP:
+            if (up_goes_unheard(g)) note_event(g, EVENT_UP_UNHEARD);
+            player_key_up(g);
+            break;
         case GameKey::DOWN: player_key_down(g); break;
         case GameKey::RIGHT: player_key_right(g); break;
         case GameKey::LEFT: player_key_left(g); break;
@@ -167,6 +170,7 @@ bool run_pass(GameState &g) {
     tell_events(g);
     show_black_seconds(g);                       //    (an arrest)
     pickups_test_phase(g);                       // 26 pick-up tests
+    tell_events(g);
     win_phase(g);                                // 27 game won
     keep_best_money(g);
     show_black_seconds(g);                       //    (the walk back to Kontula)

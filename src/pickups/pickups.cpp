@@ -107,6 +107,7 @@ void pickups_test_phase(GameState &g) {
     const int *b = g.bottle_pos;
     i = bottle_hit(g.street_length, b[0], b[1], b[2], b[3], b[4], b[5], left, right, g.anim_frame);
     if (i != 0) {
+        if (g.bottles >= g.bag_capacity) note_event(g, EVENT_BAG_FULL, g.bag_capacity);
         if (g.bottles <= g.bag_capacity) {
             g.bottles += 1;
             g.bottles_dirty = 1;

@@ -33,5 +33,11 @@ void run_door(GameState &g, int door) {
 void door_phase(GameState &g) {
     int door = door_check(static_cast<int>(g.player_right), static_cast<int>(g.player_left), g.anim_frame,
                           g.city);
-    if (g.face_timer == 12) run_door(g, door);
+    if (g.face_timer == DOOR_ACTS_AT) run_door(g, door);
+}
+
+bool up_goes_unheard(const GameState &g) {
+    if (g.face_timer < DOOR_ACTS_AT) return false;
+    int door = door_check(static_cast<int>(g.player_right), static_cast<int>(g.player_left), FRAME_UP_PLAIN, g.city);
+    return find_place(door) != nullptr;
 }

@@ -287,6 +287,7 @@ struct TellState {
     int32_t best_money = 0;       // the most money this game has had
     int32_t warning_beat = 0;     // passes counted for the warning's blink
     int32_t meter_warning = 0;    // 1 while the meters' labels are lit
+    int32_t up_unheard_told = 0;  // the Up too soon after a door has been told this game
 };
 
 struct GameState : Pictures, PanelCache, PauseState, TellState, RuleEvents, PlayState {};

@@ -29,6 +29,41 @@ std::string class_over(int course, int days, int of) {
     return what + (high ? "HIGH " : "COLLEGE ") + number(days) + " of " + number(of);
 }
 
+// A text with its numbers put in (the texts are printf formats).
+std::string say(const char *format, int a, int b = 0) {
+    char out[96];
+    snprintf(out, sizeof out, format, a, b);
+    return out;
+}
+
+// A city's name as a man says it: "Korso" for the station sign's KORSO.
+std::string city_name(int city) {
+    if (city < 0 || city >= CITY_COUNT) return "";
+    std::string name = kCities[city].name;
+    for (size_t i = 1; i < name.size(); ++i)
+        if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
+    return name;
+}
+
+// What a counter gave him, by what it sells: a is the amount, now what the
+// counter's field holds after it.
+void tell_bought(GameState &g, int gain, int amount, int now) {
+    switch (gain) {
+    case GAIN_MEAL:
+        // TRANSLATORS: a caption over the road, at most 560 px in the 16 px font
+        tell(g, CAPTION_MEAL, say(tr("A MEAL: REST & FOOD +%d"), amount));
+        break;
+    case GAIN_FULL_MEAL: tell(g, CAPTION_MEAL, tr("A MEAL: REST & FOOD full")); break;
+    case GAIN_DRINK: tell(g, CAPTION_DRINK, say(tr("A DRINK: ALCOHOL +%d"), amount)); break;
+    case GAIN_SHAVE: tell(g, CAPTION_SHAVED, say(trn("SHAVED: %d day", "SHAVED: %d days", amount), amount)); break;
+    case GAIN_TICKET:
+        tell(g, CAPTION_TICKET_BOUGHT, say(tr("METRO TICKET BOUGHT: %d in the wallet"), now));
+        break;
+    case GAIN_BONES: tell(g, CAPTION_BONES_BOUGHT, say(tr("BONES BOUGHT: %d in the bag"), now)); break;
+    default: break;
+    }
+}
+
 void tell_event(GameState &g, const RuleEvent &e) {
     switch (e.kind) {
     case EVENT_ROBBED: tell(g, CAPTION_ROBBED, "ROBBED: " + notes(e.a)); break;
@@ -53,6 +88,27 @@ void tell_event(GameState &g, const RuleEvent &e) {
     case EVENT_SAVE_FAILED:
         // TRANSLATORS: caption over the street, at most 600 px in the caption's font
         tell(g, CAPTION_SAVE_FAILED, tr("THE GAME COULD NOT BE SAVED - is the disk full?"));
+        break;
+    case EVENT_BOTTLES_RETURNED:
+        tell(g, CAPTION_BOTTLES_RETURNED,
+             e.a == 1 ? say(tr("BOTTLE RETURNED: +%d coins"), e.b)
+                      : say(trn("%d BOTTLE RETURNED: +%d coins", "%d BOTTLES RETURNED: +%d coins", e.a), e.a, e.b));
+        break;
+    case EVENT_BOUGHT: tell_bought(g, e.a, e.b, e.c); break;
+    case EVENT_METRO_RIDE:
+        tell(g, CAPTION_METRO_RIDE,
+             std::string(tr("METRO: ")) + city_name(e.a) + (e.b ? tr(" - on the week ticket") : ""));
+        break;
+    case EVENT_BENCH_REST:
+        tell(g, CAPTION_BENCH_REST, tr("ON THE BENCH: the next hour takes nothing from REST & FOOD"));
+        break;
+    case EVENT_BAG_FULL:
+        tell(g, CAPTION_BAG_FULL, say(trn("THE BAG IS FULL: %d bottle", "THE BAG IS FULL: %d bottles", e.a), e.a));
+        break;
+    case EVENT_UP_UNHEARD:
+        if (g.up_unheard_told) break;  // once a game is enough
+        g.up_unheard_told = 1;
+        tell(g, CAPTION_UP_UNHEARD, tr("TOO SOON AFTER THE LAST DOOR: Up again once he turns back"));
         break;
     default: break;
     }
@@ -121,6 +177,7 @@ void tell_new_game(GameState &g) {
     g.caption_passes = 0;
     g.caption_text[0] = '\0';
     g.best_money = 0;
+    g.up_unheard_told = 0;
     g.meter_warning = 0;
     g.warning_beat = 0;
 }

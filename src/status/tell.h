@@ -1,7 +1,9 @@
 // What the player is told beyond the pictures every game has: a caption over
 // the street when something was done to him or for him (robbed, taxed,
 // arrested, a drink on the bench, a ticket sold, a night, a shift or a school
-// day over), the meters' labels blinking while both are nearly empty, and
+// day over, bottles returned, a meal, a drink, a shave, a ticket bought, a
+// ride, a rest on the bench, a full bag, and once a game an Up too soon after
+// the last door), the meters' labels blinking while both are nearly empty, and
 // the story of a lost game on the game-over screen. In classic mode none of
 // it is drawn. Nothing here is play: it keeps to the TellState and only
 // reads the rest.
@@ -26,6 +28,16 @@ enum Caption {
     // Not of play: the saving of the game (session/saves.cpp), told when a save
     // fails, once, and again after a save that worked.
     CAPTION_SAVE_FAILED,
+    CAPTION_BOTTLES_RETURNED,
+    CAPTION_MEAL,
+    CAPTION_DRINK,
+    CAPTION_SHAVED,
+    CAPTION_TICKET_BOUGHT,
+    CAPTION_BONES_BOUGHT,
+    CAPTION_METRO_RIDE,
+    CAPTION_BENCH_REST,
+    CAPTION_BAG_FULL,
+    CAPTION_UP_UNHEARD,
 };
 
 // How long a caption stays: passes of play (about two and a half seconds).

@@ -424,6 +424,19 @@ const CommandEntry kCommands[] = {
          return c.args.size() == 1 ? no_error() : "continue takes a file name";
      },
      [](Run &, const Command &) {}},
+    // The caption's words on the street, as one line (none: no caption).
+    {"expect_caption", [](const Command &, GameState &, bool) { return no_error(); },
+     [](Run &r, const Command &c) {
+         std::string want;
+         for (const std::string &w : c.args) want += (want.empty() ? "" : " ") + w;
+         std::string got = r.g.caption_passes > 0 ? r.g.caption_text : "";
+         if (got == want) {
+             ++r.passed;
+             return;
+         }
+         ++r.failed;
+         printf("%s: caption expected \"%s\" got \"%s\"\n", where(c).c_str(), want.c_str(), got.c_str());
+     }},
     {"screenshot",
      [](const Command &c, bool) -> std::string {
          return c.args.size() == 1 ? no_error() : "screenshot takes a file name";
