@@ -16,7 +16,7 @@ endif()
 
 file(GLOB KERBWICK_WEB_SOURCES CONFIGURE_DEPENDS src/platform/sdl2/*.cpp)
 
-add_executable(kerbwick ${KERBWICK_CORE_SOURCES} src/tables/city_tables.cpp src/tables/random.cpp src/tables/tr.cpp
+add_executable(kerbwick ${KERBWICK_CORE_SOURCES} src/tables/city_tables.cpp src/tables/random.cpp src/tables/tr.cpp src/tables/money_words.cpp
   ${KERBWICK_WEB_SOURCES} src/session/web_main.cpp)
 target_include_directories(kerbwick PRIVATE src ${KERBWICK_SDL2_PREFIX}/include/SDL2 ${KERBWICK_SDL2_PREFIX}/include)
 target_compile_options(kerbwick PRIVATE -Wall -Wextra -include ${CMAKE_SOURCE_DIR}/src/platform/sdl2/sdl12_names.h)

@@ -37,7 +37,7 @@ target_link_libraries(kerbwick_sdl2 INTERFACE
   -lsetupapi -lversion -luuid -lhid -lcfgmgr32)
 target_link_options(kerbwick_sdl2 INTERFACE -static -static-libgcc -static-libstdc++)
 
-add_library(kerbwick_tables STATIC src/tables/city_tables.cpp src/tables/random.cpp src/tables/tr.cpp)
+add_library(kerbwick_tables STATIC src/tables/city_tables.cpp src/tables/random.cpp src/tables/tr.cpp src/tables/money_words.cpp)
 target_include_directories(kerbwick_tables PUBLIC src)
 
 file(GLOB KERBWICK_SDL2_SOURCES CONFIGURE_DEPENDS src/platform/sdl2/*.cpp)

@@ -30,7 +30,7 @@ std::string dollars(int n) {
 }
 
 // The clock shows the hour counter minus one (counter 0 shows 23:00).
-int shown(int counter) { return (counter + 23) % 24; }
+int shown(int counter) { return clock_shows(counter); }
 
 std::string clock(int counter) { return std::to_string(shown(counter)) + ":00"; }
 

@@ -175,6 +175,7 @@ bool run_pass(GameState &g) {
     keep_best_money(g);
     show_black_seconds(g);                       //    (the walk back to Kontula)
     event_drain_phase(g);                        // 28 event drain
+    tell_events(g);                              //    (nothing noted is left between passes)
     return true;
 }
 

@@ -1,18 +1,5 @@
 #include "places/rules.h"
 
-bool shop_hours(int hour) { return hour >= 8 && hour <= 19; }
-bool kitchen_hours(int hour) { return hour >= 12 && hour <= 19; }
-bool night_hours(int hour) { return (hour >= 21 && hour <= 23) || (hour >= 0 && hour <= 5); }
-
-bool open_at(Hours hours, int hour) {
-    switch (hours) {
-    case SHOP_HOURS: return shop_hours(hour);
-    case KITCHEN_HOURS: return kitchen_hours(hour);
-    case NIGHT_HOURS: return night_hours(hour);
-    default: return true;
-    }
-}
-
 bool can_pay_small(const GameState &g, int price) { return g.bucks >= price || g.money >= 10; }
 
 void pay_small(GameState &g, int price) {

@@ -4,10 +4,7 @@
 #include "tables/place_table.h"
 #include "record/game_state.h"
 
-bool shop_hours(int hour);     // 8 to 19: the clock shows 7:00 to 18:00
-bool kitchen_hours(int hour);  // 12 to 19
-bool night_hours(int hour);    // 21 to 23 and 0 to 5
-bool open_at(Hours hours, int hour);
+// The opening hours (shop_hours, open_at, ...) are the place table's.
 
 // Small prices ($1, $2, $4) come out of the notes, which may go below zero
 // while there are tens to break; large prices out of the money.

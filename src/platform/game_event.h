@@ -12,16 +12,17 @@
 // SAY_NO, CLOSE_WINDOW and QUIT come only from keys the player set
 // (platform/key_map.h): N and Esc split in two, SAY_NO the no of a message
 // window that starts no game, CLOSE_WINDOW Esc in a message window only,
-// QUIT Esc everywhere but in a message window.
+// QUIT Esc everywhere but in a message window. MAP is M (and a controller's Y):
+// the map over the paused street.
 #pragma once
 
 #include <cstdint>
 
 enum class GameKey : uint8_t {
     OTHER, UP, DOWN, LEFT, RIGHT, ESCAPE, RETURN, N, Y, PAUSE, HELP, ACCEPT, FOCUS_LOST, CONTINUE,
-    SAY_NO, CLOSE_WINDOW, QUIT
+    SAY_NO, CLOSE_WINDOW, QUIT, MAP
 };
-constexpr int GAME_KEY_COUNT = 17;
+constexpr int GAME_KEY_COUNT = 18;
 
 struct GameEvent {
     enum Type : uint8_t { KEY, CLOSE, OTHER } type = OTHER;

@@ -22,6 +22,7 @@ const ActionRow kActions[ACTION_COUNT] = {
     {CONTINUE, "continue", "continue a kept game", {SDLK_c, 0}, {PAD_X, PAD_NONE}},
     {FULLSCREEN, "fullscreen", "fullscreen", {SDLK_F11, 0}, {PAD_NONE, PAD_NONE}},
     {QUIT, "quit", "quit", {SDLK_ESCAPE, 0}, {PAD_NONE, PAD_NONE}},
+    {MAP, "map", "the map", {SDLK_m, 0}, {PAD_Y, PAD_NONE}},
 };
 
 namespace {
@@ -49,6 +50,7 @@ const Meaning kMeanings[] = {
     {GameKey::PAUSE, bit(PAUSE)},
     {GameKey::HELP, bit(HELP)},
     {GameKey::CONTINUE, bit(CONTINUE)},
+    {GameKey::MAP, bit(MAP)},
 };
 
 // The pairs that one key may serve together.

@@ -25,7 +25,7 @@ namespace keys {
 // The actions, in the order the options screen lists them. New ones go
 // at the end (the settings file names them by their ids, never by number).
 enum Action : uint8_t {
-    START, WALK_LEFT, WALK_RIGHT, USE_DOOR, PICK_UP, YES, NO, CLOSE, PAUSE, HELP, CONTINUE, FULLSCREEN, QUIT,
+    START, WALK_LEFT, WALK_RIGHT, USE_DOOR, PICK_UP, YES, NO, CLOSE, PAUSE, HELP, CONTINUE, FULLSCREEN, QUIT, MAP,
     ACTION_COUNT
 };
 constexpr int SLOTS = 2;

@@ -164,6 +164,9 @@ const Field kTable[] = {
     KW_FIELD(TellState, TELL, caption, true, 0, 63),
     KW_FIELD(TellState, TELL, caption_passes, true, 0, 1000),
     KW_FIELD(TellState, TELL, best_money, true, 0, MONEY_MAX),
+    KW_FIELD(TellState, TELL, best_notes, true, -10, 30),   // as the notes held may be
+    KW_FIELD(TellState, TELL, best_coins, true, 0, 120),
+    KW_FIELD(TellState, TELL, up_unheard_told, true, 0, 1),
     KW_FIELD(TellState, TELL, meter_warning, true, 0, 1),
     KW_FIELD(TellState, TELL, warning_beat, true, 0, WARNING_BEAT_WRAP - 1),
     KW_FIELD(PauseState, PAUSE, help_page, false, 0, 1),

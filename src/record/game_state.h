@@ -269,7 +269,8 @@ struct PlayState {
 struct PauseState {
     int32_t paused = 0;
     int32_t help_shown = 0;       // the help card covers the picture
-    int32_t help_then_play = 0;   // the card was opened in play: closing it plays on
+    int32_t help_then_play = 0;   // the card (or the map) was opened in play: closing it plays on
+    int32_t map_shown = 0;        // the map covers the picture (shell/street_map.h)
     int32_t help_page = 0;        // the card's page: 0 the keys and the panel, 1 the first day
     int32_t pause_drawn = 0;      // the plate or the card is on the screen
     uint32_t pause_since = 0;     // the clock when the pause began
@@ -284,7 +285,10 @@ struct TellState {
     int32_t caption = 0;          // the Caption on the street (status/tell.h), 0 none
     int32_t caption_passes = 0;   // passes it stays
     char caption_text[64] = {0};
-    int32_t best_money = 0;       // the most money this game has had
+    // The most he has held this game (the dollars, notes and coins of it).
+    int32_t best_money = 0;
+    int32_t best_notes = 0;
+    int32_t best_coins = 0;
     int32_t warning_beat = 0;     // passes counted for the warning's blink
     int32_t meter_warning = 0;    // 1 while the meters' labels are lit
     int32_t up_unheard_told = 0;  // the Up too soon after a door has been told this game

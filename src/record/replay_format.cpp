@@ -351,7 +351,7 @@ std::string check_items(const std::vector<uint8_t> &bytes, Summary &out, const s
 const char *event_name(const GameEvent &ev) {
     static const char *const kKeys[] = {"other-key", "up",  "down",   "left",       "right",   "escape", "return",
                                         "n",         "y",   "pause",  "help",       "accept",  "focus-lost",
-                                        "continue",  "say-no", "close-window", "quit"};
+                                        "continue",  "say-no", "close-window", "quit", "map"};
     static_assert(sizeof kKeys / sizeof kKeys[0] == GAME_KEY_COUNT, "a name for every key");
     if (ev.type == GameEvent::CLOSE) return "close";
     if (ev.type == GameEvent::OTHER) return "other";

@@ -2,6 +2,7 @@
 
 #include "tables/random.h"
 #include "record/fields.h"
+#include "tables/money_words.h"
 
 #include <algorithm>
 #include <cctype>
@@ -573,16 +574,10 @@ std::string summary(const Saved &s) {
     std::string hour = s.text("hour_text");
     if (hour.empty()) hour = std::to_string(s.number("hour", 8) - 1);  // the 7 start-up drew
     int64_t city = s.number("city", 0);
-    long long money = s.number("money", 0);
-    std::string digits = std::to_string(money < 0 ? -money : money), grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-        grouped += digits[i];
-    }
     std::string place = city >= 0 && city < CITY_COUNT ? kCities[city].name : "?";
     for (size_t i = 1; i < place.size(); ++i) place[i] = static_cast<char>(tolower(static_cast<unsigned char>(place[i])));
     std::string text = "day " + std::to_string(s.number("day_number", 1)) + ", " + hour + ":00, " + place + ", " +
-                       (money < 0 ? "-$" : "$") + grouped;
+                       money_words(s.number("money", 0), s.number("bucks", 0), s.number("coins", 0));
     if (s.number("win_state", 0) != 0) text += ", won";
     return text;
 }

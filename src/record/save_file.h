@@ -84,7 +84,7 @@ std::string apply(const Saved &s, GameState &g, const Baseline &base, uint32_t n
 std::string encode_values(const Saved &s);
 
 // What the save holds, for the title and the list: "day 12, 14:00, Korso,
-// $1,234".
+// $1,234 and 5 notes" (tables/money_words.h).
 std::string summary(const Saved &s);
 
 // Packing, for the tests: the bytes packed and unpacked again (at most

@@ -3,6 +3,7 @@
 #include "shell/assets.h"
 #include "shell/help_card.h"
 #include "tables/pause_layout.h"
+#include "shell/street_map.h"
 #include "platform/report.h"
 
 #include <cstring>
@@ -20,12 +21,13 @@ void restore_screen(SDL_Surface *screen, const std::vector<uint8_t> &from) {
     std::memcpy(screen->pixels, from.data(), from.size());
 }
 
-void begin(GameState &g, bool help) {
+void begin(GameState &g, bool help, bool map = false) {
     save_screen(g.screen, g.under_pause);
     g.pause_since = plat_ticks();
     g.paused = 1;
     g.help_shown = help ? 1 : 0;
-    g.help_then_play = help ? 1 : 0;
+    g.map_shown = map ? 1 : 0;
+    g.help_then_play = help || map ? 1 : 0;
     g.help_page = 0;
     g.pause_drawn = 0;
 }
@@ -36,6 +38,7 @@ void play_on(GameState &g) {
     g.prev_ticks += plat_ticks() - g.pause_since;
     g.paused = 0;
     g.help_shown = 0;
+    g.map_shown = 0;
     g.help_then_play = 0;
     g.pause_drawn = 0;
 }
@@ -46,6 +49,12 @@ void paused_event(GameState &g, const GameEvent &ev) {
         return;
     }
     if (ev.type != GameEvent::KEY || ev.key == GameKey::FOCUS_LOST) return;
+    if (g.map_shown) {  // any key closes the map, Escape too
+        g.map_shown = 0;
+        g.pause_drawn = 0;
+        if (g.help_then_play) play_on(g);
+        return;
+    }
     if (ev.key == GameKey::ESCAPE || ev.key == GameKey::QUIT) {
         g.quit_requested = 1;
         return;
@@ -68,6 +77,10 @@ void paused_event(GameState &g, const GameEvent &ev) {
         g.help_then_play = 0;
         g.help_page = 0;
         g.pause_drawn = 0;
+    } else if (ev.key == GameKey::MAP) {
+        g.map_shown = 1;
+        g.help_then_play = 0;
+        g.pause_drawn = 0;
     }
 }
 
@@ -79,6 +92,7 @@ bool pause_on(GameState &g, const GameEvent &ev) {
     case GameKey::PAUSE:
     case GameKey::FOCUS_LOST: begin(g, false); return true;
     case GameKey::HELP: begin(g, true); return true;
+    case GameKey::MAP: begin(g, false, true); return true;
     default: return false;
     }
 }
@@ -86,13 +100,15 @@ bool pause_on(GameState &g, const GameEvent &ev) {
 void paused_pass(GameState &g) {
     if (!g.pause_drawn) {
         restore_screen(g.screen, g.under_pause);
-        if (g.help_shown)
+        if (g.map_shown)
+            draw_map(g, g);
+        else if (g.help_shown)
             draw_help_card(g.screen, HELP_CARD_X, HELP_CARD_Y, g.help_page, g.picture[PIC_HELP]);
         else
             draw_image_at(g.picture[PIC_PAUSED], g.screen, g.classic ? PAUSED_PLATE_CLASSIC_X : PAUSED_PLATE_X,
                           g.classic ? PAUSED_PLATE_CLASSIC_Y : PAUSED_PLATE_Y);
         plat_present(g.screen);
-        report_screen(g.help_shown ? "help" : "paused");
+        report_screen(g.map_shown ? "map" : g.help_shown ? "help" : "paused");
         g.pause_drawn = 1;
     }
     plat_delay(PAUSED_WAIT_MS);

@@ -13,6 +13,9 @@
 // the card turns to its other page, and any other key closes it. Opened in play, closing it plays on; opened while paused, it
 // goes back to the plate.
 //
+// M (or a controller's Y) shows the map over the paused street, in play or
+// paused; any key closes it (Escape too), back to play or to the plate.
+//
 // The title, the game-over screen and the message windows are not paused:
 // they wait for their keys anyway.
 #pragma once

@@ -1,5 +1,6 @@
 #include "status/clock.h"
 
+#include "tables/place_table.h"
 #include "status/panel.h"
 #include "street/view.h"
 
@@ -44,7 +45,7 @@ void hour_step(GameState &g) {
         count_a_day(g);
     }
     // The clock shows the counter minus one: counter 0 is 23:00.
-    int shown = (g.hour + 23) % 24;
+    int shown = clock_shows(g.hour);
     snprintf(g.hour_text, sizeof g.hour_text, "%d", shown);
 
     if (days_passed == 1) daily_step(g);

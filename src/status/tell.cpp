@@ -5,6 +5,7 @@
 #include "tables/pause_layout.h"
 #include "tables/panel_layout.h"
 #include "tables/tr.h"
+#include "tables/money_words.h"
 
 #include <cstdio>
 #include <cstring>
@@ -169,7 +170,11 @@ void meter_warning_phase(const PlayState &play, TellState &told, const Pictures 
 }
 
 void keep_best_money(GameState &g) {
-    if (g.money > g.best_money) g.best_money = g.money;
+    if (holding_in_coins(g.money, g.bucks, g.coins) <= holding_in_coins(g.best_money, g.best_notes, g.best_coins))
+        return;
+    g.best_money = g.money;
+    g.best_notes = g.bucks;
+    g.best_coins = g.coins;
 }
 
 void tell_new_game(GameState &g) {
@@ -177,16 +182,18 @@ void tell_new_game(GameState &g) {
     g.caption_passes = 0;
     g.caption_text[0] = '\0';
     g.best_money = 0;
+    g.best_notes = 0;
+    g.best_coins = 0;
     g.up_unheard_told = 0;
     g.meter_warning = 0;
     g.warning_beat = 0;
 }
 
 std::vector<std::string> game_over_story(const GameState &g) {
-    char reached[64], best[64];
+    char reached[64], best[128];
     // The clock shows the hour before the counter (7:00 while it holds 8).
     snprintf(reached, sizeof reached, "He got as far as day %d, %s:00.", g.day_number,
              g.hour_text[0] ? g.hour_text : "7");
-    snprintf(best, sizeof best, "His best money: $%d", g.best_money);
+    snprintf(best, sizeof best, "His best money: %s", money_words(g.best_money, g.best_notes, g.best_coins).c_str());
     return {"REST & FOOD and ALCOHOL ran out.", reached, best, "ENTER or N: new game"};
 }

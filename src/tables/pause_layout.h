@@ -53,3 +53,19 @@ constexpr int CAPTION_PLATE_W = 600, CAPTION_PLATE_H = 28;
 constexpr int CAPTION_Y = 268;
 constexpr int CAPTION_CAP = 8;
 constexpr int CAPTION_PAD = 14;  // room either side of the words
+
+// The map (M): a card over the paused street, with the street of his city
+// as a strip across it, every place's mark at its door's place, and the
+// four cities on the metro line below.
+constexpr int MAP_CARD_X = 12, MAP_CARD_Y = 12, MAP_CARD_W = 616, MAP_CARD_H = 456;
+constexpr int MAP_STRIP_X0 = MAP_CARD_X + 20, MAP_STRIP_X1 = MAP_CARD_X + MAP_CARD_W - 20;
+constexpr int MAP_STRIP_Y = MAP_CARD_Y + 190, MAP_STRIP_H = 26;  // the street, as a road
+constexpr int MAP_MARK_W = 7, MAP_MARK_H = 10;                     // a door's mark, over the road's top edge
+constexpr int MAP_MARK_Y = MAP_STRIP_Y - MAP_MARK_H + 3;
+
+// Where a street x lies on the strip of a street so long.
+constexpr int map_x(int street_x, int street_length) {
+    return street_length <= 0 ? MAP_STRIP_X0
+                              : MAP_STRIP_X0 + static_cast<int>(static_cast<long long>(street_x) *
+                                                                (MAP_STRIP_X1 - MAP_STRIP_X0) / street_length);
+}

@@ -15,6 +15,21 @@ enum Hours {
     NIGHT_HOURS,    // 21 to 23 and 0 to 5
 };
 
+constexpr bool shop_hours(int hour) { return hour >= 8 && hour <= 19; }
+constexpr bool kitchen_hours(int hour) { return hour >= 12 && hour <= 19; }
+constexpr bool night_hours(int hour) { return (hour >= 21 && hour <= 23) || (hour >= 0 && hour <= 5); }
+constexpr bool open_at(Hours hours, int hour) {
+    switch (hours) {
+    case SHOP_HOURS: return shop_hours(hour);
+    case KITCHEN_HOURS: return kitchen_hours(hour);
+    case NIGHT_HOURS: return night_hours(hour);
+    default: return true;
+    }
+}
+
+// The clock shows the hour counter less one (the counter's 0 shows 23:00).
+constexpr int clock_shows(int hour) { return (hour + 23) % 24; }
+
 // Small prices come out of the notes, large ones out of the money.
 enum Purse { NOTES, MONEY };
 

@@ -69,6 +69,7 @@ bool key_by_name(const std::string &name, SDLKey &key, SDLMod &mod) {
         {"f11", SDLK_F11, KMOD_NONE},       {"alt+return", SDLK_RETURN, KMOD_LALT},
         {"p", SDLK_p, KMOD_NONE},           {"f1", SDLK_F1, KMOD_NONE},
         {"space", SDLK_SPACE, KMOD_NONE},   {"c", SDLK_c, KMOD_NONE},
+        {"m", SDLK_m, KMOD_NONE},
     };
     for (const auto &k : keys) {
         if (name == k.name) {
@@ -146,7 +147,7 @@ bool pad_events(const std::string &name, std::vector<SDL_Event> &out) {
 
 bool is_pseudo_field(const std::string &name) {
     return name == "exited" || name == "exit_code" || name == "fullscreen_toggles" || name == "paused" ||
-           name == "help_shown";
+           name == "help_shown" || name == "map_shown";
 }
 
 // One run of a script: the game, and what the commands have seen so far.
@@ -224,6 +225,8 @@ void run_expect(Run &r, const Command &c) {
         got = r.g.paused;
     } else if (c.args[0] == "help_shown") {
         got = r.g.help_shown;
+    } else if (c.args[0] == "map_shown") {
+        got = r.g.map_shown;
     } else {
         FieldRef f = find_field(r.g, c.args[0].c_str());
         got = f.get();
@@ -425,7 +428,7 @@ const CommandEntry kCommands[] = {
      },
      [](Run &, const Command &) {}},
     // The caption's words on the street, as one line (none: no caption).
-    {"expect_caption", [](const Command &, GameState &, bool) { return no_error(); },
+    {"expect_caption", [](const Command &, bool) { return no_error(); },
      [](Run &r, const Command &c) {
          std::string want;
          for (const std::string &w : c.args) want += (want.empty() ? "" : " ") + w;

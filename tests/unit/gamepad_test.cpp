@@ -91,6 +91,7 @@ std::string word(bool got, const GameEvent &e) {
     case GameKey::PAUSE: return "pause";
     case GameKey::ACCEPT: return "accept";
     case GameKey::CONTINUE: return "continue";
+    case GameKey::MAP: return "map";
     case GameKey::OTHER: return "key";
     default: return "?";
     }
@@ -111,9 +112,12 @@ TEST(Gamepad, EventsBecomeTheGamesKeys) {
         {"X is C, which continues a saved game from the title",
          {press(pad::X), release(pad::X)},
          {"continue", "-"}},
+        {"Y is M, the map",
+         {press(pad::Y), release(pad::Y)},
+         {"map", "-"}},
         {"any other button is a key with no meaning",
-         {press(pad::Y), press(pad::GUIDE), press(pad::LEFT_SHOULDER), press(20)},
-         {"key", "key", "key", "key"}},
+         {press(pad::GUIDE), press(pad::LEFT_SHOULDER), press(20)},
+         {"key", "key", "key"}},
         {"Back alone is nothing to the game; with Start held it quits",
          {press(pad::BACK), release(pad::BACK), press(pad::START), press(pad::BACK)},
          {"key", "-", "pause", "close"}},

@@ -28,7 +28,7 @@ TEST_F(Defaults, TheKeyboardMeansTheGamesKeys) {
         {SDLK_UP, GameKey::UP},         {SDLK_DOWN, GameKey::DOWN},  {SDLK_LEFT, GameKey::LEFT},
         {SDLK_RIGHT, GameKey::RIGHT},   {SDLK_ESCAPE, GameKey::ESCAPE}, {SDLK_RETURN, GameKey::RETURN},
         {SDLK_n, GameKey::N},           {SDLK_y, GameKey::Y},        {SDLK_p, GameKey::PAUSE},
-        {SDLK_F1, GameKey::HELP},       {SDLK_c, GameKey::CONTINUE},
+        {SDLK_F1, GameKey::HELP},       {SDLK_c, GameKey::CONTINUE}, {SDLK_m, GameKey::MAP},
     };
     for (int k = 1; k < 512; ++k) {
         auto it = fixed.find(k);
@@ -43,7 +43,7 @@ TEST_F(Defaults, TheControllerMeansWhatItAlwaysDid) {
     const std::map<int, GameKey> fixed = {
         {pad::A, GameKey::ACCEPT},        {pad::B, GameKey::N},          {pad::X, GameKey::CONTINUE},
         {pad::START, GameKey::PAUSE},     {pad::DPAD_UP, GameKey::UP},   {pad::DPAD_DOWN, GameKey::DOWN},
-        {pad::DPAD_LEFT, GameKey::LEFT},  {pad::DPAD_RIGHT, GameKey::RIGHT},
+        {pad::DPAD_LEFT, GameKey::LEFT},  {pad::DPAD_RIGHT, GameKey::RIGHT}, {pad::Y, GameKey::MAP},
     };
     for (int b = 0; b < pad::BUTTON_COUNT; ++b) {
         auto it = fixed.find(b);

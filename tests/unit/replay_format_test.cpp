@@ -196,5 +196,6 @@ TEST(ReplayFormat, TheDumpNamesEveryKey) {
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j) EXPECT_NE(names[i], names[j]) << i << " and " << j;
     EXPECT_EQ(names[static_cast<int>(GameKey::CONTINUE)], "continue");
+    EXPECT_EQ(names[static_cast<int>(GameKey::MAP)], "map");
     EXPECT_EQ(names.back(), "close");
 }

@@ -74,7 +74,7 @@ TEST(SaveFile, PutsBackEveryFieldOfPlayAndTheRandomNumbers) {
     game_srand(5);  // another game's numbers, until the save is put back
     save::Saved s;
     ASSERT_EQ(save::decode(bytes, s), "");
-    EXPECT_EQ(save::summary(s), "day 12, 14:00, Korso, $1,234");
+    EXPECT_EQ(save::summary(s), "day 12, 14:00, Korso, $1,234, 2 notes and 1 coin");  // what he holds
     save::Baseline none;
     ASSERT_EQ(save::apply(s, after, none, 90040), "");
     std::vector<int64_t> want, got;

@@ -171,6 +171,7 @@
     left: ["ArrowLeft", "ArrowLeft", 37], right: ["ArrowRight", "ArrowRight", 39],
     enter: ["Enter", "Enter", 13], escape: ["Escape", "Escape", 27], f1: ["F1", "F1", 112],
     y: ["y", "KeyY", 89], n: ["n", "KeyN", 78], p: ["p", "KeyP", 80], c: ["c", "KeyC", 67],
+    m: ["m", "KeyM", 77],
   };
   function sendKey(type, name) {
     const k = KEYS[name];
