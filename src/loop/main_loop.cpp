@@ -130,6 +130,7 @@ bool run_pass(GameState &g) {
         paused_pass(g);
         return true;
     }
+    if (game_is_lost(g)) g.passes_into_game = 0; //    (a new game begins: its picture is drawn afresh)
     new_game_phase(g);                           //  2 game over and new game
     tell_events(g);                              //    (what the rules did is told after each phase that does it)
     show_black_seconds(g);                       //    (a new game outside Kontula: its city's black second)
@@ -143,11 +144,13 @@ bool run_pass(GameState &g) {
     player_step_phase(g);                        //  6 player step and camera
     walker_move_phase(g);                        //  7 street character moves
     sky_scroll_phase(g);                         //  8 sky scroll
+    bool signs_on = g.signs_dirty == 0;          //    (the picture is whole with the signs on the streets...)
     draw_background_phase(g, g);                 //  9 sky and city background
     message_phase(g);                            // 10 pending message windows
     compute_item_offset(g);                      //    (the companion and the pickups share it)
     companion_phase(g);                          // 11 drinking companion
     draw_player_phase(g);                        // 12 player
+    bool panel_on = panel_whole(g, g);           //    (...and the whole panel)
     status_phase(g);                             // 13 status panel
     meter_warning_phase(g, g, g);                //    (both meters nearly empty)
     sign_phase(g);                               // 14 building signs
@@ -155,6 +158,8 @@ bool run_pass(GameState &g) {
     walker_draw_phase(g);                        // 16 street character
     caption_phase(g, g);                         //    (what was just done to him)
     plat_present(g.screen);                      // 17 present
+    g.frame_whole = signs_on && panel_on ? 1 : 0;
+    g.passes_into_game += g.passes_into_game < FIRST_SECOND_PASSES ? 1 : 0;
     report_screen("street");
     player_to_street_phase(g);                   // 18 player back to street x
     walker_to_street_phase(g);                   // 19 street character back to street x
@@ -176,6 +181,7 @@ bool run_pass(GameState &g) {
     show_black_seconds(g);                       //    (the walk back to Kontula)
     event_drain_phase(g);                        // 28 event drain
     tell_events(g);                              //    (nothing noted is left between passes)
+    pause_when_whole(g);                         //    (a pause asked over a half-drawn street)
     return true;
 }
 

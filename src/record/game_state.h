@@ -274,6 +274,12 @@ struct PauseState {
     int32_t help_page = 0;        // the card's page: 0 the keys and the panel, 1 the first day
     int32_t pause_drawn = 0;      // the plate or the card is on the screen
     uint32_t pause_since = 0;     // the clock when the pause began
+    // A game's first passes show a street still being drawn (the signs, the
+    // panel's rows); a pause asked before the picture is whole waits for it,
+    // for FIRST_SECOND_PASSES passes at most.
+    int32_t pause_asked = 0;      // the GameKey that asked, 0 none
+    int32_t frame_whole = 0;      // the picture last shown had the signs and the whole panel
+    int32_t passes_into_game = 0; // passes since the game began
     std::vector<uint8_t> under_pause;  // the picture the plate and the card cover
 };
 

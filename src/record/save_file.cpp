@@ -295,6 +295,7 @@ const char kId[] = "save.game_id", kPasses[] = "save.passes", kSavedAt[] = "save
            kVersion[] = "save.game_version", kRandom[] = "random", kPanel[] = "panel.pixels",
            kPlayer[] = "player_sheet.pixels", kSecondSky[] = "second_sky", kPaused[] = "pause.paused",
            kHelp[] = "pause.help_shown", kHelpThenPlay[] = "pause.help_then_play", kHelpPage[] = "pause.help_page",
+           kMapShown[] = "pause.map_shown",
            kPauseSince[] = "pause.since", kUnderPause[] = "pause.screen";
 const char kCaptionText[] = "caption_text";
 
@@ -390,6 +391,7 @@ void put_pause(std::string &out, GameState &g) {
     put_int(out, kHelp, g.help_shown);
     put_int(out, kHelpThenPlay, g.help_then_play);
     put_int(out, kHelpPage, g.help_page);
+    put_int(out, kMapShown, g.map_shown);
     put_int(out, kPauseSince, g.pause_since);
     if (g.screen && g.under_pause.size() == static_cast<size_t>(g.screen->pitch) * g.screen->h) {
         // The picture the plate covers, in the screen's own rows.
@@ -411,6 +413,7 @@ void apply_pause(const Saved &s, GameState &g, uint32_t now) {
     g.help_shown = s.number(kHelp, 0) ? 1 : 0;
     g.help_then_play = s.number(kHelpThenPlay, 0) ? 1 : 0;
     g.help_page = s.number(kHelpPage, 0) ? 1 : 0;
+    g.map_shown = s.number(kMapShown, 0) ? 1 : 0;
     g.pause_since = now - (s.about.ticks - static_cast<uint32_t>(s.number(kPauseSince, s.about.ticks)));
     auto under = s.values.find(kUnderPause);
     SDL_Surface *copy = g.screen ? SDL_ConvertSurface(g.screen, g.screen->format, SDL_SWSURFACE) : nullptr;

@@ -88,6 +88,13 @@ void paused_event(GameState &g, const GameEvent &ev) {
 
 bool pause_on(GameState &g, const GameEvent &ev) {
     if (ev.type != GameEvent::KEY) return false;
+    bool pausing = ev.key == GameKey::PAUSE || ev.key == GameKey::FOCUS_LOST || ev.key == GameKey::HELP ||
+                   ev.key == GameKey::MAP;
+    // Not over a half-drawn street: it waits for the picture to be whole.
+    if (pausing && !g.frame_whole && g.passes_into_game < FIRST_SECOND_PASSES) {
+        if (!g.pause_asked) g.pause_asked = static_cast<int32_t>(ev.key);
+        return true;
+    }
     switch (ev.key) {
     case GameKey::PAUSE:
     case GameKey::FOCUS_LOST: begin(g, false); return true;
@@ -95,6 +102,13 @@ bool pause_on(GameState &g, const GameEvent &ev) {
     case GameKey::MAP: begin(g, false, true); return true;
     default: return false;
     }
+}
+
+void pause_when_whole(GameState &g) {
+    if (!g.pause_asked || g.paused || (!g.frame_whole && g.passes_into_game < FIRST_SECOND_PASSES)) return;
+    GameEvent ev{GameEvent::KEY, static_cast<GameKey>(g.pause_asked)};
+    g.pause_asked = 0;
+    pause_on(g, ev);
 }
 
 void paused_pass(GameState &g) {

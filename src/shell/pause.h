@@ -40,5 +40,12 @@ void show_help_card(SDL_Surface *screen, std::vector<uint8_t> &under);
 void show_help_page(SDL_Surface *screen, const std::vector<uint8_t> &under, int page);
 void close_help_card(SDL_Surface *screen, const std::vector<uint8_t> &under);
 
+// A pause asked while a game's first picture is still being drawn waits
+// until the picture is whole, at most this many passes into the game.
+constexpr int FIRST_SECOND_PASSES = 50;
+
+// After a pass: a pause asked before the picture was whole begins now if it is.
+void pause_when_whole(GameState &g);
+
 // How long a paused pass waits before it looks at the keys.
 constexpr uint32_t PAUSED_WAIT_MS = 20;

@@ -124,6 +124,12 @@ void paint_status(const PlayState &play, const Pictures &pics, PanelCache &panel
 
 void clock_row_painted(PlayState &play) { play.clock_dirty = 0; }
 
+bool panel_whole(const PlayState &p, const PanelCache &panel) {
+    return panel.labels_drawn != 0 && !p.clock_dirty && !p.energy_dirty && !p.alcohol_dirty && !p.money_dirty &&
+           !p.bucks_dirty && !p.coins_dirty && !p.bones_dirty && !p.tickets_dirty && !p.high_school_dirty &&
+           !p.education_clear_pending;
+}
+
 void status_phase(GameState &g) {
     paint_status(g, g, g);
     clock_row_painted(g);  // kept on purpose: the painted clock lowers its play flag

@@ -11,6 +11,11 @@
 // (docs/kept-on-purpose.md).
 void status_phase(GameState &g);
 void paint_status(const PlayState &play, const Pictures &pics, PanelCache &panel);
+
+// The panel the status phase would show now is whole: its labels on it and
+// no row waiting for the bookkeeping to paint it (the rows whose flags stay
+// up by design, the college before the diploma and a bottle count, aside).
+bool panel_whole(const PlayState &play, const PanelCache &panel);
 void clock_row_painted(PlayState &play);
 
 // What the bookkeeping's rules changed that the panel must paint, in the

@@ -3,7 +3,8 @@
 same scripts run with and without --classic, and the two screens differ
 exactly where the game adds something (the title's menu, the caption
 over the road, the meters' warning, the game-over screen's story, the PAUSED
-plate's place), and nowhere else; where classic mode differs, its picture is
+plate's place), and nowhere else (the map, which a key asks for, is the
+same in both); where classic mode differs, its picture is
 the game's first one.
 
     classic_pictures.py BUILD_DIR
@@ -119,6 +120,28 @@ screenshot SHOT_street.png
 a = run("robbery", script, False) + "_street.png"
 b = run("robbery", script.replace("pass 1\nscreenshot", "expect meter_warning 0\npass 1\nscreenshot"), True) + "_street.png"
 differ_only_in("robbery", a, b, [CAPTION_BAND, METER_LABELS])
+
+# ---- a door's word: the caption of bottles returned, none in classic mode
+script = """seed 3
+set energy 12
+set alcohol 12
+pass 1
+set player_x 6980
+set bottles 2
+key up
+pass 14
+expect bottles 0
+screenshot SHOT_door.png
+"""
+a = run("door", script, False) + "_door.png"
+b = run("door", script, True) + "_door.png"
+differ_only_in("bottles returned", a, b, [CAPTION_BAND])
+
+# ---- the map: M works in classic mode too (as F1 does), and shows the same
+script = "set energy 12\nset alcohol 12\npass 5\nkey m\npass 2\nexpect map_shown 1\nscreenshot SHOT_map.png\n"
+a = run("map", script, False) + "_map.png"
+b = run("map", script, True) + "_map.png"
+check(same(a, b), "map: the same picture in both modes")
 
 # ---- the game-over screen: the story under the text, or nothing
 script = """set money 35
