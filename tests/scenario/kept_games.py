@@ -7,13 +7,37 @@ first: No keeps it, Yes moves it into deleted/, whole) and the title then
 offers the next newest; the deleted games' view brings it back, whole, and
 the title offers it again.
 
-    kept_games.py BUILD_DIR
+    kept_games.py BUILD_DIR [--wine CROSS_DIR]
+
+With --wine the Windows build's programs in CROSS_DIR play it under wine
+(the folders named as Windows names them, Z:\...).
 """
 import hashlib, os, shutil, subprocess, sys, tempfile
 
 build = os.path.abspath(sys.argv[1])
+cross = os.path.abspath(sys.argv[3]) if len(sys.argv) >= 4 and sys.argv[2] == "--wine" else None
 work = tempfile.mkdtemp(prefix="kept-games-")
 failures = []
+
+
+def program(name):
+    return ["wine", os.path.join(cross, name + ".exe")] if cross else [os.path.join(build, name)]
+
+
+def named(path):
+    """A path as the programs name it."""
+    return "Z:" + path.replace("/", "\\") if cross else path
+
+
+def folder_arg(path):
+    """A folder for the scripts' save command: its name and the separator."""
+    return named(path) + ("\\" if cross else "/")
+
+
+def run(args, **kw):
+    r = subprocess.run(args, cwd=cross or build, capture_output=True, **kw)
+    out = r.stdout.decode("utf-8", "replace").replace("\r\n", "\n")
+    return r.returncode, out
 
 # The games, oldest first: (day, hour, city, money, what became of it).
 GAMES = [
@@ -37,9 +61,8 @@ def scenario(name, lines, *options):
     path = os.path.join(work, name + ".txt")
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
-    r = subprocess.run([os.path.join(build, "kerbwick-scenario")] + list(options) + [path], cwd=build,
-                       capture_output=True, text=True)
-    return r
+    status, out = run(program("kerbwick-scenario") + list(options) + [named(path)])
+    return subprocess.CompletedProcess([], status, out, "")
 
 
 def make_folder(name):
@@ -56,7 +79,7 @@ def make_folder(name):
             lines.append("set win_state 2")  # won (the game holds 2 from the win on)
         if end == "lost":
             lines += ["set energy 0", "set alcohol 0"]
-        lines.append("save %s/ %d" % (folder, T0 + 300 * i))
+        lines.append("save %s %d" % (folder_arg(folder), T0 + 300 * i))
         r = scenario("make%d" % i, lines)
         if r.returncode != 0:
             check(False, "the fixture's game %d is saved (%s)" % (i, r.stdout.strip()))
@@ -79,10 +102,10 @@ def saves_in(folder):
 folder, files = make_folder("continue")
 record = os.path.join(work, "continued.kwr")
 r = scenario("continue_third", [
-    "kept_games %s" % folder,
+    "kept_games %s" % named(folder),
     "title down",      # a game offered: the mark from New game onto Kept games
     "title return",
-    "title_shot %s/list.png" % work,
+    "title_shot %s" % named(work + "/list.png"),
     "title down",
     "title down",      # the third line: the third-newest game
     "title return",    # Continue
@@ -91,12 +114,11 @@ r = scenario("continue_third", [
     "expect city 1",
     "expect money 1234",
     "expect bucks 4",
-], "--record", record)
+], "--record", named(record))
 check(r.returncode == 0, "the third-newest game continued from the list (%s)" % r.stdout.strip().splitlines()[-1:])
-v = subprocess.run([os.path.join(build, "kerbwick"), "--verify", record], cwd=build, capture_output=True, text=True)
-check(v.returncode == 0 and "matches" in v.stdout, "its recording verifies (%s)" % v.stdout.strip())
-dump = subprocess.run([os.path.join(build, "kerbwick"), "--dump", record], cwd=build, capture_output=True,
-                      text=True).stdout.splitlines()
+status, out = run(program("kerbwick") + ["--verify", named(record)])
+check(status == 0 and "matches" in out, "its recording verifies (%s)" % out.strip())
+dump = run(program("kerbwick") + ["--dump", named(record)])[1].splitlines()
 title_events = []
 for line in dump[7:]:
     if " tick " in line or " pass " in line:
@@ -109,18 +131,19 @@ check(title_events == ["continue"], "the recording's title holds C alone, nothin
 # ended): its recording holds the list's keys, which a replay's own list,
 # showing no game, takes to the same end
 stuck = os.path.join(work, "in_list.kwr")
-scenario("ended_in_list", ["kept_games %s" % folder, "title down", "title return", "title down"], "--record", stuck)
-v = subprocess.run([os.path.join(build, "kerbwick"), "--verify", stuck], cwd=build, capture_output=True, text=True)
-check(v.returncode == 0 and "matches" in v.stdout, "a recording ended in the list verifies (%s)" % v.stdout.strip())
+scenario("ended_in_list", ["kept_games %s" % named(folder), "title down", "title return", "title down"],
+         "--record", named(stuck))
+status, out = run(program("kerbwick") + ["--verify", named(stuck)])
+check(status == 0 and "matches" in out, "a recording ended in the list verifies (%s)" % out.strip())
 
 # ---- a deletion asked first: No keeps the game
 folder, files = make_folder("keep")
 newest = saves_in(folder)
 r = scenario("ask_no", [
-    "kept_games %s" % folder,
+    "kept_games %s" % named(folder),
     "title down", "title return",  # the list, its newest game marked
     "title right", "title return",  # Delete: asked
-    "title_shot %s/ask.png" % work,
+    "title_shot %s" % named(work + "/ask.png"),
     "title n",                      # No
     "title return",                 # asked again
     "title escape",                 # and Esc keeps it too
@@ -137,11 +160,11 @@ check(not os.path.exists(os.path.join(folder, "deleted")) or not saves_in(os.pat
 folder, files = make_folder("delete")
 before = {f: md5(os.path.join(folder, f)) for f in saves_in(folder)}
 r = scenario("ask_yes", [
-    "kept_games %s" % folder,
+    "kept_games %s" % named(folder),
     "title down", "title return",
     "title right", "title return",  # Delete: asked
     "title right", "title return",  # Delete
-    "title_shot %s/deleted_note.png" % work,
+    "title_shot %s" % named(work + "/deleted_note.png"),
     "title escape",                 # the title, which now offers the next newest unfinished game
     "title c",
     "pass 2",
@@ -161,10 +184,10 @@ if gone:  # deleted/ names it by when it was deleted: TIME-game-ID.sav
 # ---- the deleted games' view brings it back, whole; the title offers it again
 if gone:
     r = scenario("restore", [
-        "kept_games %s" % folder,
+        "kept_games %s" % named(folder),
         "title down", "title return",
         "title right", "title right", "title return",  # Deleted games
-        "title_shot %s/deleted_view.png" % work,
+        "title_shot %s" % named(work + "/deleted_view.png"),
         "title return",                                 # Bring back
         "title escape", "title escape",                 # the kept games, the title
         "title n",
@@ -173,7 +196,7 @@ if gone:
     check(r.returncode == 0, "brought back from the deleted games (%s)" % r.stdout.strip().splitlines()[-1:])
     check(md5(os.path.join(folder, gone[0])) == before[gone[0]] and not saves_in(deleted),
           "the game is back in the folder, byte for byte, and no longer in deleted/")
-    r = scenario("offered_again", ["kept_games %s" % folder, "title c", "pass 2", "expect day_number 30",
+    r = scenario("offered_again", ["kept_games %s" % named(folder), "title c", "pass 2", "expect day_number 30",
                                    "expect city 3"])
     check(r.returncode == 0, "the title offers it again (%s)" % r.stdout.strip().splitlines()[-1:])
 

@@ -115,6 +115,15 @@ def test_scenarios(wine_env):
     assert not bad, f"{len(bad)} of {len(scripts)} scripts fail under wine: {'; '.join(bad)}"
 
 
+def test_kept_games(wine_env):
+    """The title's list of kept games under wine: the third-newest continued
+    (its recording verifying), one deleted after asking and brought back
+    (tests/scenario/kept_games.py, its programs the Windows build's)."""
+    r = subprocess.run([sys.executable, os.path.join(ROOT, "tests", "scenario", "kept_games.py"), NATIVE, "--wine",
+                        CROSS], env=wine_env, capture_output=True, text=True, timeout=900)
+    assert r.returncode == 0, "the kept games under wine:\n" + r.stdout[-3000:]
+
+
 @pytest.mark.parametrize("replay", sorted(os.path.basename(r) for r in glob.glob(os.path.join(REPLAYS, "*.kwr"))))
 def test_verify(wine_env, replay):
     status, out = wine(wine_env, ["kerbwick.exe", "--verify", os.path.join(REPLAYS, replay)])
