@@ -337,6 +337,8 @@ std::string first_disagreement(const PlayState &p) {
     if (p.hour > 23 && p.hour_advance_requested != 1) return "hour past midnight with no hour step asked for";
     if (p.housing != 0 && p.rent_days_left <= 0) return "housing with no rent paid";
     if (p.walker_is_robber + p.walker_is_police + p.walker_is_taxman > 1) return "walker_is_robber with another kind's flag";
+    // It counts down from 50 by two: an odd count would end below 0.
+    if (p.walker_slide % 2 != 0) return "walker_slide an odd count";
     if (p.win_state == 1) return "win_state neither playing nor won";
     return "";
 }

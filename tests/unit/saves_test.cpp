@@ -267,6 +267,7 @@ TEST(SaveFile, RefusesAValueOutsideWhatPlayGivesItAndSaysWhichOne) {
         {"housing", whole(2), "housing with no rent paid"},
         {"walker_is_police", whole(1), "walker_is_robber with another kind's flag"},
         {"win_state", whole(1), "win_state neither"},
+        {"walker_slide", whole(15), "walker_slide an odd count"},
         // beside the fields
         {"pause.paused", whole(2), "pause.paused out of range"},
         {"save.ended", whole(-1), "save.ended out of range"},
