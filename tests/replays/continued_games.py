@@ -14,6 +14,16 @@ must give the digests the unbroken game gave at the same pass: the same
 fields, the same screen (the first pass's among them) and the same panel.
 
 usage: continued_games.py BUILD_DIR REPLAYS_DIR [NAME...]
+
+A long game is checked in stages, so that its continued games run side by
+side, each a test of its own (the stages share WORK, a folder):
+  continued_games.py --digest BUILD_DIR REPLAYS_DIR NAME WORK
+      the unbroken game's digests and the save points chosen from them;
+  continued_games.py --saves BUILD_DIR REPLAYS_DIR NAME WORK
+      the game played once more, saved at every point on the way;
+  continued_games.py --continue BUILD_DIR REPLAYS_DIR NAME WORK SITUATION
+      the game continued from the save of SITUATION (one of SITUATIONS,
+      spelt with _ for the spaces and commas), every later pass compared.
 """
 import os
 import re
@@ -36,11 +46,13 @@ def commands(path):
     return out
 
 
-def digest(build, names, script, shown=None):
-    """Digest rows (pass, fields, screen, panel, shown values...) and the script's verdict line."""
-    args = [os.path.join(build, "kerbwick-pass-digest"), names, script] + ([",".join(shown)] if shown else [])
+def digest(build, names, script, shown=None, start=0):
+    """Digest rows (pass, fields, screen, panel, shown values...), by pass, and the script's verdict
+    line; from pass `start` on (the rows before it are None)."""
+    args = [os.path.join(build, "kerbwick-pass-digest")] + (["--from", str(start)] if start else []) + \
+        [names, script] + ([",".join(shown)] if shown else [])
     run = subprocess.run(args, cwd=build, capture_output=True, text=True)
-    rows, verdict = [], ""
+    rows, verdict = [None] * start, ""
     for line in run.stdout.splitlines():
         if re.match(r"^\d+ [0-9a-f]{16} ", line):
             rows.append(line.split())
@@ -57,6 +69,11 @@ def field_names(build, out):
                            text=True, cwd=build).stdout.split()
     open(out, "w").write("\n".join(names) + "\n")
     return len(names)
+
+
+SITUATIONS = ["night", "second sky", "inside a place, hour step pending", "message window asked",
+              "street character walking", "right after a black second", "paused", "credits",
+              "city 0", "city 1", "city 2", "city 3"]
 
 
 def save_points(rows):
@@ -87,7 +104,8 @@ def save_points(rows):
     late = last > LONG_GAME
     points = {}
     for what, test in tests.items():
-        found = [n for n in range(max(1, last - LONG_GAME) if late else 1, last) if test(rows[n], n)]
+        found = [n for n in range(max(1, last - LONG_GAME) if late else 1, last)
+                 if rows[n] is not None and test(rows[n], n)]
         if not found:
             continue
         roomy = [n for n in found if n <= last - 3000]
@@ -116,49 +134,186 @@ def write(path, cmds):
     open(path, "w").write("".join(" ".join([n] + a) + "\n" for n, a in cmds))
 
 
-def check_replay(build, names, script_path, tmp):
-    script = commands(script_path)
-    full, verdict = digest(build, names, script_path, SHOWN)
+def first_part(script_path, script, at, save):
+    """The script's commands up to pass `at`, then `save`; and the commands after."""
+    head, tail = split(script, at)
+    # A script that itself continues a saved game: its file is named from its folder.
+    here = os.path.dirname(os.path.abspath(script_path))
+    head = [("continue", [os.path.join(here, c[1][0])]) if c[0] == "continue" else c for c in head]
+    return head + [("save", [save])], head, tail
+
+
+def compare_continued(build, names, full, head, tail, at, what, save, rest):
+    """The game continued from `save` against the unbroken game's digests `full`: the problems."""
+    seed = [c for c in head if c[0] == "seed"]
+    frame = [c for c in head if c[0] == "frame_ms"]
+    write(rest, seed[:1] + [("continue", [save])] + frame[-1:] + tail)
+    cont, cont_verdict = digest(build, names, rest)
+    label = "pass %d (%s, %d bytes)" % (at, ", ".join(what), os.path.getsize(save))
     problems = []
-    if not full:
-        return ["the whole script gave no digest: " + verdict.strip()]
-    points = save_points(full)
-    for at, what in sorted(points.items()):
-        head, tail = split(script, at)
-        save = os.path.join(tmp, "at%d.sav" % at)
-        first, rest = os.path.join(tmp, "first.txt"), os.path.join(tmp, "rest.txt")
-        # A script that itself continues a saved game: its file is named from its folder.
-        here = os.path.dirname(os.path.abspath(script_path))
-        head = [("continue", [os.path.join(here, c[1][0])]) if c[0] == "continue" else c for c in head]
-        write(first, head + [("save", [save])])
-        run = subprocess.run([os.path.join(build, "kerbwick-scenario"), first], cwd=build, capture_output=True,
-                             text=True)
-        if run.returncode != 0 or not os.path.exists(save):
-            problems.append("pass %d: the first part did not save: %s" % (at, run.stdout.strip()))
-            continue
-        seed = [c for c in head if c[0] == "seed"]
-        frame = [c for c in head if c[0] == "frame_ms"]
-        write(rest, seed[:1] + [("continue", [save])] + frame[-1:] + tail)
-        cont, cont_verdict = digest(build, names, rest)
-        label = "pass %d (%s, %d bytes)" % (at, ", ".join(what), os.path.getsize(save))
-        want = full[at + 1:]
-        got = cont[1:]
-        if len(got) != len(want):
-            problems.append("%s: %d passes after continuing, the unbroken game had %d (%s)"
-                            % (label, len(got), len(want), cont_verdict.strip()))
-        for mine, theirs in zip(got, want):
-            if mine[1:4] != theirs[1:4]:
-                parts = [p for p, i in (("fields", 1), ("screen", 2), ("panel", 3)) if mine[i] != theirs[i]]
-                problems.append("%s: pass %d differs: %s" % (label, at + int(mine[0]), ", ".join(parts)))
-                break
-        if not re.search(r"\b0 failed", cont_verdict):
-            problems.append("%s: the rest of the script failed: %s" % (label, cont_verdict.strip()))
-        print("  %s: %d passes compared" % (label, min(len(got), len(want))))
+    want = full[at + 1:]
+    got = cont[1:]
+    if len(got) != len(want):
+        problems.append("%s: %d passes after continuing, the unbroken game had %d (%s)"
+                        % (label, len(got), len(want), cont_verdict.strip()))
+    for mine, theirs in zip(got, want):
+        if mine[1:4] != theirs[1:4]:
+            parts = [p for p, i in (("fields", 1), ("screen", 2), ("panel", 3)) if mine[i] != theirs[i]]
+            problems.append("%s: pass %d differs: %s" % (label, at + int(mine[0]), ", ".join(parts)))
+            break
+    if not re.search(r"\b0 failed", cont_verdict):
+        problems.append("%s: the rest of the script failed: %s" % (label, cont_verdict.strip()))
+    print("  %s: %d passes compared" % (label, min(len(got), len(want))))
     return problems
 
 
+def scenario(build, script):
+    return subprocess.run([os.path.join(build, "kerbwick-scenario"), script], cwd=build, capture_output=True,
+                          text=True)
+
+
+def check_replay(build, names, script_path, tmp):
+    script = commands(script_path)
+    full, verdict = digest(build, names, script_path, SHOWN)
+    if not full:
+        return ["the whole script gave no digest: " + verdict.strip()]
+    problems = []
+    for at, what in sorted(save_points(full).items()):
+        save = os.path.join(tmp, "at%d.sav" % at)
+        first, rest = os.path.join(tmp, "first.txt"), os.path.join(tmp, "rest.txt")
+        cmds, head, tail = first_part(script_path, script, at, save)
+        write(first, cmds)
+        run = scenario(build, first)
+        if run.returncode != 0 or not os.path.exists(save):
+            problems.append("pass %d: the first part did not save: %s" % (at, run.stdout.strip()))
+            continue
+        problems += compare_continued(build, names, full, head, tail, at, what, save, rest)
+    return problems
+
+
+# ---- the stages of a long game ----
+
+def situation_name(what):
+    return re.sub(r"[ ,]+", "_", what)
+
+
+def stage_digest(build, script_path, work):
+    """The unbroken game's digests (rows.txt) and the save points (points.txt: pass and situation)."""
+    names = os.path.join(work, "names.txt")
+    if field_names(build, names) == 0:
+        return ["the scenario runner named no fields"]
+    # Only the end of a long game is saved: its passes before are played, not digested.
+    total = sum(int(args[0]) for name, args in commands(script_path) if name == "pass")
+    start = max(0, total - LONG_GAME - 1)
+    full, verdict = digest(build, names, script_path, SHOWN, start)
+    if len(full) <= start:
+        return ["the whole script gave no digest: " + verdict.strip()]
+    open(os.path.join(work, "rows.txt"), "w").write("".join(" ".join(r or ["-"]) + "\n" for r in full))
+    points = save_points(full)
+    with open(os.path.join(work, "points.txt"), "w") as out:
+        for at, what in sorted(points.items()):
+            for w in what:
+                out.write("%d %s\n" % (at, situation_name(w)))
+    print("%d passes; saves at %s" % (len(full) - 1, ", ".join("%d (%s)" % (at, ", ".join(w))
+                                                               for at, w in sorted(points.items()))))
+    return []
+
+
+def read_points(work):
+    points = {}
+    for line in open(os.path.join(work, "points.txt")):
+        at, what = line.split()
+        points.setdefault(int(at), []).append(what)
+    return points
+
+
+def stage_saves(build, script_path, work):
+    """One run of the whole script with a save at every point (saving changes no play: the
+    continued games' comparison with the unbroken game shows it)."""
+    script = commands(script_path)
+    here = os.path.dirname(os.path.abspath(script_path))
+    cmds, done = [], 0
+    points = sorted(read_points(work))
+    for name, args in script:
+        if name == "continue":
+            args = [os.path.join(here, args[0])]
+        if name != "pass":
+            cmds.append((name, args))
+            continue
+        k = int(args[0])
+        while points and done < points[0] <= done + k:
+            a = points[0] - done
+            cmds += [("pass", [str(a)]), ("save", [os.path.join(work, "at%d.sav" % points[0])])]
+            done, k = done + a, k - a
+            points.pop(0)
+        if k > 0:
+            cmds.append(("pass", [str(k)]))
+            done += k
+    if points:
+        return ["the script ends at pass %d, before the save points %s" % (done, points)]
+    saves = os.path.join(work, "saves.txt")
+    write(saves, cmds)
+    run = scenario(build, saves)
+    missing = [at for at in read_points(work) if not os.path.exists(os.path.join(work, "at%d.sav" % at))]
+    if run.returncode != 0 or missing:
+        return ["the game did not save at %s: %s" % (missing or "every point", run.stdout.strip())]
+    print("saved at %d points" % len(read_points(work)))
+    return []
+
+
+def stage_continue(build, script_path, work, situation):
+    """The game continued from the save of one situation."""
+    if situation not in [situation_name(w) for w in SITUATIONS]:
+        return ["no such situation: %s" % situation]
+    found = [at for at, what in read_points(work).items() if situation in what]
+    if not found:
+        print("the game holds no %s where it is saved" % situation)
+        return None
+    at = found[0]
+    first = read_points(work)[at][0]
+    if first != situation:
+        print("saved at pass %d, which the %s test continues" % (at, first))
+        return None
+    full = [line.split() for line in open(os.path.join(work, "rows.txt"))]
+    if full[at] == ["-"]:
+        return ["pass %d was not digested" % at]
+    save = os.path.join(work, "at%d.sav" % at)
+    if not os.path.exists(save):
+        return ["no save at pass %d (the saves stage did not run?)" % at]
+    _, head, tail = first_part(script_path, commands(script_path), at, save)
+    rest = os.path.join(work, "rest-%s.txt" % situation)
+    return compare_continued(build, os.path.join(work, "names.txt"), full, head, tail, at,
+                             [situation.replace("_", " ")], save, rest)
+
+
+NOT_THERE = 77  # ctest's SKIP_RETURN_CODE: the game is never in that situation where it is saved, or
+# another situation's test continues the same save
+
+
+def staged(argv):
+    stage, build, replays, name, work = argv[:5]
+    script = os.path.join(replays, name + ".txt")
+    os.makedirs(work, exist_ok=True)
+    if stage == "--digest":
+        problems = stage_digest(build, script, work)
+    elif stage == "--saves":
+        problems = stage_saves(build, script, work)
+    else:
+        problems = stage_continue(build, script, work, argv[5])
+        if problems is None:
+            return NOT_THERE
+    for p in problems:
+        print("  FAIL " + p)
+    return 1 if problems else 0
+
+
 def main():
-    if len(sys.argv) < 3:
+    if len(sys.argv) >= 6 and sys.argv[1] in ("--digest", "--saves", "--continue"):
+        if sys.argv[1] == "--continue" and len(sys.argv) != 7:
+            print(__doc__)
+            return 2
+        return staged(sys.argv[1:])
+    if len(sys.argv) < 3 or sys.argv[1].startswith("--"):
         print(__doc__)
         return 2
     build, replays = sys.argv[1], sys.argv[2]

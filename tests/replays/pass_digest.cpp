@@ -1,11 +1,12 @@
-// kerbwick-pass-digest NAMES SCRIPT [SHOWN]: runs a scenario script (a
+// kerbwick-pass-digest [--from PASS] NAMES SCRIPT [SHOWN]: runs a scenario script (a
 // replay's script from tests/replays) headless and prints, after the start-up
 // and after every pass, one line: the pass, a hash of the named fields'
 // values (NAMES: a file with one field name a line, as scenario scripts name
 // them), a hash of the screen's pixels and a hash of the status panel's
 // pixels; then, with SHOWN (field names joined by commas; "paused" and
 // "second_sky", the second sky pair up, too), the
-// values of those fields.
+// values of those fields. With --from, the lines of the passes before PASS
+// are left out (and their pictures not hashed): the end of a long game.
 //
 // Two builds that print the same lines for the same script played the same
 // game and showed the same pictures, pass by pass; run it with the old and the
@@ -17,6 +18,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -63,8 +65,10 @@ uint64_t surface_hash(SDL_Surface *s) {
 
 std::vector<std::string> g_names, g_shown;
 long g_pass = 0;
+long g_from = 0;
 
 void print_digest(GameState &g) {
+    if (g_pass < g_from) return;
     Hash fields;
     for (const std::string &name : g_names) {
         FieldRef f = find_field(g, name.c_str());
@@ -81,8 +85,13 @@ void print_digest(GameState &g) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--from") == 0) {
+        g_from = std::atol(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc != 3 && argc != 4) {
-        printf("usage: kerbwick-pass-digest NAMES SCRIPT [SHOWN]\n");
+        printf("usage: kerbwick-pass-digest [--from PASS] NAMES SCRIPT [SHOWN]\n");
         return 2;
     }
     if (argc == 4) {
