@@ -407,8 +407,7 @@ std::string continue_game(SaveKeeper &k, GameState &g, const save::Saved &s, boo
     }
     // Its city's pictures and sky: loading them writes fields of play,
     // which stay as saved.
-    static PlayState saved;
-    saved = g;
+    const PlayState saved = g;
     bool second_sky = s.number("second_sky", 0) != 0;
     bool loaded = (g.city == CITY_KONTULA || load_city(g, g.city, g.player_x)) &&
                   (!second_sky || g.city == CITY_ESPOO || load_second_sky(g));

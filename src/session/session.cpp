@@ -158,9 +158,10 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     SessionEnd end;
     unsigned seed = o.seed;
     if (!start_recorder(g, o, seed, end)) return end;
-    static SaveKeeper own;
+    // The caller's keeper is the caller's: the session fills it in, never
+    // empties it (a caller that runs several sessions gives each a fresh one).
+    SaveKeeper own;
     SaveKeeper &k = o.saves ? *o.saves : own;
-    k = SaveKeeper();
     k.clock = o.save_clock ? o.save_clock : plat_own_ticks;
     // Nothing is saved while a replay plays, and it reads no save folder.
     if (o.keep_games && !replaying(o.recorder)) saves_open(k, o.save_folder, k.clock);
@@ -222,6 +223,8 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     // Every end but a loss keeps the game (a game that never ran a pass is none).
     plat_on_display_lost(nullptr);
+    g_haste_keeper = nullptr;
+    g_haste_game = nullptr;
     if (end.game_ended && k.passes > 0) saves_at_end(k, g);
     sys::let_go(k.hold);
     end.passes = replay::passes_done();

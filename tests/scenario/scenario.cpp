@@ -650,6 +650,7 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     // Scripts save only where they say, and continue only the file they name,
     // on the fake clock from the saved game's reading on.
     static SaveKeeper saves;
+    saves = SaveKeeper();  // each script's session keeps its games afresh
     run.saves = &saves;
     session.saves = &saves;
     session.keep_games = false;
