@@ -18,9 +18,19 @@ const MapColour kPaper{241, 235, 203}, kInk{33, 29, 41}, kFaint{111, 99, 83}, kB
 const char *const kKindWords[MAP_KIND_COUNT] = {N_("food"),   N_("drink"),  N_("a bed"), N_("a job"),
                                                  N_("school"), N_("a shop"), N_("metro"), N_("jail")};
 
-// The route map's order on the metro line, left to right: it lists
-// "korso", "kontula", "espoo", "kulosaari" from right to left.
-const int kLine[CITY_COUNT] = {CITY_KULOSAARI, CITY_ESPOO, CITY_KONTULA, CITY_KORSO};
+// The cities on the metro line in the order of the route map's boxes on
+// his street, left to right.
+std::vector<int> line_order(int here) {
+    std::vector<std::pair<int, int>> boxes;  // street x, city
+    for (int i = 0; i < kDoorCounts[here]; ++i) {
+        const DoorEntry &d = kDoorTables[here][i];
+        if (d.kind == DOOR_KIND_ROUTE_MAP) boxes.push_back({d.lo, route_map_city(d.id, here)});
+    }
+    std::sort(boxes.begin(), boxes.end());
+    std::vector<int> order;
+    for (const auto &b : boxes) order.push_back(b.second);
+    return order;
+}
 
 std::string clock_hour(int hour) { return std::to_string(clock_shows(hour)) + ":00"; }
 
@@ -224,12 +234,15 @@ void draw_him(const Pictures &pics, const PlayState &play) {
 // The four cities on the metro line, his own lit; under each the colours of
 // what it has.
 void draw_line(const Pictures &pics, int here, int y) {
+    if (here < 0 || here >= CITY_COUNT) return;
+    const std::vector<int> line = line_order(here);
+    if (line.size() < 2) return;
     const int box_w = 120, box_h = 30, span = MAP_STRIP_X1 - MAP_STRIP_X0;
-    const int step = (span - box_w) / (CITY_COUNT - 1);
+    const int step = (span - box_w) / static_cast<int>(line.size() - 1);
     fill(pics, MAP_STRIP_X0 + box_w / 2, y + box_h / 2 - 2, span - box_w, 4, map_kind_colour(MAP_METRO));
-    for (int i = 0; i < CITY_COUNT; ++i) {
-        int city = kLine[i];
-        int x = MAP_STRIP_X0 + i * step;
+    for (size_t i = 0; i < line.size(); ++i) {
+        int city = line[i];
+        int x = MAP_STRIP_X0 + static_cast<int>(i) * step;
         bool lit = city == here;
         if (lit) frame(pics, x - 3, y - 3, box_w + 6, box_h + 6, kYou);
         fill(pics, x, y, box_w, box_h, lit ? kBand : kWhite);

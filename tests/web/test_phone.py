@@ -16,7 +16,7 @@ from page import Page
 # The game's keys as the native game's --dump names them.
 UP, DOWN, LEFT, RIGHT, N, PAUSE, ACCEPT, CONTINUE, OTHER, CLOSE = (
     "up", "down", "left", "right", "n", "pause", "accept", "continue", "other-key", "close")
-PAD_KEYS = {"up", "down", "left", "right", "enter", "y", "n", "escape", "p", "f1", "c", "menu"}
+PAD_KEYS = {"up", "down", "left", "right", "enter", "y", "n", "escape", "p", "f1", "c", "m", "menu"}
 PHONES = [(412, 915), (915, 412)]
 
 GEOMETRY = """(function () {
