@@ -25,9 +25,16 @@ moves() {
   done
   return 1
 }
+# The help card as the game draws it (its words are drawn at run time over
+# the paper), taken from the scenario runner: the card over the street, whose
+# 608x448 it covers whole.
+printf 'pass 60\nkey f1\npass 3\nscreenshot %s\n' "$work/card_ref_screen.png" >"$work/card.txt"
+"$build/kerbwick-scenario" "$work/card.txt" >"$work/card_ref.log" 2>&1 &&
+  convert "$work/card_ref_screen.png" -crop 608x448+16+16 +repage "$work/card_ref.png" ||
+  { echo "FAIL: the scenario runner drew no help card: $(cat "$work/card_ref.log")"; exit 1; }
 # card_shows FILE: the help card stands where the game draws it.
 card_shows() {
-  convert "$1" -crop 608x448+16+16 +repage "$work/card.png" && same "$work/card.png" "$build/gfx/help.png"
+  convert "$1" -crop 608x448+16+16 +repage "$work/card.png" && same "$work/card.png" "$work/card_ref.png"
 }
 # step KEY SCREEN: presses KEY and waits for the game to show SCREEN.
 step() { press "$1" && wait_screen "$2" || fail "$1: the game did not show the $2 (it said: $(screens_since 0))"; }
