@@ -312,6 +312,7 @@ const NumberRange kNumbers[] = {
     {kPasses, 0, INT64_MAX},   {kTicks, 0, UINT32_MAX},   {kEnded, 0, 1},          {kSecondSky, 0, 1},
     {kSecondsPlayed, 0, kLongestPlay}, {kSavedAt, 0, kLastSecond},
     {kPaused, 0, 1},           {kHelp, 0, 1},             {kHelpThenPlay, 0, 1},   {kHelpPage, 0, 1},
+    {kMapShown, 0, 1},
     {kPauseSince, 0, UINT32_MAX},
 };
 // Pictures kept as pixels: the panel, the player's sheet (the largest, 25

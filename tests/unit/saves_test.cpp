@@ -270,6 +270,7 @@ TEST(SaveFile, RefusesAValueOutsideWhatPlayGivesItAndSaysWhichOne) {
         {"walker_slide", whole(15), "walker_slide an odd count"},
         // beside the fields
         {"pause.paused", whole(2), "pause.paused out of range"},
+        {"pause.map_shown", whole(-1), "pause.map_shown out of range"},
         {"save.ended", whole(-1), "save.ended out of range"},
         {"second_sky", whole(7), "second_sky out of range"},
         {"caption_text", words("robbed\nof everything"), "caption_text not plain words"},
