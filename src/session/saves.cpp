@@ -5,6 +5,7 @@
 #include "loop/game_start.h"
 #include "platform/platform.h"
 #include "platform/system.h"
+#include "tables/money_words.h"
 #include "shell/assets.h"
 #include "shell/pictures.h"
 #include "record/rule_events.h"
@@ -161,15 +162,6 @@ std::string local_time(int64_t at) {
     time_t t = static_cast<time_t>(at);
     if (struct tm *local = localtime(&t)) strftime(when, sizeof when, "%Y-%m-%d %H:%M", local);
     return when;
-}
-
-std::string dollars(int64_t v) {
-    std::string digits = std::to_string(v < 0 ? -v : v), grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-        grouped += digits[i];
-    }
-    return (v < 0 ? "-$" : "$") + grouped;
 }
 
 // A deleted game's name in deleted/: when it was deleted, then its own name.
@@ -454,7 +446,15 @@ GameLine game_line(const KeptGame &kept) {
     line.money = s.number("money", 0);
     line.bucks = s.number("bucks", 0);
     line.coins = s.number("coins", 0);
-    line.best_money = std::max(s.number("best_money", 0), line.money);
+    line.best_money = s.number("best_money", 0);
+    line.best_notes = s.number("best_notes", 0);
+    line.best_coins = s.number("best_coins", 0);
+    if (holding_in_coins(line.money, line.bucks, line.coins) >
+        holding_in_coins(line.best_money, line.best_notes, line.best_coins)) {
+        line.best_money = line.money;  // a save from before the best was kept beside it
+        line.best_notes = line.bucks;
+        line.best_coins = line.coins;
+    }
     line.passes = s.about.passes;
     line.seconds_played = s.about.seconds_played;
     line.saved_at = s.about.saved_at > 0 ? s.about.saved_at : sys::file_time(kept.path);
@@ -488,9 +488,10 @@ std::string game_line_text(const GameLine &game) {
              static_cast<long long>(t / 60 % 60), static_cast<long long>(t % 60));
     const char *state = game.state == GameLine::State::LOST ? "lost" : game.state == GameLine::State::WON ? "won" : "unfinished";
     std::string text = game.path + ": day " + std::to_string(game.day) + ", " + game.hour + ":00, " +
-                       (game.city_name.empty() ? "?" : game.city_name) + ", " + dollars(game.money) + ", " +
-                       std::to_string(game.bucks) + " notes, " + std::to_string(game.coins) + " coins; best " +
-                       dollars(game.best_money) + "; played " + played + " (" + std::to_string(game.passes) +
+                       (game.city_name.empty() ? "?" : game.city_name) + ", " +
+                       money_words(game.money, game.bucks, game.coins) + "; best " +
+                       money_words(game.best_money, game.best_notes, game.best_coins) + "; played " + played + " (" +
+                       std::to_string(game.passes) +
                        " passes); saved " + game.saved_local + "; " + state;
     if (game.deleted_at > 0) text += "; deleted " + local_time(game.deleted_at);
     if (game.held) text += "; open in another window";

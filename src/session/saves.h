@@ -86,7 +86,8 @@ struct GameLine {
     std::string city_name;     // "Korso"
     int64_t money = 0;         // the green number (dollars)
     int64_t bucks = 0, coins = 0;  // the notes and the coins he holds
-    int64_t best_money = 0;    // the most money the game has had
+    int64_t best_money = 0;    // the most the game has held: its money,
+    int64_t best_notes = 0, best_coins = 0;  // notes and coins (0 in older saves)
     uint64_t passes = 0;       // passes played
     int64_t seconds_played = 0;  // seconds of play, paused time left out (0 in older saves)
     int64_t saved_at = 0;      // last saved, seconds since 1970 (the save's own clock, else the file's time)

@@ -289,6 +289,7 @@ TEST(KeptGames, TheListShowsEachGameAndDeletedOnesComeBack) {
     g.bucks = 7;
     g.coins = 3;
     g.best_money = 1300000;
+    g.best_notes = 2;
     g.win_state = 2;  // won
     save::Baseline none;
     save::About about{"w1", 123456, 1700000000, 0, 0};
@@ -317,7 +318,9 @@ TEST(KeptGames, TheListShowsEachGameAndDeletedOnesComeBack) {
     EXPECT_EQ(won.seconds_played, 3 * 3600 + 25 * 60 + 9);
     EXPECT_FALSE(won.held);
     std::string text = game_line_text(won);
-    for (const char *part : {"day 54, 14:00, Espoo, $1,234,567", "7 notes, 3 coins", "best $1,300,000",
+    EXPECT_EQ(won.best_notes, 2);
+    EXPECT_EQ(won.best_coins, 0);
+    for (const char *part : {"day 54, 14:00, Espoo, $1,234,567, 7 notes and 3 coins", "best $1,300,000 and 2 notes",
                              "played 3:25:09 (123456 passes)", "won"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
 
