@@ -4,10 +4,13 @@
 #include "platform/report.h"
 #include "tables/tr.h"
 #include "shell/assets.h"
+#include "tables/city_tables.h"
 #include "tables/pause_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <initializer_list>
 
 KeptGamesFiles kept_games_files(const std::string &folder) {
     KeptGamesFiles f;
@@ -248,8 +251,57 @@ const SDL_Color kOnMark = {16, 18, 34, 0}, kOnMarkDim = {96, 70, 40, 0}, kWon = 
 const SDL_Rect kWhole = {0, 0, SCREEN_W, SCREEN_H};
 
 // The columns: where each begins (or, for the money, ends) on a line.
-constexpr int kDayX = 6, kCityX = 88, kMoneyRight = 246, kNotesX = 252, kBestRight = 406, kPlayedX = 414,
-              kWhenX = 474, kStateX = 580;
+constexpr int kDayX = 6, kCityX = 95, kMoneyRight = 259, kNotesX = 264, kBestRight = 420, kPlayedX = 425,
+              kWhenX = 485, kStateX = 586;
+
+// The widest of some words in the font.
+int widest(TTF_Font *font, std::initializer_list<std::string> words) {
+    int w = 0;
+    for (const std::string &word : words) w = std::max(w, text_width(font, word.c_str()));
+    return w;
+}
+
+std::string city_words(int city) {
+    std::string name = kCities[city].name;
+    for (size_t i = 1; i < name.size(); ++i) name[i] = static_cast<char>(tolower(static_cast<unsigned char>(name[i])));
+    return name;
+}
+
+}  // namespace
+
+std::string kept_columns_overlap(TTF_Font *font, int buck_w, int coin_w) {
+    struct Extent {
+        const char *name;
+        int from, to;
+    };
+    auto left = [](const char *name, int x, int w) { return Extent{name, x, x + w}; };
+    auto right = [](const char *name, int x, int w) { return Extent{name, x - w, x}; };
+    int cities = 0;
+    for (int c = 0; c < CITY_COUNT; ++c) cities = std::max(cities, text_width(font, city_words(c).c_str()));
+    const std::string most = money_text(9999999);
+    const int digit = text_width(font, "9");
+    const Extent columns[] = {
+        left("day", kDayX, widest(font, {"999, 23:00", tr("Day")})),
+        left("city", kCityX, std::max(cities, text_width(font, tr("City")))),
+        right("money", kMoneyRight, widest(font, {most, tr("Money")})),
+        left("notes and coins", kNotesX, buck_w + 2 + digit + 8 + coin_w + 2 + digit),
+        right("best", kBestRight, widest(font, {most, tr("Best")})),
+        left("played", kPlayedX, widest(font, {"999:59", tr("Played")})),
+        left("saved", kWhenX, widest(font, {"12-31 23:59", "2026-12-31", tr("Saved"), tr("Deleted")})),
+        left("state", kStateX,
+             widest(font, {trc("kept game", "won"), trc("kept game", "lost"), trc("kept game", "open")})),
+    };
+    const int n = sizeof columns / sizeof columns[0];
+    auto said = [](const Extent &e) {
+        return std::string(e.name) + " (" + std::to_string(e.from) + "-" + std::to_string(e.to) + ")";
+    };
+    for (int i = 0; i + 1 < n; ++i)
+        if (columns[i].to + 4 > columns[i + 1].from) return said(columns[i]) + " runs into " + said(columns[i + 1]);
+    if (columns[n - 1].to > KEPT_ROW_W - 2) return said(columns[n - 1]) + " runs off the line";
+    return "";
+}
+
+namespace {
 
 struct ListPictures {
     SDL_Surface *board = nullptr, *mark = nullptr, *button = nullptr, *button_mark = nullptr, *ask = nullptr;

@@ -69,6 +69,13 @@ std::string played_text(int64_t seconds);      // "0:05", "12:34" (hours and min
 // "01-03 05:12" in the year `now` is in, else "2026-12-28".
 std::string when_text(int64_t seconds, time_t now);
 
+// The columns' widest words (a day of three digits and its hour, the
+// longest city, money in the millions, the notes and coins with their icons
+// of these widths, the longest time played, either form of the date, the
+// states) each end at least 4 pixels before the next column begins, and the
+// last within the line: "" or the first column that does not.
+std::string kept_columns_overlap(TTF_Font *font, int buck_w, int coin_w);
+
 // The screen: shows the list until the player goes back or chooses a game
 // (CONTINUE, `chosen` its file) or the end is asked for. It takes its keys
 // through plat_poll, a tenth of a second apart.

@@ -189,7 +189,9 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
             return TitleLeave::BACK;
         }
         std::string chosen;
-        TitleLeave leave = kept_games_screen(game, kept_games_files(k.folder), chosen);
+        // (no folder at all: an empty list, which reads and moves nothing)
+        KeptGamesFiles files = k.folder.empty() ? KeptGamesFiles() : kept_games_files(k.folder);
+        TitleLeave leave = kept_games_screen(game, files, chosen);
         if (leave != TitleLeave::CONTINUE) return leave;
         Continuing next;
         if (!read_continuing(k, chosen, next)) return TitleLeave::BACK;  // said in one line

@@ -38,7 +38,7 @@ constexpr int TITLE_MENU_MARK_X = 6, TITLE_MENU_MARK_W = TITLE_MENU_W - 2 * TITL
 // own over it. The game writes every word at run time.
 constexpr int KEPT_HEAD_Y = 10, KEPT_HEAD_H = 34;
 constexpr int KEPT_COLUMNS_Y = 52;
-constexpr int KEPT_ROWS_X = 12, KEPT_ROWS_Y = 74, KEPT_ROW_W = 616, KEPT_ROW_H = 20, KEPT_ROWS = 15;
+constexpr int KEPT_ROWS_X = 6, KEPT_ROWS_Y = 74, KEPT_ROW_W = 628, KEPT_ROW_H = 20, KEPT_ROWS = 15;
 constexpr int KEPT_NOTE_Y = KEPT_ROWS_Y + KEPT_ROWS * KEPT_ROW_H + 6;
 constexpr int KEPT_BUTTONS_Y = 404, KEPT_BUTTON_W = 144, KEPT_BUTTON_H = 26, KEPT_BUTTON_GAP = 8;
 constexpr int KEPT_KEYS_Y = 446;

@@ -2,6 +2,11 @@
 // lines and files that answer as a folder would (the folder itself is the
 // scenario test's, scenario/kept_games), and the words of its columns.
 #include "session/kept_games_screen.h"
+#include "shell/assets.h"
+#include "shell/game_fonts.h"
+#include "tables/picture_table.h"
+
+#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +165,27 @@ TEST(KeptGamesList, TheColumnsWords) {
     std::string same_year = when_text(now - 86400, now), earlier = when_text(now - 400 * 86400, now);
     EXPECT_EQ(same_year.size(), 11u) << same_year;  // "MM-DD HH:MM"
     EXPECT_EQ(earlier.size(), 10u) << earlier;      // "YYYY-MM-DD"
+}
+
+}  // namespace
+
+namespace {
+
+// The list's columns hold their widest words apart, with the panel's own
+// icons for the notes and the coins.
+TEST(KeptGamesList, TheColumnsWidestWordsStandApart) {
+    ASSERT_EQ(TTF_WasInit() || TTF_Init() == 0, true);
+    TTF_Font *font = open_text_font(asset_path("fonts/DejaVuSans.ttf").c_str());
+    ASSERT_NE(font, nullptr);
+    SDL_Surface *buck = IMG_Load(asset_path(picture_path(PIC_BUCK_ICON).c_str()).c_str());
+    SDL_Surface *coin = IMG_Load(asset_path(picture_path(PIC_COIN_ICON).c_str()).c_str());
+    ASSERT_TRUE(buck && coin);
+    EXPECT_EQ(kept_columns_overlap(font, buck->w, coin->w), "");
+    // and the check sees a column too close: icons three times as wide run into the best money
+    EXPECT_NE(kept_columns_overlap(font, 3 * buck->w, 3 * coin->w), "");
+    SDL_FreeSurface(buck);
+    SDL_FreeSurface(coin);
+    TTF_CloseFont(font);
 }
 
 }  // namespace
