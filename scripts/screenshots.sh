@@ -204,14 +204,39 @@ SCRIPT
 store "$work/caption.png" caption.png
 store "$work/game_over.png" game_over.png
 
+# The title's list of kept games, from a scenario script over a folder of
+# six kept games that scripts make (saved minutes apart, up to now).
+mkdir -p "$work/kept"
+i=0
+now=$(date +%s)
+for game in "3 9 2 77 0" "1 8 0 120 0" "5 12 1 1234 0" "12 15 2 45000 0" "54 11 3 1000120 2" "30 9 3 250000 0"; do
+  read -r day hour city money won <<<"$game"
+  i=$((i + 1))
+  {
+    echo "seed $i"
+    [ "$city" != 0 ] && echo "city $city"
+    echo "pass 3"
+    echo "set day_number $day"; echo "set hour $hour"; echo "set money $money"
+    echo "set best_money $((money * 3 / 2))"; echo "set bucks $((i % 10))"; echo "set coins $(((9 - i) % 10))"
+    [ "$won" != 0 ] && echo "set win_state $won"
+    echo "save $work/kept/ $((now - 5000 * (7 - i)))"
+  } >"$work/kept$i.txt"
+  (cd "$build" && ./kerbwick-scenario "$work/kept$i.txt" >/dev/null)
+done
+printf 'kept_games %s\ntitle down\ntitle return\ntitle down\ntitle down\ntitle_shot %s\ntitle escape\ntitle n\npass 1\n' \
+  "$work/kept" "$work/kept_games.png" >"$work/kept.txt"
+(cd "$build" && ./kerbwick-scenario "$work/kept.txt" >/dev/null)
+store "$work/kept_games.png" kept_games.png
+
 # The title, from the real game in a virtual display: the frame it shows
-# when it ends (KERBWICK_LAST_FRAME), ended once it says the title shows.
+# when it ends (KERBWICK_LAST_FRAME), ended once it says the title shows;
+# with a data folder of its own, so that it offers no saved game.
 mkfifo "$work/displayfd"
 "$root/tests/lib/xvfb.sh" 640x480 >"$work/displayfd" &
 xvfb=$!
 read -r -t 60 n <"$work/displayfd" || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$n"
-(cd "$work" && KERBWICK_REPORT="$work/screens" KERBWICK_LAST_FRAME="$work/title.png" \
+(cd "$work" && XDG_DATA_HOME="$work/no-saves" KERBWICK_REPORT="$work/screens" KERBWICK_LAST_FRAME="$work/title.png" \
   exec "$build/kerbwick" >"$work/game.log" 2>&1) &
 game=$!
 for _ in $(seq 600); do grep -qx title "$work/screens" 2>/dev/null && break; sleep 0.1; done
