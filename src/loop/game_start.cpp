@@ -9,6 +9,7 @@
 #include "platform/key_map.h"
 #include "record/replay.h"
 #include "platform/report.h"
+#include "platform/settings.h"
 #include "tables/tr.h"
 #include "status/panel.h"
 #include "status/tell.h"
@@ -45,6 +46,7 @@ constexpr int kWarningY = 8;
 // does: a new game's second key (N, the first being Enter, which takes any
 // line), the others' first.
 std::string key_of(keys::Action a, int slot) {
+    if (!settings::in_use().hints) return "";  // the player turned the key hints off
     const keys::Bindings &b = keys::bindings();
     int key = b.key[a][slot] ? b.key[a][slot] : b.key[a][0];
     return key ? keys::key_name_of(key) : std::string();

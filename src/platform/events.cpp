@@ -83,3 +83,44 @@ SDL_Event focus_lost_event() {
 #endif
     return ev;
 }
+
+int plat_poll_raw(RawInput &out) {
+    const Backend &b = current_backend();
+    pad::State &pads = g_pads;
+    SDL_Event ev;
+    while (b.poll_event(&ev)) {
+        out = RawInput();
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+        if (ev.type == SDL_KEYDOWN && ev.key.repeat) continue;
+#endif
+        if (ev.type == SDL_QUIT) {
+            plat_request_end();
+            out.type = RawInput::CLOSE;
+            return 1;
+        }
+        if (pad::is_pad_event(ev)) {
+            pads.last_input = 0;
+            GameEvent got;
+            bool pressed = pad::event_of(ev, pads, got);
+            if (got.type == GameEvent::CLOSE && pressed) {  // Back and Start together
+                out.type = RawInput::OTHER;
+                return 1;
+            }
+            if (!pads.last_input) continue;  // a release, a stick at rest
+            pads.fullscreen_asked = false;
+            out.type = RawInput::PAD;
+            out.pad = static_cast<keys::PadInput>(pads.last_input);
+            return 1;
+        }
+        if (ev.type != SDL_KEYDOWN) continue;
+        out.type = RawInput::KEY;
+        out.key = ev.key.keysym.sym;
+        out.alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
+        return 1;
+    }
+    return 0;
+}
+
+void plat_toggle_fullscreen() {
+    if (current_backend().toggle_fullscreen) current_backend().toggle_fullscreen();
+}

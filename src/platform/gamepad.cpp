@@ -29,6 +29,7 @@ GameEvent key(GameKey k) { return GameEvent{GameEvent::KEY, k}; }
 // of the game; the fullscreen button is noted for the window and goes no
 // further (false).
 bool input_event(keys::PadInput input, State &s, GameEvent &out) {
+    s.last_input = input;
     if (keys::is_fullscreen_pad(input)) {
         s.fullscreen_asked = true;
         return false;

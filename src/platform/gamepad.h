@@ -41,6 +41,7 @@ struct State {
     int8_t stick_y[MAX_PADS] = {};   // -1 up, 0 middle, 1 down
     uint8_t hat[MAX_PADS] = {};
     bool fullscreen_asked = false;  // the player's fullscreen button was pressed
+    uint8_t last_input = 0;         // the input (keys::PadInput) of the last press made a key
 };
 
 // The game's event for a joystick event: true and `out` when it means

@@ -8,12 +8,26 @@
 
 namespace {
 
-uint32_t sdl_ticks() { return SDL_GetTicks(); }
+// The pace: at a speed below 100 % the game's clock runs slower than the
+// wall's by that share, and every wait lasts as much longer on the wall, so
+// that a pass shows the game the same 20 ms and play per pass is as ever.
+int g_speed = 100;
+uint32_t g_wall_from = 0, g_game_from = 0;  // the two clocks when the speed was set
+
+uint32_t game_ms_of(uint32_t wall) {
+    return g_game_from + static_cast<uint32_t>(static_cast<uint64_t>(wall - g_wall_from) * g_speed / 100);
+}
+uint32_t wall_ms_for(uint32_t game_ms) {
+    return static_cast<uint32_t>((static_cast<uint64_t>(game_ms) * 100 + g_speed / 2) / g_speed);
+}
+
+uint32_t sdl_ticks() { return game_ms_of(SDL_GetTicks()); }
 
 // A long wait in short steps, so that a signal or a lost display ends it at
 // once; the window's events are fetched meanwhile (and kept for the game).
-void sdl_delay(uint32_t ms) {
+void sdl_delay(uint32_t game_ms) {
     present::settle();  // no window event is handled while a frame is being sent
+    uint32_t ms = wall_ms_for(game_ms);
     uint32_t start = SDL_GetTicks();
     while (!end_flag()) {
         uint32_t gone = SDL_GetTicks() - start;
@@ -29,10 +43,11 @@ void sdl_delay(uint32_t ms) {
 // the 20 ms wait, so that a pass lasts as long as natively.
 void sdl_frame_wait() {
     double copy = sdl12_flip_ms_taken();
-    SDL_Delay(copy >= 20 ? 0 : 20 - static_cast<uint32_t>(copy + 0.5));
+    uint32_t wait = wall_ms_for(20);
+    SDL_Delay(copy >= wait ? 0 : wait - static_cast<uint32_t>(copy + 0.5));
 }
 #else
-void sdl_frame_wait() { SDL_Delay(20); }
+void sdl_frame_wait() { SDL_Delay(wall_ms_for(20)); }
 #endif
 int sdl_poll(SDL_Event *ev) {
     pad::keep_open(window_pads());
@@ -66,6 +81,15 @@ Platform *g_platform = &g_window;
 }  // namespace
 
 void prepare_picture_memory() { sys::keep_big_blocks(); }
+
+void plat_set_speed(int percent) {
+    if (percent < 10 || percent > 100) percent = 100;
+    uint32_t wall = SDL_GetTicks();
+    g_game_from = game_ms_of(wall);
+    g_wall_from = wall;
+    g_speed = percent;
+}
+int plat_speed() { return g_speed; }
 
 Backend sdl_backend() {
     return Backend{sdl_ticks, sdl_delay, sdl_frame_wait, sdl_poll, sdl_modal_idle, sdl_present, sdl_toggle_fullscreen};

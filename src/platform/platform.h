@@ -10,9 +10,25 @@
 #pragma once
 
 #include "platform/game_event.h"
+#include "platform/key_map.h"
 
 #include <SDL.h>
 #include <cstdint>
+
+// A key or a controller's input as the player pressed it, for the options
+// screen that binds them: straight from the window, past any recording
+// (that screen is no part of play), the keys' meanings not applied.
+struct RawInput {
+    enum Type : uint8_t { NONE, KEY, PAD, CLOSE, OTHER } type = NONE;
+    int key = 0;                          // KEY: SDL's key number
+    bool alt = false;                     // KEY: with Alt held
+    keys::PadInput pad = keys::PAD_NONE;  // PAD
+};
+// 1 and the next press (a close request is noted as plat_poll notes it), or
+// 0 when the window's queue is empty.
+int plat_poll_raw(RawInput &out);
+// The window to fullscreen and back, as F11 does.
+void plat_toggle_fullscreen();
 
 // The game's event for an SDL event (F11 and Alt+Enter are taken before this).
 GameEvent game_event_of(const SDL_Event &ev);
@@ -67,6 +83,19 @@ struct Backend {
 // them, so that loading a city does not fault in fresh memory page by page.
 // Call once, first thing.
 void prepare_picture_memory();
+
+// The pace of SDL's back-end, in per cent of the game's own (100): below it
+// SDL's clock as the game reads it runs slower by that share and every wait
+// lasts as much longer, so that each pass shows the game the same 20 ms and
+// a game at 50 % is the same game, twice as long to watch. A recording
+// holds the clock the game read: it plays and verifies alike at any speed.
+// The clock goes on from where it stands when the speed changes.
+void plat_set_speed(int percent);
+int plat_speed();
+
+// The window opens in fullscreen (the player's setting); before
+// plat_open_window.
+void plat_start_fullscreen(bool on);
 
 // SDL's own calls.
 Backend sdl_backend();

@@ -8,6 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+bool g_start_fullscreen = false;
+}
+void plat_start_fullscreen(bool on) { g_start_fullscreen = on; }
+
 void prepare_presentation() {
     // SDL's GL renderer on a software rasteriser costs several milliseconds a
     // frame and a hundred megabytes; the plain framebuffer shows the same picture.
@@ -88,6 +93,7 @@ SDL_Surface *plat_open_window(const char *caption, SDL_Surface *icon, int w, int
         return nullptr;
     }
     open_presentation(screen);
+    if (g_start_fullscreen) sdl_toggle_fullscreen();
     install_end_handlers();
     // Started from Explorer, the game's console window would only stand
     // behind the game's own.

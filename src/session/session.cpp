@@ -1,6 +1,7 @@
 #include "session/session.h"
 
 #include "session/kept_games_screen.h"
+#include "shell/options_screen.h"
 #include "loop/main_loop.h"
 #include "session/saves.h"
 #include "platform/platform.h"
@@ -198,6 +199,14 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
         c = next;
         replay::set_offered(c.bytes);
         return TitleLeave::CONTINUE;
+    };
+    // The options: the player's settings, written to his settings file. The
+    // line stands in a replay too (the menu's lines are the same), where it
+    // is never taken: a recording holds nothing of the title from before
+    // such a screen closed.
+    choice.screens.options = [&](GameState &game) {
+        if (!replaying(o.recorder)) run_options_screen(game);
+        return TitleLeave::BACK;
     };
     // After the list: the newest game, which may have been deleted or brought back.
     choice.screens.offer = [&] {

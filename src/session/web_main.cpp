@@ -4,6 +4,7 @@
 // page's "replay of this game" button offers. The page hears after every
 // pass of a replay how many have run (Module.onPass: it may take the canvas's picture)
 // and, at the end, how the run ended (Module.onGameEnd).
+#include "session/run_settings.h"
 #include "session/session.h"
 
 #include <cstdio>
@@ -28,6 +29,8 @@ int main(int argc, char **argv) {
             kw_page_pass(static_cast<double>(replay::passes_done()));
             if (more && verifying && replay::passes_done() % 2000 == 0) emscripten_sleep(0);  // the page breathes
         };
+    // The player's settings, beside the saved games in the page's storage.
+    start_settings(RunSettings(), o);
     SessionEnd end = run_session(g, o);
     std::string line = is_replay && !end.started && end.line.empty() ? "the game did not start" : end.line;
     if (!end.timing.empty()) line += "; " + end.timing;

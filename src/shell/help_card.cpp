@@ -5,6 +5,8 @@
 // bold, the words in DejaVu Sans at 12 pixels, all without smoothing.
 #include "shell/help_card.h"
 
+#include "shell/card_text.h"
+
 #include "platform/key_map.h"
 #include "tables/tr.h"
 #include "shell/assets.h"
@@ -15,27 +17,13 @@
 #include <algorithm>
 #include <vector>
 
+namespace card {
+
 namespace {
-
-struct Rgb {
-    Uint8 r, g, b;
-};
-const Rgb kInk{44, 36, 30}, kHeadingInk{122, 40, 26};
-const Rgb kPaper{236, 230, 208}, kPaperDark{214, 206, 180}, kEdge{60, 50, 40}, kBand{16, 18, 34};
 const Rgb kGold{255, 220, 90}, kOrange{240, 150, 40}, kShadow{120, 30, 20};
+}
 
-constexpr int kPoints = 12;
-constexpr int kStep = 15;       // from one line to the next
-constexpr int kFirstLine = 66;  // the first line's baseline
-constexpr int kColumns[2] = {16, 316};
-constexpr int kColumnGap = 8;
-constexpr int kSectionGap = 8;
-
-// The card's two faces: DejaVu Sans and its bold, both hinted for one bit
-// a pixel and without kerning, as the game sets its texts.
-struct Faces {
-    TTF_Font *normal = nullptr, *bold = nullptr;
-    Faces() {
+Faces::Faces() {
         if (!TTF_WasInit() && TTF_Init() != 0) return;
         std::string font = game_font_path();
         if (font.empty()) font = asset_path("fonts/DejaVuSans.ttf");
@@ -46,11 +34,11 @@ struct Faces {
         if (!bold) bold = open("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", false);
         if (!bold) bold = open(font, true);
     }
-    ~Faces() {
+Faces::~Faces() {
         if (normal) TTF_CloseFont(normal);
         if (bold) TTF_CloseFont(bold);
     }
-    static TTF_Font *open(const std::string &path, bool make_bold) {
+TTF_Font *Faces::open(const std::string &path, bool make_bold) {
         TTF_Font *f = TTF_OpenFont(path.c_str(), kPoints);
         if (!f) return nullptr;
         TTF_SetFontHinting(f, TTF_HINTING_MONO);
@@ -58,7 +46,6 @@ struct Faces {
         if (make_bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
         return f;
     }
-};
 
 Uint32 pixel(SDL_Surface *s, Rgb c) { return SDL_MapRGB(s->format, c.r, c.g, c.b); }
 
@@ -95,7 +82,7 @@ int print(SDL_Surface *s, TTF_Font *f, int x, int y, const std::string &text, Rg
 
 // The heading: set small in bold, each pixel of its ink a 2x2 square,
 // centred on the card's band.
-void chunky_heading(SDL_Surface *s, TTF_Font *bold, int card_x, int card_y, const std::string &text) {
+void heading(SDL_Surface *s, TTF_Font *bold, int card_x, int card_y, const std::string &text) {
     if (!bold || text.empty()) return;
     SDL_Color white = {255, 255, 255, 0};
     SDL_Surface *set = TTF_RenderUTF8_Solid(bold, text.c_str(), white);
@@ -136,7 +123,7 @@ void chunky_heading(SDL_Surface *s, TTF_Font *bold, int card_x, int card_y, cons
 }
 
 // The paper where its picture is missing: its frame and the heading's band.
-void plain_paper(SDL_Surface *s, int x, int y) {
+void paper(SDL_Surface *s, int x, int y) {
     const int W = HELP_CARD_W, H = HELP_CARD_H;
     fill(s, x, y, W, H, kPaper);
     frame(s, x, y, W, H, kEdge);
@@ -145,6 +132,18 @@ void plain_paper(SDL_Surface *s, int x, int y) {
     fill(s, x + 4, y + 4, W - 8, 40, kBand);
     fill(s, x + 4, y + 44, W - 8, 2, kEdge);
 }
+
+}  // namespace card
+
+namespace {
+
+using namespace card;
+
+constexpr int kStep = 15;       // from one line to the next
+constexpr int kFirstLine = 66;  // the first line's baseline
+constexpr int kColumns[2] = {16, 316};
+constexpr int kColumnGap = 8;
+constexpr int kSectionGap = 8;
 
 // The names of the keys in `{...}`, filled in.
 std::string fill_in(const std::string &text) {
@@ -208,7 +207,7 @@ int draw_help_card(SDL_Surface *target, int x, int y, int page, SDL_Surface *pap
     if (paper)
         draw_image_at(paper, target, x, y);
     else
-        plain_paper(target, x, y);
+        card::paper(target, x, y);
     Faces f;
     int column = 0, key_w = 0, line_y = y + kFirstLine, overruns = 0;
     bool in_section = false;
@@ -221,7 +220,7 @@ int draw_help_card(SDL_Surface *target, int x, int y, int page, SDL_Surface *pap
         if (l.page != page || !help_row_shown(l)) continue;
         const int cx = x + kColumns[column];
         switch (l.row) {
-        case HelpRow::HEADING: chunky_heading(target, f.bold, x, y, help_text(l.text)); break;
+        case HelpRow::HEADING: card::heading(target, f.bold, x, y, help_text(l.text)); break;
         case HelpRow::LEFT:
         case HelpRow::RIGHT:
             column = l.row == HelpRow::LEFT ? 0 : 1;

@@ -1,4 +1,5 @@
 #include "status/tell.h"
+#include "platform/settings.h"
 
 #include "tables/place_table.h"
 #include "shell/assets.h"
@@ -143,7 +144,7 @@ void tell_events(GameState &g) {
 void caption_phase(TellState &told, const Pictures &pics) {
     if (told.caption_passes <= 0) return;
     if (--told.caption_passes == 0) told.caption = CAPTION_NONE;
-    if (told.classic) return;
+    if (told.classic || !settings::in_use().captions) return;
     int w = text_width(pics.text_font, told.caption_text) + 2 * CAPTION_PAD;
     if (w > CAPTION_PLATE_W) w = CAPTION_PLATE_W;
     int x = (SCREEN_W - w) / 2;
@@ -156,7 +157,7 @@ void caption_phase(TellState &told, const Pictures &pics) {
 void meter_warning_phase(const PlayState &play, TellState &told, const Pictures &pics) {
     bool low = play.energy <= METER_WARNING_UNITS && play.alcohol <= METER_WARNING_UNITS;
     // A won game's panel carries the credits, and a lost one is over.
-    if (told.classic || !low || play.win_state != 0 || (play.energy <= 0 && play.alcohol <= 0)) {
+    if (told.classic || !settings::in_use().meter_warning || !low || play.win_state != 0 || (play.energy <= 0 && play.alcohol <= 0)) {
         told.meter_warning = 0;
         told.warning_beat = 0;
         return;

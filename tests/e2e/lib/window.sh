@@ -26,6 +26,8 @@ export SDL_VIDEODRIVER=x11
 # The game keeps its saved games in a folder of the test's own: none of the
 # player's, and a fresh title (without a saved game to offer) in every test.
 export XDG_DATA_HOME="$work/data"
+# ... and its settings (none: the game's defaults).
+export XDG_CONFIG_HOME="$work/config"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -1,0 +1,135 @@
+// The options screen driven by a controller alone (its d-pad, A and B, as
+// the events of a joystick in the controller layout): the player swaps A
+// and B by setting "yes" to B, leaves, and a game started afresh from the
+// settings file reads B as A was read (Enter on the title, Y in a window)
+// and A as B (N); the keyboard's Escape leaves the screen from its first
+// row, and nothing else is written.
+#include "headless.h"
+#include "platform/gamepad.h"
+#include "platform/key_map.h"
+#include "platform/platform.h"
+#include "platform/settings.h"
+#include "shell/options_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+void press(int button) {
+    SDL_Event ev;
+    memset(&ev, 0, sizeof ev);
+    ev.type = SDL_JOYBUTTONDOWN;
+    ev.jbutton.which = 0;
+    ev.jbutton.button = static_cast<Uint8>(button);
+    headless::queue_event(ev);
+}
+
+std::string slurp(const std::string &path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct OptionsScreen : ::testing::Test {
+    static GameState g;
+    std::string dir;
+    void SetUp() override {
+        headless::install();
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+        if (!TTF_WasInit()) TTF_Init();
+        g.screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
+        ASSERT_TRUE(g.screen);
+        char tmpl[] = "/tmp/kerbwick-options-XXXXXX";
+        dir = mkdtemp(tmpl);
+        settings::file() = settings::File();
+        settings::file().path = dir + "/kerbwick/settings.ini";
+        settings::saved() = settings::in_use() = settings::Settings();
+        keys::use_bindings(keys::default_bindings());
+    }
+    void TearDown() override {
+        unlink(settings::file().path.c_str());
+        rmdir((dir + "/kerbwick").c_str());
+        rmdir(dir.c_str());
+        keys::use_bindings(keys::default_bindings());
+        settings::saved() = settings::in_use() = settings::Settings();
+        plat_set_speed(100);
+        headless::clear_queue();
+        plat_clear_end_request();
+    }
+};
+GameState OptionsScreen::g;
+
+TEST_F(OptionsScreen, AControllerSwapsItsAAndB) {
+    // The first page: down to "Set the keys ..." (the last row, one up from
+    // the first), A opens the keys' page on "start a game".
+    press(pad::DPAD_UP);
+    press(pad::A);
+    // Down to "yes", right to the controller's first cell, A, then B is the key.
+    for (int i = 0; i < 5; ++i) press(pad::DPAD_DOWN);
+    press(pad::DPAD_RIGHT);
+    press(pad::DPAD_RIGHT);
+    press(pad::A);
+    press(pad::B);
+    press(pad::B);  // leaves the screen
+    run_options_screen(g);
+    EXPECT_EQ(headless::queued(), 0u);
+    EXPECT_FALSE(headless::modal_stuck()) << "the screen was left by B";
+
+    // A new run reads the file.
+    settings::File f;
+    f.path = settings::file().path;
+    settings::Settings s;
+    std::vector<std::string> said;
+    settings::read(f, s, said);
+    EXPECT_TRUE(said.empty());
+    keys::use_bindings(s.keys);
+    EXPECT_EQ(keys::game_key_of_pad(keys::PAD_B), GameKey::ACCEPT);
+    EXPECT_EQ(keys::game_key_of_pad(keys::PAD_A), GameKey::N);
+    EXPECT_NE(slurp(f.path).find("\nyes = B\n"), std::string::npos) << slurp(f.path);
+    // The keyboard is as it was.
+    const keys::Bindings d = keys::default_bindings();
+    EXPECT_EQ(memcmp(s.keys.key, d.key, sizeof d.key), 0);
+}
+
+TEST_F(OptionsScreen, EscapeLeavesAndNothingIsWrittenWithoutAChange) {
+    // Down to the game speed, Right at the fastest (no change), back up.
+    headless::queue_key(SDLK_DOWN);
+    headless::queue_key(SDLK_DOWN);
+    headless::queue_key(SDLK_RIGHT);
+    headless::queue_key(SDLK_UP);
+    headless::queue_key(SDLK_ESCAPE);
+    run_options_screen(g);
+    EXPECT_FALSE(headless::modal_stuck());
+    FILE *f = fopen(settings::file().path.c_str(), "r");
+    EXPECT_EQ(f, nullptr) << "no settings file written";
+    if (f) fclose(f);
+}
+
+// The pace row: Right is faster, Left slower, and each stops at its end;
+// the game's clock runs at the speed chosen.
+TEST_F(OptionsScreen, ThePaceRowStepsThroughTheSpeeds) {
+    // Scale, Fullscreen, then Game speed.
+    headless::queue_key(SDLK_DOWN);
+    headless::queue_key(SDLK_DOWN);
+    for (int i = 0; i < 7; ++i) headless::queue_key(SDLK_LEFT);  // past 50: stays
+    headless::queue_key(SDLK_RIGHT);
+    headless::queue_key(SDLK_ESCAPE);
+    run_options_screen(g);
+    EXPECT_EQ(settings::in_use().speed, 60);
+    EXPECT_EQ(settings::saved().speed, 60);
+    EXPECT_EQ(plat_speed(), 60);
+    EXPECT_NE(slurp(settings::file().path).find("\nspeed = 60\n"), std::string::npos);
+}
+
+}  // namespace
