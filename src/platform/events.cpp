@@ -18,22 +18,22 @@ bool is_window_key(const SDL_Event &ev) {
 }
 
 int next_window_event(GameEvent &out) {
-    const Backend &b = current_backend();
+    WindowPlatform &w = window_platform();
     SDL_Event ev;
-    while (b.poll_event(&ev)) {
+    while (w.poll_event(&ev)) {
 #if SDL_VERSION_ATLEAST(2, 0, 0)
         // SDL 1.2 sends a held key once; SDL 2 sends it again and again.
         if (ev.type == SDL_KEYDOWN && ev.key.repeat) continue;
 #endif
         if (is_window_key(ev)) {
-            if (b.toggle_fullscreen) b.toggle_fullscreen();
+            w.toggle_fullscreen();
             continue;
         }
         if (pad::is_pad_event(ev)) {
             bool got = pad::event_of(ev, g_pads, out);
             if (g_pads.fullscreen_asked) {
                 g_pads.fullscreen_asked = false;
-                if (b.toggle_fullscreen) b.toggle_fullscreen();
+                w.toggle_fullscreen();
             }
             if (!got) continue;
             return 1;
@@ -85,10 +85,10 @@ SDL_Event focus_lost_event() {
 }
 
 int plat_poll_raw(RawInput &out) {
-    const Backend &b = current_backend();
+    WindowPlatform &w = window_platform();
     pad::State &pads = g_pads;
     SDL_Event ev;
-    while (b.poll_event(&ev)) {
+    while (w.poll_event(&ev)) {
         out = RawInput();
 #if SDL_VERSION_ATLEAST(2, 0, 0)
         if (ev.type == SDL_KEYDOWN && ev.key.repeat) continue;
@@ -121,6 +121,4 @@ int plat_poll_raw(RawInput &out) {
     return 0;
 }
 
-void plat_toggle_fullscreen() {
-    if (current_backend().toggle_fullscreen) current_backend().toggle_fullscreen();
-}
+void plat_toggle_fullscreen() { window_platform().toggle_fullscreen(); }

@@ -1,5 +1,5 @@
-// The platform the game talks to, the window's own platform, and SDL's calls
-// as its back-end.
+// The platform the game talks to and the window's own platform, on SDL's
+// calls.
 #include "platform/platform.h"
 
 #include "platform/platform_parts.h"
@@ -57,28 +57,27 @@ int sdl_poll(SDL_Event *ev) {
 void sdl_modal_idle() {}
 void sdl_present(SDL_Surface *screen) { present::frame(screen); }
 
-Backend g_backend = sdl_backend();
 void (*g_modal_open_hook)(int, int) = nullptr;
 
-class WindowPlatform : public Platform {
-public:
-    uint32_t ticks() override { return g_backend.ticks(); }
-    int poll(GameEvent &ev) override {
-        int got = next_window_event(ev);
-        if (got && ev.type == GameEvent::CLOSE) plat_request_end();
-        return got;
-    }
-    bool end_requested() override { return end_flag(); }
-    void delay(uint32_t ms) override { g_backend.delay(ms); }
-    void frame_wait() override { g_backend.frame_wait(); }
-    void modal_idle() override { g_backend.modal_idle(); }
-    void present(SDL_Surface *screen) override { g_backend.present(screen); }
-};
-
-WindowPlatform g_window;
-Platform *g_platform = &g_window;
+WindowPlatform g_sdl_window;  // SDL's own
+WindowPlatform *g_window = &g_sdl_window;
+Platform *g_platform = &g_sdl_window;
 
 }  // namespace
+
+uint32_t WindowPlatform::ticks() { return sdl_ticks(); }
+int WindowPlatform::poll(GameEvent &ev) {
+    int got = next_window_event(ev);
+    if (got && ev.type == GameEvent::CLOSE) plat_request_end();
+    return got;
+}
+bool WindowPlatform::end_requested() { return end_flag(); }
+void WindowPlatform::delay(uint32_t ms) { sdl_delay(ms); }
+void WindowPlatform::frame_wait() { sdl_frame_wait(); }
+void WindowPlatform::modal_idle() { sdl_modal_idle(); }
+void WindowPlatform::present(SDL_Surface *screen) { sdl_present(screen); }
+int WindowPlatform::poll_event(SDL_Event *ev) { return sdl_poll(ev); }
+void WindowPlatform::toggle_fullscreen() { sdl_toggle_fullscreen(); }
 
 void prepare_picture_memory() { sys::keep_big_blocks(); }
 
@@ -91,14 +90,13 @@ void plat_set_speed(int percent) {
 }
 int plat_speed() { return g_speed; }
 
-Backend sdl_backend() {
-    return Backend{sdl_ticks, sdl_delay, sdl_frame_wait, sdl_poll, sdl_modal_idle, sdl_present, sdl_toggle_fullscreen};
+WindowPlatform &window_platform() { return *g_window; }
+void set_window_platform(WindowPlatform *p) {
+    WindowPlatform *now = p ? p : &g_sdl_window;
+    if (g_platform == g_window) g_platform = now;
+    g_window = now;
 }
-void set_backend(const Backend &b) { g_backend = b; }
-const Backend &current_backend() { return g_backend; }
-
-Platform &window_platform() { return g_window; }
-void use_platform(Platform *p) { g_platform = p ? p : &g_window; }
+void use_platform(Platform *p) { g_platform = p ? p : g_window; }
 
 void set_modal_open_hook(void (*hook)(int, int)) { g_modal_open_hook = hook; }
 void plat_modal_open(int screen, int kind) {
@@ -106,7 +104,7 @@ void plat_modal_open(int screen, int kind) {
 }
 
 uint32_t plat_ticks() { return g_platform->ticks(); }
-uint32_t plat_own_ticks() { return g_backend.ticks(); }
+uint32_t plat_own_ticks() { return g_window->ticks(); }
 void plat_delay(uint32_t ms) { g_platform->delay(ms); }
 void plat_frame_wait() { g_platform->frame_wait(); }
 int plat_poll(GameEvent *out) { return g_platform->poll(*out); }

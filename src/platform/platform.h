@@ -1,7 +1,8 @@
 // The game's platform: all the game asks of the world outside its record
 // (the millisecond clock, the waits, the events, the picture, whether it is
 // to end), through plat_*. The headless scenario runner and the benchmark
-// put a fake clock and a scripted event queue under it (a Backend).
+// put a fake clock and a scripted event queue in the window's place (a
+// WindowPlatform of their own).
 //
 // Here too: the window around the game (its scale, fullscreen, the keys that
 // toggle it), and the end of the program that comes from outside the main
@@ -57,26 +58,32 @@ public:
     virtual void present(SDL_Surface *screen) = 0;
 };
 
-// The window's platform: the game's events made of the back-end's (F11 and
-// Alt+Enter toggle fullscreen and go no further, a controller's presses
-// become keys), a close request noted as the end, the waits and the picture
-// as the back-end has them.
-Platform &window_platform();
+// The window's platform: SDL's own clock, waits and picture, and the game's
+// events made of the window's raw events (F11 and Alt+Enter toggle
+// fullscreen and go no further, a controller's presses become keys), a close
+// request noted as the end. A test's platform (the headless scenario runner's
+// fake clock and scripted queue, the benchmark's timed picture) is a window's
+// platform that overrides what it fakes.
+class WindowPlatform : public Platform {
+public:
+    uint32_t ticks() override;               // SDL's milliseconds since start
+    int poll(GameEvent &ev) override;
+    bool end_requested() override;
+    void delay(uint32_t ms) override;        // in short steps, so that the end asked for ends it at once
+    void frame_wait() override;
+    void modal_idle() override;
+    void present(SDL_Surface *screen) override;
+    // The raw events under poll(): 1 and an event, or 0 when the queue is empty (F11 and all).
+    virtual int poll_event(SDL_Event *ev);
+    virtual void toggle_fullscreen();        // F11 or Alt+Enter
+};
+// The window's platform in use: SDL's own, or the one a test put in place.
+WindowPlatform &window_platform();
+// The window's platform from now on (null: SDL's own); the game talks to it
+// unless a recording or a replay wraps it.
+void set_window_platform(WindowPlatform *p);
 // The platform the game talks to from now on; null: the window's.
 void use_platform(Platform *p);
-
-// What the window's platform runs on: SDL's own calls, or a test's fake
-// clock and scripted event queue (the headless scenario runner, the
-// benchmark).
-struct Backend {
-    uint32_t (*ticks)();              // milliseconds since start
-    void (*delay)(uint32_t ms);       // a blocking wait
-    void (*frame_wait)();             // the 20 ms wait of every pass
-    int (*poll_event)(SDL_Event *ev); // 1 and an event, or 0 when the queue is empty (raw: F11 and all)
-    void (*modal_idle)();             // a modal screen found the queue empty in one of its cycles
-    void (*present)(SDL_Surface *screen);
-    void (*toggle_fullscreen)() = nullptr;  // F11 or Alt+Enter
-};
 
 // Reserve the heap that the big pictures (city backgrounds and skies, 60 MB
 // and more) are loaded into, backed by large pages where the system offers
@@ -84,7 +91,7 @@ struct Backend {
 // Call once, first thing.
 void prepare_picture_memory();
 
-// The pace of SDL's back-end, in per cent of the game's own (100): below it
+// The pace of SDL's window platform, in per cent of the game's own (100): below it
 // SDL's clock as the game reads it runs slower by that share and every wait
 // lasts as much longer, so that each pass shows the game the same 20 ms and
 // a game at 50 % is the same game, twice as long to watch. A recording
@@ -97,11 +104,6 @@ int plat_speed();
 // plat_open_window.
 void plat_start_fullscreen(bool on);
 
-// SDL's own calls.
-Backend sdl_backend();
-// Install a back-end under the window's platform; it starts on SDL's.
-void set_backend(const Backend &b);
-
 // Modal screens say which they are when they open: the title or the
 // game-over screen (SCREEN_TITLE, SCREEN_GAME_OVER with kind 0) or a message
 // window (MODAL_WINDOW with its kind), or the title's list of kept games
@@ -113,7 +115,7 @@ void set_modal_open_hook(void (*hook)(int screen, int kind));
 void plat_modal_open(int screen, int kind);
 
 uint32_t plat_ticks();
-// The back-end's own clock, never recorded nor taken from a replay: for
+// The window platform's own clock, never recorded nor taken from a replay: for
 // what is no part of play (the moment a game is saved).
 uint32_t plat_own_ticks();
 void plat_delay(uint32_t ms);

@@ -1,13 +1,10 @@
 // What the platform layer's own files share and nothing above them uses:
-// the back-end in use, the window's events, the end flag, and the library
+// the window's events, the end flag, and the library
 // look-ups of the back-end file (sdl_backend.cpp).
 #pragma once
 
 #include "platform/gamepad.h"
 #include "platform/platform.h"
-
-// The back-end under the window's platform.
-const Backend &current_backend();
 
 // The one way events come from the window, for the game's screens and for a
 // replay's viewer alike (events.cpp): F11 and Alt+Enter are the window's own

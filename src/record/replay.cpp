@@ -1,11 +1,11 @@
 #include "record/replay.h"
 
-#include "platform/platform_parts.h"
 #include "platform/system.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #ifndef KERBWICK_VERSION
@@ -58,7 +58,14 @@ struct State {
     std::vector<int64_t> last_values;
 };
 
-State s;
+// A recording or a replay: a platform round the one it is given, which it
+// alone calls, with the state of one session's recording or replay.
+class Recorder : public Platform {
+public:
+    explicit Recorder(Platform &in) : inner(in) {}
+    Platform &inner;  // the window's platform (or a test's) that the recorder wraps
+    State s;
+
 
 std::vector<int64_t> values_now() {
     std::vector<int64_t> v;
@@ -90,45 +97,6 @@ void note_checkpoint(Kind kind) {
     s.last_values = std::move(now);
     ++s.checkpoints;
 }
-
-// The window's platform, everything it hands the game written down.
-class RecordingPlatform : public Platform {
-public:
-    uint32_t ticks() override {
-        uint32_t t = window_platform().ticks();
-        write_tick(s.buf, t - s.last_tick);
-        item_written();
-        s.last_tick = t;
-        return t;
-    }
-    int poll(GameEvent &ev) override {
-        int got = window_platform().poll(ev);
-        if (!got) {
-            write_empty(s.buf);
-        } else {
-            write_event(s.buf, ev);
-            if (ev.type == GameEvent::CLOSE) s.end_noted = true;  // the replay's own close request ends it there
-        }
-        item_written();
-        return got;
-    }
-    bool end_requested() override {
-        bool ended = window_platform().end_requested();
-        if (s.end_noted) return ended;
-        if (!ended) {
-            ++s.end_tests;
-        } else {
-            write_end(s.buf, s.end_tests);
-            item_written();
-            s.end_noted = true;
-        }
-        return ended;
-    }
-    void delay(uint32_t ms) override { window_platform().delay(ms); }
-    void frame_wait() override { window_platform().frame_wait(); }
-    void modal_idle() override { window_platform().modal_idle(); }
-    void present(SDL_Surface *screen) override { window_platform().present(screen); }
-};
 
 // ---- replaying ----
 
@@ -232,223 +200,6 @@ bool take_end() {
     return true;
 }
 
-// The recorded game in place of the window's: its clock readings, events
-// and end requests. Verifying shows nothing and waits for nothing; a
-// timedemo shows every frame without waiting; a shown replay is paced by
-// the recorded clock and the viewer's Escape (or the close button) ends it.
-class ReplayPlatform : public Platform {
-public:
-    uint32_t ticks() override {
-        uint32_t t = take_ticks();
-        if (s.mode == ReplayMode::PLAY) pace_to(t);
-        return t;
-    }
-    int poll(GameEvent &ev) override {
-        if (s.mode != ReplayMode::VERIFY) viewer_events();
-        int got = take_event(ev);
-        if (got && ev.type == GameEvent::CLOSE) s.closed = true;
-        return got;
-    }
-    bool end_requested() override {
-        if (!ended() && take_end()) s.closed = true;
-        return ended();
-    }
-    void delay(uint32_t ms) override {
-        if (s.mode == ReplayMode::PLAY && !ended()) window_platform().delay(ms);
-    }
-    void frame_wait() override {}  // the recorded clock paces a shown replay
-    void modal_idle() override { window_platform().modal_idle(); }
-    void present(SDL_Surface *screen) override {
-        if (s.mode != ReplayMode::VERIFY) window_platform().present(screen);
-    }
-
-private:
-    static bool ended() { return s.closed || stopped() || end_flag(); }
-
-    // The viewer's own keys do nothing but Escape (and the close button) end
-    // the replay; F11 and Alt+Enter still toggle fullscreen.
-    static void viewer_events() {
-        GameEvent ev;
-        while (next_window_event(ev))
-            if (ev.type == GameEvent::CLOSE || (ev.type == GameEvent::KEY && (ev.key == GameKey::ESCAPE || ev.key == GameKey::QUIT)))
-                s.viewer = true;
-    }
-
-    // Wait until as much time has gone by since the first clock reading as
-    // went by in the recorded game.
-    static void pace_to(uint32_t recorded) {
-        uint32_t now = current_backend().ticks();
-        if (!s.paced) {
-            s.paced = true;
-            s.pace_offset = recorded - now;
-            return;
-        }
-        while (!ended()) {
-            uint32_t ahead = recorded - (current_backend().ticks() + s.pace_offset);
-            if (static_cast<int32_t>(ahead) <= 0) return;
-            current_backend().delay(ahead < 10 ? ahead : 10);
-            viewer_events();
-        }
-    }
-};
-
-RecordingPlatform g_recording;
-ReplayPlatform g_replaying;
-
-}  // namespace
-
-std::string read_file(const char *path, std::vector<uint8_t> &bytes) {
-    bytes.clear();
-    FILE *f = fopen(path, "rb");
-    if (!f) return std::string("cannot read: ") + strerror(errno);
-    uint8_t chunk[65536];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) {
-        if (bytes.size() + n > MAX_FILE_BYTES) {
-            fclose(f);
-            return "too large: more than " + std::to_string(MAX_FILE_BYTES) + " bytes";
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    bool failed = ferror(f) != 0;
-    fclose(f);
-    if (failed) return "cannot read the file";
-    return "";
-}
-
-void stop() {
-    if (s.out) {
-        flush_out();
-        fclose(s.out);
-        // A recording whose game never started leaves the old file as it was.
-        if (!s.part.empty()) remove(s.part.c_str());
-    }
-    s = State();
-    use_platform(nullptr);
-}
-
-bool start_recording(const char *path, unsigned seed, const Checked &checked, std::string &err) {
-    stop();
-    s.checked = checked;
-    // The new recording is written beside the old file, in a part file of
-    // its own, and takes its name once the game has started: a game that
-    // cannot start (no display, no pictures) must not cost the player the
-    // replay he had. Only a file may be replaced, and not a read-only one.
-    std::string why;
-    if (!sys::may_replace(path, why)) {
-        err = std::string("cannot record to ") + path + ": " + why;
-        s = State();
-        return false;
-    }
-    s.path = path;
-    s.out = sys::create_part_file(path, s.part, why);
-    if (!s.out) {
-        err = std::string("cannot write a recording beside ") + path + ": " + why;
-        s = State();
-        return false;
-    }
-    s.named = s.part;
-    s.mode = ReplayMode::RECORD;
-    Header &h = s.written;
-    h.format = FORMAT_VERSION;
-    h.game_version = KERBWICK_VERSION;
-    h.seed = seed;
-    h.field_count = static_cast<uint32_t>(s.checked.names.size());
-    h.field_hash = field_list_hash(s.checked.names);
-    h.check_every = CHECK_EVERY;
-    // The header ends with the saved game the title may yet continue: it is
-    // written before start-up's items once start-up is done.
-    s.last_values.assign(s.checked.names.size(), 0);
-    use_platform(&g_recording);
-    return true;
-}
-
-std::string start_replaying(std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed, const Checked &checked) {
-    stop();
-    Summary sum;
-    std::string err = check_bytes(bytes, sum);
-    if (!err.empty()) return err;
-    if (sum.header.field_count != checked.names.size() || sum.header.field_hash != field_list_hash(checked.names))
-        return "recorded by a game with other fields in its record (game " + sum.header.game_version +
-               "); record it again";
-    s.mode = mode;
-    s.checked = checked;
-    s.bytes = std::move(bytes);
-    // Without its end, a recording plays up to its last whole pass: the
-    // clock readings and events of a pass it did not finish are dropped.
-    if (!sum.has_final) {
-        s.dropped = s.bytes.size() - sum.whole_bytes;
-        s.bytes.resize(sum.whole_bytes);
-    }
-    s.header = sum.header;
-    s.reader.p = s.bytes.data();
-    s.reader.n = s.bytes.size();
-    Header again;
-    read_header(s.reader, again);
-    s.recorded.assign(s.header.field_count, 0);
-    seed = s.header.seed;
-    if (mode == ReplayMode::VERIFY) sys::set_env("SDL_VIDEODRIVER", "dummy", false);  // no window
-    use_platform(&g_replaying);
-    return "";
-}
-
-ReplayMode mode() { return s.mode; }
-bool replaying() { return s.mode == ReplayMode::VERIFY || s.mode == ReplayMode::PLAY || s.mode == ReplayMode::TIMEDEMO; }
-bool recording() { return s.mode == ReplayMode::RECORD; }
-
-void stopped_from_outside() { s.viewer = true; }
-
-void set_offered(const std::string &saved_game) {
-    if (recording()) s.written.saved_game = saved_game;
-}
-
-const std::string &offered_save() { return s.header.saved_game; }
-
-size_t startup_mark() { return recording() && !s.started ? s.buf.size() : 0; }
-
-void startup_back_to(size_t mark, const std::vector<GameEvent> &instead) {
-    if (!recording() || s.started || mark > s.buf.size()) return;
-    s.buf.resize(mark);
-    for (const GameEvent &ev : instead) {
-        write_event(s.buf, ev);
-        write_empty(s.buf);
-    }
-    item_written();
-}
-
-void startup_done() {
-    if (!recording()) return;
-    s.started = true;
-    std::string head;
-    write_header(head, s.written);
-    s.buf.insert(0, head);
-    flush_out();
-    if (!s.part.empty() && s.write_failed) {
-        // Not even its start could be written (a full disk): the old file
-        // stays as it was, and the part goes.
-        fclose(s.out);
-        s.out = nullptr;
-        remove(s.part.c_str());
-        s.part.clear();
-        s.named.clear();
-    }
-    if (!s.part.empty()) {
-        std::string why;
-        if (sys::give_name(s.out, s.part, s.path, why))
-            s.named = s.path;
-        else
-            printf("cannot name the replay %s (%s); it is recorded as %s\n", s.path.c_str(), why.c_str(),
-                   s.part.c_str());
-        if (!s.out && !s.write_failed) {
-            printf("the replay could not be written (%s); recording stops\n", strerror(errno));
-            s.write_failed = true;
-        }
-        s.part.clear();
-    }
-}
-
-namespace {
-
 // After a pass's own end: a checkpoint, then perhaps the game's end.
 void replay_pass_done() {
     ++s.pass;
@@ -480,24 +231,292 @@ void replay_pass_done() {
     }
 }
 
+
+};
+
+
+// The window's platform, everything it hands the game written down.
+class RecordingPlatform : public Recorder {
+public:
+    using Recorder::Recorder;
+    uint32_t ticks() override {
+        uint32_t t = inner.ticks();
+        write_tick(s.buf, t - s.last_tick);
+        item_written();
+        s.last_tick = t;
+        return t;
+    }
+    int poll(GameEvent &ev) override {
+        int got = inner.poll(ev);
+        if (!got) {
+            write_empty(s.buf);
+        } else {
+            write_event(s.buf, ev);
+            if (ev.type == GameEvent::CLOSE) s.end_noted = true;  // the replay's own close request ends it there
+        }
+        item_written();
+        return got;
+    }
+    bool end_requested() override {
+        bool ended = inner.end_requested();
+        if (s.end_noted) return ended;
+        if (!ended) {
+            ++s.end_tests;
+        } else {
+            write_end(s.buf, s.end_tests);
+            item_written();
+            s.end_noted = true;
+        }
+        return ended;
+    }
+    void delay(uint32_t ms) override { inner.delay(ms); }
+    void frame_wait() override { inner.frame_wait(); }
+    void modal_idle() override { inner.modal_idle(); }
+    void present(SDL_Surface *screen) override { inner.present(screen); }
+};
+
+// The recorded game in place of the window's: its clock readings, events
+// and end requests. Verifying shows nothing and waits for nothing; a
+// timedemo shows every frame without waiting; a shown replay is paced by
+// the recorded clock and the viewer's Escape (or the close button) ends it.
+class ReplayPlatform : public Recorder {
+public:
+    using Recorder::Recorder;
+    uint32_t ticks() override {
+        uint32_t t = take_ticks();
+        if (s.mode == ReplayMode::PLAY) pace_to(t);
+        return t;
+    }
+    int poll(GameEvent &ev) override {
+        if (s.mode != ReplayMode::VERIFY) viewer_events();
+        int got = take_event(ev);
+        if (got && ev.type == GameEvent::CLOSE) s.closed = true;
+        return got;
+    }
+    bool end_requested() override {
+        if (!ended() && take_end()) s.closed = true;
+        return ended();
+    }
+    void delay(uint32_t ms) override {
+        if (s.mode == ReplayMode::PLAY && !ended()) inner.delay(ms);
+    }
+    void frame_wait() override {}  // the recorded clock paces a shown replay
+    void modal_idle() override { inner.modal_idle(); }
+    void present(SDL_Surface *screen) override {
+        if (s.mode != ReplayMode::VERIFY) inner.present(screen);
+    }
+
+private:
+    bool ended() { return s.closed || stopped() || inner.end_requested(); }
+
+    // The viewer's own keys do nothing but Escape (and the close button) end
+    // the replay; F11 and Alt+Enter still toggle fullscreen.
+    void viewer_events() {
+        GameEvent ev;
+        while (inner.poll(ev))
+            if (ev.type == GameEvent::CLOSE || (ev.type == GameEvent::KEY && (ev.key == GameKey::ESCAPE || ev.key == GameKey::QUIT)))
+                s.viewer = true;
+    }
+
+    // Wait until as much time has gone by since the first clock reading as
+    // went by in the recorded game.
+    void pace_to(uint32_t recorded) {
+        uint32_t now = inner.ticks();
+        if (!s.paced) {
+            s.paced = true;
+            s.pace_offset = recorded - now;
+            return;
+        }
+        while (!ended()) {
+            uint32_t ahead = recorded - (inner.ticks() + s.pace_offset);
+            if (static_cast<int32_t>(ahead) <= 0) return;
+            inner.delay(ahead < 10 ? ahead : 10);
+            viewer_events();
+        }
+    }
+};
+
+// The recording or the replay in use, or none.
+std::unique_ptr<Recorder> g_rec;
+
 }  // namespace
+
+
+std::string read_file(const char *path, std::vector<uint8_t> &bytes) {
+    bytes.clear();
+    std::string text, why;
+    if (!sys::read_small_file(path, MAX_FILE_BYTES, text, why)) return "cannot read: " + why;
+    bytes.assign(text.begin(), text.end());
+    return "";
+}
+
+void stop() {
+    if (g_rec && g_rec->s.out) {
+        State &s = g_rec->s;
+        g_rec->flush_out();
+        fclose(s.out);
+        // A recording whose game never started leaves the old file as it was.
+        if (!s.part.empty()) remove(s.part.c_str());
+    }
+    use_platform(nullptr);
+    g_rec.reset();
+}
+
+bool start_recording(Platform &inner, const char *path, unsigned seed, const Checked &checked, std::string &err) {
+    stop();
+    auto rec = std::make_unique<RecordingPlatform>(inner);
+    State &s = rec->s;
+    s.checked = checked;
+    // The new recording is written beside the old file, in a part file of
+    // its own, and takes its name once the game has started: a game that
+    // cannot start (no display, no pictures) must not cost the player the
+    // replay he had. Only a file may be replaced, and not a read-only one.
+    std::string why;
+    if (!sys::may_replace(path, why)) {
+        err = std::string("cannot record to ") + path + ": " + why;
+        return false;
+    }
+    s.path = path;
+    s.out = sys::create_part_file(path, s.part, why);
+    if (!s.out) {
+        err = std::string("cannot write a recording beside ") + path + ": " + why;
+        return false;
+    }
+    s.named = s.part;
+    s.mode = ReplayMode::RECORD;
+    Header &h = s.written;
+    h.format = FORMAT_VERSION;
+    h.game_version = KERBWICK_VERSION;
+    h.seed = seed;
+    h.field_count = static_cast<uint32_t>(s.checked.names.size());
+    h.field_hash = field_list_hash(s.checked.names);
+    h.check_every = CHECK_EVERY;
+    // The header ends with the saved game the title may yet continue: it is
+    // written before start-up's items once start-up is done.
+    s.last_values.assign(s.checked.names.size(), 0);
+    g_rec = std::move(rec);
+    use_platform(g_rec.get());
+    return true;
+}
+
+std::string start_replaying(Platform &inner, std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed,
+                            const Checked &checked) {
+    stop();
+    Summary sum;
+    std::string err = check_bytes(bytes, sum);
+    if (!err.empty()) return err;
+    if (sum.header.field_count != checked.names.size() || sum.header.field_hash != field_list_hash(checked.names))
+        return "recorded by a game with other fields in its record (game " + sum.header.game_version +
+               "); record it again";
+    auto rec = std::make_unique<ReplayPlatform>(inner);
+    State &s = rec->s;
+    s.mode = mode;
+    s.checked = checked;
+    s.bytes = std::move(bytes);
+    // Without its end, a recording plays up to its last whole pass: the
+    // clock readings and events of a pass it did not finish are dropped.
+    if (!sum.has_final) {
+        s.dropped = s.bytes.size() - sum.whole_bytes;
+        s.bytes.resize(sum.whole_bytes);
+    }
+    s.header = sum.header;
+    s.reader.p = s.bytes.data();
+    s.reader.n = s.bytes.size();
+    Header again;
+    read_header(s.reader, again);
+    s.recorded.assign(s.header.field_count, 0);
+    seed = s.header.seed;
+    if (mode == ReplayMode::VERIFY) sys::set_env("SDL_VIDEODRIVER", "dummy", false);  // no window
+    g_rec = std::move(rec);
+    use_platform(g_rec.get());
+    return "";
+}
+
+ReplayMode mode() { return g_rec ? g_rec->s.mode : ReplayMode::OFF; }
+bool replaying() { return mode() == ReplayMode::VERIFY || mode() == ReplayMode::PLAY || mode() == ReplayMode::TIMEDEMO; }
+bool recording() { return mode() == ReplayMode::RECORD; }
+
+void stopped_from_outside() {
+    if (g_rec) g_rec->s.viewer = true;
+}
+
+void set_offered(const std::string &saved_game) {
+    if (recording()) g_rec->s.written.saved_game = saved_game;
+}
+
+const std::string &offered_save() {
+    static const std::string none;
+    return replaying() ? g_rec->s.header.saved_game : none;
+}
+
+size_t startup_mark() { return recording() && !g_rec->s.started ? g_rec->s.buf.size() : 0; }
+
+void startup_back_to(size_t mark, const std::vector<GameEvent> &instead) {
+    if (!recording()) return;
+    Recorder &r = *g_rec;
+    State &s = r.s;
+    if (s.started || mark > s.buf.size()) return;
+    s.buf.resize(mark);
+    for (const GameEvent &ev : instead) {
+        write_event(s.buf, ev);
+        write_empty(s.buf);
+    }
+    r.item_written();
+}
+
+void startup_done() {
+    if (!recording()) return;
+    State &s = g_rec->s;
+    s.started = true;
+    std::string head;
+    write_header(head, s.written);
+    s.buf.insert(0, head);
+    g_rec->flush_out();
+    if (!s.part.empty() && s.write_failed) {
+        // Not even its start could be written (a full disk): the old file
+        // stays as it was, and the part goes.
+        fclose(s.out);
+        s.out = nullptr;
+        remove(s.part.c_str());
+        s.part.clear();
+        s.named.clear();
+    }
+    if (!s.part.empty()) {
+        std::string why;
+        if (sys::give_name(s.out, s.part, s.path, why))
+            s.named = s.path;
+        else
+            printf("cannot name the replay %s (%s); it is recorded as %s\n", s.path.c_str(), why.c_str(),
+                   s.part.c_str());
+        if (!s.out && !s.write_failed) {
+            printf("the replay could not be written (%s); recording stops\n", strerror(errno));
+            s.write_failed = true;
+        }
+        s.part.clear();
+    }
+}
+
 
 void pass_done() {
     if (recording()) {
-        write_pass(s.buf);
-        item_written();
-        ++s.pass;
-        if (s.pass % CHECK_EVERY == 0) note_checkpoint(CHECK);
-        flush_out();
+        Recorder &r = *g_rec;
+        write_pass(r.s.buf);
+        r.item_written();
+        ++r.s.pass;
+        if (r.s.pass % CHECK_EVERY == 0) r.note_checkpoint(CHECK);
+        r.flush_out();
         return;
     }
-    if (replaying()) replay_pass_done();
+    if (replaying()) g_rec->replay_pass_done();
 }
 
 int finish(std::string &message) {
+    if (!g_rec) return 0;
+    Recorder &r = *g_rec;
+    State &s = r.s;
     if (recording()) {
-        note_checkpoint(FINAL);
-        flush_out();
+        r.note_checkpoint(FINAL);
+        r.flush_out();
         bool failed = s.write_failed;
         message = (failed ? "the recording is cut short: it could not be written after pass " +
                                 std::to_string(s.written_pass) + " of " + std::to_string(s.pass)
@@ -507,15 +526,15 @@ int finish(std::string &message) {
         return failed ? 1 : 0;
     }
     if (!replaying()) return 0;
-    if (!stopped()) {
-        const Item *it = peek();
+    if (!r.stopped()) {
+        const Item *it = r.peek();
         if (it && it->kind == FINAL) {
             Item item = *it;
-            consume();
-            compare_checkpoint(item);
+            r.consume();
+            r.compare_checkpoint(item);
             if (!s.diverged) s.final_reached = true;
         } else if (it) {
-            diverge(std::string("the game ended where the replay holds ") + kind_name(it->kind) + " (byte " +
+            r.diverge(std::string("the game ended where the replay holds ") + kind_name(it->kind) + " (byte " +
                     std::to_string(it->at) + ")");
         }
     }
@@ -552,7 +571,7 @@ int finish(std::string &message) {
     return result;
 }
 
-uint64_t passes_done() { return s.pass; }
+uint64_t passes_done() { return g_rec ? g_rec->s.pass : 0; }
 
 
 }  // namespace replay

@@ -31,18 +31,23 @@ struct Checked {
     std::function<std::string(size_t, int64_t)> show;  // value i as text, for a mismatch
 };
 
-// Reads a file (at most MAX_FILE_BYTES); an empty string or the reason.
+// Reads a file (at most MAX_FILE_BYTES) with the platform's one small-file
+// reader (sys::read_small_file); an empty string or the reason.
 std::string read_file(const char *path, std::vector<uint8_t> &bytes);
 
-// Start recording for `path`, the game's platform wrapped in the recorder:
+// Start recording for `path`, the recorder round `inner` (the platform it
+// hands on and alone calls) becoming the game's platform:
 // written as a part file of its own beside PATH until startup_done() gives
 // it PATH's name, so an old PATH survives a game that does not start (stop()
 // removes the part). False and `err` when it cannot be written.
-bool start_recording(const char *path, unsigned seed, const Checked &checked, std::string &err);
-// Start replaying `bytes`, checked first, the game's platform the replay's;
+bool start_recording(Platform &inner, const char *path, unsigned seed, const Checked &checked, std::string &err);
+// Start replaying `bytes`, checked first, the replay round `inner` (whose
+// clock paces a shown replay, whose events the viewer's keys come from and
+// which shows the picture) becoming the game's platform;
 // an empty string or the reason. Verifying, nothing is shown: SDL's video
 // driver is the one that shows nothing.
-std::string start_replaying(std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed, const Checked &checked);
+std::string start_replaying(Platform &inner, std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed,
+                            const Checked &checked);
 // Recording: the title offers this saved game (its file's bytes); the
 // header holds it once start-up is done, whether the player continued it
 // or not (the title waits for C in its own way while it offers one).

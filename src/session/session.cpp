@@ -30,7 +30,7 @@ bool start_recorder(GameState &g, const SessionOptions &o, unsigned &seed, Sessi
     const char *path = o.replay_path.c_str();
     if (o.recorder == ReplayMode::RECORD) {
         std::string err;
-        if (replay::start_recording(path, seed, checked_play_state(g), err)) return true;
+        if (replay::start_recording(window_platform(), path, seed, checked_play_state(g), err)) return true;
         if (!o.must_record) {
             printf("not recording: %s\n", err.c_str());
             return true;
@@ -43,7 +43,7 @@ bool start_recorder(GameState &g, const SessionOptions &o, unsigned &seed, Sessi
     if (!replaying(o.recorder)) return true;
     std::vector<uint8_t> bytes;
     std::string err = replay::read_file(path, bytes);
-    if (err.empty()) err = replay::start_replaying(std::move(bytes), o.recorder, seed, checked_play_state(g));
+    if (err.empty()) err = replay::start_replaying(window_platform(), std::move(bytes), o.recorder, seed, checked_play_state(g));
     if (!err.empty()) {
         end.line = std::string(path) + ": not a replay this game can read: " + err;
         end.status = replay::NOT_A_REPLAY;

@@ -235,7 +235,6 @@ int saves_bench(const std::string &route) {
 
 // The real window: SDL's platform with the presenting timed and the title
 // answered by the first poll.
-Backend g_sdl;
 std::vector<double> g_flip_us;
 double g_first_frame_s = -1;
 bool g_answered = false;
@@ -246,7 +245,7 @@ void timed_present(SDL_Surface *screen) {
     if (g_layer) {
         if (screen) SDL_Flip(screen);
     } else {
-        g_sdl.present(screen);
+        window_platform().WindowPlatform::present(screen);
     }
     g_flip_us.push_back(micros(a, Clock::now()));
     if (g_first_frame_s < 0) g_first_frame_s = seconds_since_process_start();
@@ -261,15 +260,18 @@ int answering_poll(SDL_Event *ev) {
         ev->key.keysym.sym = SDLK_RETURN;
         return 1;
     }
-    return g_sdl.poll_event(ev);
+    return window_platform().WindowPlatform::poll_event(ev);
 }
 
+// SDL's window's platform, its picture timed and the title answered.
+struct BenchPlatform : WindowPlatform {
+    void present(SDL_Surface *screen) override { timed_present(screen); }
+    int poll_event(SDL_Event *ev) override { return answering_poll(ev); }
+};
+
 int window_bench(const std::string &route) {
-    g_sdl = sdl_backend();
-    Backend p = g_sdl;
-    p.present = timed_present;
-    p.poll_event = answering_poll;
-    set_backend(p);
+    static BenchPlatform platform;
+    set_window_platform(&platform);
 
     size_t passes = 0, flips_before = 0;
     Clock::time_point wall0;

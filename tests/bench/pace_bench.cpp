@@ -38,6 +38,14 @@ int bench_poll(SDL_Event *ev) {
 void no_idle() {}
 void no_present(SDL_Surface *) {}
 
+// SDL's window's platform with that queue and no picture.
+struct PacePlatform : WindowPlatform {
+    int poll_event(SDL_Event *ev) override { return bench_poll(ev); }
+    void modal_idle() override { no_idle(); }
+    void present(SDL_Surface *screen) override { no_present(screen); }
+    void toggle_fullscreen() override {}
+};
+
 struct Run {
     int speed = 100;
     long passes_per_hour = 0;
@@ -49,8 +57,8 @@ struct Run {
 Run run_at(int speed, int hours, const std::string &file) {
     Run r;
     r.speed = speed;
-    Backend sdl = sdl_backend();
-    set_backend(Backend{sdl.ticks, sdl.delay, sdl.frame_wait, bench_poll, no_idle, no_present, nullptr});
+    static PacePlatform platform;
+    set_window_platform(&platform);
     g_return_given = false;
     plat_set_speed(speed);
     static GameState g;

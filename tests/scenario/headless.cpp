@@ -58,6 +58,17 @@ void fake_present(SDL_Surface *screen) {
     if (g_real_present && screen) SDL_Flip(screen);
 }
 
+// The window's platform on the fake clock and the scripted queue.
+struct HeadlessPlatform : WindowPlatform {
+    uint32_t ticks() override { return fake_ticks(); }
+    void delay(uint32_t ms) override { fake_delay(ms); }
+    void frame_wait() override { fake_frame_wait(); }
+    int poll_event(SDL_Event *ev) override { return fake_poll(ev); }
+    void modal_idle() override { fake_modal_idle(); }
+    void present(SDL_Surface *screen) override { fake_present(screen); }
+    void toggle_fullscreen() override { fake_toggle_fullscreen(); }
+};
+
 }  // namespace
 
 void install() {
@@ -71,8 +82,8 @@ void install() {
     g_queue.clear();
     g_idle_handler = nullptr;
     plat_clear_end_request();
-    set_backend(Backend{fake_ticks, fake_delay, fake_frame_wait, fake_poll, fake_modal_idle, fake_present,
-                          fake_toggle_fullscreen});
+    static HeadlessPlatform platform;
+    set_window_platform(&platform);
 }
 
 void set_frame_ms(uint32_t ms) { g_frame_ms = ms; }

@@ -101,6 +101,11 @@ TEST(Floors, EveryIncludePointsToItsOwnFloorOrBelow) {
         if (a == "tables") {
             EXPECT_EQ(b, "tables") << l.from << " includes " << l.to;
         }
+        // What the platform's own files share: the recorder and the rest of
+        // the game wrap or call the platform only through platform.h.
+        if (l.to == "platform/platform_parts.h") {
+            EXPECT_EQ(a, "platform") << l.from << " includes " << l.to;
+        }
         if (from == SUBSYSTEMS && to == SUBSYSTEMS && a != b) folders[a].insert(b);
     }
     std::set<std::string> open, done;

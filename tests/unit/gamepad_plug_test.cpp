@@ -63,7 +63,7 @@ TEST(GamepadPlugging, AControllerComesAndGoesWhileTheGameRuns) {
     prepare_presentation();
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
     ASSERT_NE(SDL_SetVideoMode(640, 480, 32, 0), nullptr);
-    set_backend(sdl_backend());
+    set_window_platform(nullptr);
     plat_clear_end_request();
     Virtual v;
     ASSERT_TRUE(v.load());

@@ -56,6 +56,18 @@ void s_present(SDL_Surface *screen) {
     if (script.capture) script.shots.push_back(SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE));
 }
 
+// The window's platform on the script.
+struct ScriptPlatform : WindowPlatform {
+    uint32_t ticks() override { return s_ticks(); }
+    void delay(uint32_t ms) override { s_delay(ms); }
+    void frame_wait() override { s_frame_wait(); }
+    int poll_event(SDL_Event *ev) override { return s_poll(ev); }
+    void modal_idle() override { s_idle(); }
+    void present(SDL_Surface *screen) override { s_present(screen); }
+    void toggle_fullscreen() override {}
+};
+ScriptPlatform script_platform;
+
 SDL_Event key_event(char c) {
     SDL_Event ev = {};
     ev.type = SDL_KEYDOWN;
@@ -109,11 +121,11 @@ protected:
         SDL_FillRect(panel, nullptr, PANEL_FILL);
         SDL_FillRect(screen, nullptr, STREET_FILL);
         script = Script();
-        set_backend(Backend{s_ticks, s_delay, s_frame_wait, s_poll, s_idle, s_present});
+        set_window_platform(&script_platform);
     }
     void TearDown() override {
         plat_clear_end_request();
-        set_backend(sdl_backend());
+        set_window_platform(nullptr);
         for (SDL_Surface *s : script.shots) SDL_FreeSurface(s);
         SDL_FreeSurface(panel);
         TTF_CloseFont(font);

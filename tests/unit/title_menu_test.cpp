@@ -233,7 +233,7 @@ TEST(TitleMenu, ARecordingHoldsNothingOfAScreenTheTitleOpened) {
         static GameState g;
         std::string path = dir.path() + "/title.kwr", err;
         headless::install();
-        ASSERT_TRUE(replay::start_recording(path.c_str(), 5, checked_play_state(g), err)) << err;
+        ASSERT_TRUE(replay::start_recording(window_platform(), path.c_str(), 5, checked_play_state(g), err)) << err;
         int opened = 0;
         size_t next = 0;
         headless::set_modal_idle_handler([&] {
