@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 # Mutated replays: records a short game, then verifies copies of it that are
 # cut short, have bytes flipped, inserted or removed, or a header changed.
-# Every run must end by itself within its deadline with status 0, 1, 2 or 3
-# (never a crash or a sanitizer report), a bad header must be refused with
-# status 2 and one line, a cut file is no match (3), and the untouched file
-# must match.
+# Every run must end by itself within its deadline (never a crash or a
+# sanitizer report) with the status its change deserves: the untouched file
+# matches (0); a bad header is refused with status 2 and one line; a file
+# cut inside its header or inside the game's end (its last checkpoint) is no
+# replay (2), one cut between them matches as far as it goes (3); bytes flipped, inserted or removed make a file that is either
+# no replay (2) or a game that went another way (1), never a match.
 # Bounded: a fixed number of cases from a fixed seed, each with a deadline.
 import os, random, subprocess, sys, tempfile
 
@@ -17,6 +19,17 @@ subprocess.run([os.path.join(build, 'kerbwick-scenario'), '--record', base, scri
                stdout=subprocess.DEVNULL, cwd=build)
 data = open(base, 'rb').read()
 failures = 0
+# Where the header ends: the byte of the first item, as --dump shows it.
+dump = subprocess.run([game, '--dump', base], capture_output=True, text=True, cwd=build).stdout.splitlines()
+items = [int(line.split()[0]) for line in dump if line[:1].isdigit()]
+if not items:
+    sys.exit('no items in the dump of the recorded game')
+header_end = items[0]
+# The game's end is written whole or not at all: one cut is damaged, not cut short.
+finals = [int(line.split()[0]) for line in dump if line[:1].isdigit() and line.split()[1] == 'final']
+if len(finals) != 1:
+    sys.exit('the recorded game has no end of its own in the dump')
+final_at = finals[0]
 
 def verify(name, blob, allowed, want_line=None):
     global failures
@@ -55,6 +68,9 @@ for i in range(cases):
     else:             # a run removed
         at = rng.randrange(20, len(b))
         del b[at:at + rng.randint(1, 16)]
-    verify(f'case{i}', bytes(b), {0, 1, 2, 3} if how else {2, 3})
+    if how == 0:
+        verify(f'case{i}', bytes(b), {2} if len(b) < header_end or len(b) > final_at else {3})
+    else:
+        verify(f'case{i}', bytes(b), {1, 2})
 print(f'{cases + 6} replays, {failures} failed')
 sys.exit(1 if failures else 0)
