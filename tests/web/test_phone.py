@@ -14,8 +14,8 @@ from conftest import CHROMIUM, NATIVE, WEB, b64, native_verify, wait_until
 from page import Page
 
 # The game's keys as the native game's --dump names them.
-UP, DOWN, LEFT, RIGHT, N, PAUSE, ACCEPT, CONTINUE, OTHER, CLOSE = (
-    "up", "down", "left", "right", "n", "pause", "accept", "continue", "other-key", "close")
+UP, DOWN, LEFT, RIGHT, N, PAUSE, ACCEPT, CONTINUE, MAP, OTHER, CLOSE = (
+    "up", "down", "left", "right", "n", "pause", "accept", "continue", "map", "other-key", "close")
 PAD_KEYS = {"up", "down", "left", "right", "enter", "y", "n", "escape", "p", "f1", "c", "m", "menu"}
 PHONES = [(412, 915), (915, 412)]
 
@@ -204,7 +204,7 @@ def test_a_controller_plugged_late_replugged_and_every_button(site, work):
         # Pulled out and plugged in again before the game next counts its pads.
         page.eval("scriptedPads.pull(0); scriptedPads.plug(0)")
         press_until(9, "paused")  # Start pauses: the replugged pad still works
-        for b in (12, 1, 2, 3, 4, 5, 6, 7, 10, 11, 16):  # d-pad up, B, X, then buttons with no meaning here
+        for b in (12, 1, 2, 3, 4, 5, 6, 7, 10, 11, 16):  # d-pad up, B, X, Y (the map), then buttons with no meaning here
             press(b)
         press_until(9, "street")  # Start plays on
         press(15, 0.4)  # d-pad right
@@ -228,8 +228,9 @@ def test_a_controller_plugged_late_replugged_and_every_button(site, work):
     assert status == 0, line
     keys = keys_of(data)
     # The triggers are axes in the standard layout: no key at all.
-    # X continues a saved game on the title: a key of its own everywhere.
-    assert keys == [ACCEPT, LEFT, PAUSE, UP, N, CONTINUE] + [OTHER] * 6 + [PAUSE, RIGHT, LEFT, DOWN, OTHER, CLOSE], keys
+    # X continues a saved game on the title and Y opens the map: keys of
+    # their own everywhere.
+    assert keys == [ACCEPT, LEFT, PAUSE, UP, N, CONTINUE, MAP] + [OTHER] * 5 + [PAUSE, RIGHT, LEFT, DOWN, OTHER, CLOSE], keys
 
 
 def test_installable_and_offline(site, work):
