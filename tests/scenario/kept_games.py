@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The title's list of kept games, played through the scenario runner on a
 folder of six kept games (one lost, one won) that scripts make: the list's
-third line (the third-newest game) is continued from it, and the recording
-of that game verifies, holding nothing of the list; a game is deleted (asked
+third line (the third-newest game) is continued from it, by the keys and by
+a game controller, and the recording of that game verifies, holding
+nothing of the list; a game is deleted (asked
 first: No keeps it, Yes moves it into deleted/, whole) and the title then
 offers the next newest; the deleted games' view brings it back, whole, and
 the title offers it again.
@@ -126,6 +127,22 @@ for line in dump[7:]:
     if " event " in line:
         title_events.append(line.split(" event ")[1].split(" tag=")[0])
 check(title_events == ["continue"], "the recording's title holds C alone, nothing of the list: %s" % title_events)
+
+# ---- the same with a game controller: the d-pad and A, B going back
+folder, files = make_folder("pad")
+r = scenario("pad_third", [
+    "kept_games %s" % named(folder),
+    "title_pad dpad_down", "title_pad a",  # the list
+    "title_pad dpad_down",
+    "title_pad b",                         # back to the title, its mark on New game again
+    "title_pad dpad_down", "title_pad a",  # the list again
+    "title_pad dpad_down", "title_pad dpad_down", "title_pad a",
+    "pass 2",
+    "expect day_number 5",
+    "expect city 1",
+])
+check(r.returncode == 0, "with a controller: the third-newest continued, B going back on the way (%s)" %
+      r.stdout.strip().splitlines()[-1:])
 
 # ---- a game ended while the list shows (here: it waits for ever, and is
 # ended): its recording holds the list's keys, which a replay's own list,

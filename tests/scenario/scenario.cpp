@@ -182,19 +182,31 @@ void shoot_then_press(GameState &g, const std::string &file, const std::string &
     });
 }
 
+// One of the title's steps: a key, a game controller's input (its events),
+// or a screenshot.
+struct TitleStep {
+    SDLKey key = SDLK_UNKNOWN;
+    std::vector<SDL_Event> pad;
+    std::string shot;
+};
+
 // The title's steps, one each time the title or a screen it opens waits
 // with nothing to take: the screenshots before a key, then the key.
-void take_title_steps(GameState &g, const std::vector<std::pair<SDLKey, std::string>> &steps, Run &run) {
+void take_title_steps(GameState &g, const std::vector<TitleStep> &steps, Run &run) {
     GameState *game = &g;
     Run *r = &run;
     auto next = std::make_shared<size_t>(0);
     headless::set_modal_idle_handler([game, steps, r, next] {
-        for (; *next < steps.size() && steps[*next].first == SDLK_UNKNOWN; ++*next)
-            if (!headless::save_screenshot(game->screen, steps[*next].second.c_str())) {
-                printf("title: cannot save %s\n", steps[*next].second.c_str());
+        for (; *next < steps.size() && !steps[*next].shot.empty(); ++*next)
+            if (!headless::save_screenshot(game->screen, steps[*next].shot.c_str())) {
+                printf("title: cannot save %s\n", steps[*next].shot.c_str());
                 ++r->failed;
             }
-        if (*next < steps.size()) headless::queue_key(steps[(*next)++].first);
+        if (*next < steps.size()) {
+            const TitleStep &step = steps[(*next)++];
+            if (step.key != SDLK_UNKNOWN) headless::queue_key(step.key);
+            for (const SDL_Event &ev : step.pad) headless::queue_event(ev);
+        }
         if (*next >= steps.size()) headless::set_modal_idle_handler(nullptr);
     });
 }
@@ -414,6 +426,13 @@ const CommandEntry kCommands[] = {
          return c.args.size() == 1 && key_by_name(c.args[0], key, mod) ? no_error() : "title takes a key";
      },
      [](Run &, const Command &) {}},
+    {"title_pad",
+     [](const Command &c, bool first) -> std::string {
+         std::vector<SDL_Event> evs;
+         if (!first) return "title_pad must stand before every pass, at the script's head";
+         return c.args.size() == 1 && pad_events(c.args[0], evs) ? no_error() : "unknown game controller input";
+     },
+     [](Run &, const Command &) {}},
     {"title_shot",
      [](const Command &c, bool first) -> std::string {
          if (!first) return "title_shot must stand before every pass, at the script's head";
@@ -482,7 +501,8 @@ constexpr size_t kMaxIncludeDepth = 8;
 
 // The commands read before the start-up, which stand at the script's head.
 bool is_head_command(const std::string &name) {
-    return name == "seed" || name == "continue" || name == "kept_games" || name == "title" || name == "title_shot";
+    return name == "seed" || name == "continue" || name == "kept_games" || name == "title" || name == "title_pad" ||
+           name == "title_shot";
 }
 
 // Reads a script's commands into `script`, checking each; `include FILE`
@@ -661,7 +681,7 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
         return absolute ? file : folder_of(path) + file;
     };
     // The title's own steps: a key, or a screenshot ("" key), in order.
-    std::vector<std::pair<SDLKey, std::string>> title_steps;
+    std::vector<TitleStep> title_steps;
     for (size_t i = 0; i < script.size() && is_head_command(script[i].name); ++i) {
         const Command &c = script[i];
         if (c.name == "continue") session.offer_path = relative(c.args[0]);
@@ -671,8 +691,11 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
         }
         SDLKey key = SDLK_UNKNOWN;
         SDLMod mod = KMOD_NONE;
-        if (c.name == "title" && key_by_name(c.args[0], key, mod)) title_steps.push_back({key, ""});
-        if (c.name == "title_shot") title_steps.push_back({SDLK_UNKNOWN, c.args[0]});
+        TitleStep step;
+        if (c.name == "title" && key_by_name(c.args[0], key, mod)) step.key = key;
+        if (c.name == "title_pad") pad_events(c.args[0], step.pad);
+        if (c.name == "title_shot") step.shot = c.args[0];
+        if (c.name == "title" || c.name == "title_pad" || c.name == "title_shot") title_steps.push_back(step);
     }
     session.continuing = [](const save::Saved &s) { headless::set_now_ms(s.about.ticks); };
     session.after_pass = [&](GameState &game, bool more) {
