@@ -216,8 +216,12 @@ void draw_title(Shown &s, SDL_Rect src, SDL_Color colour) {
     my_rendertext(s.screen, src, s.font, colour, 210, 280, "Press ENTER to Start the game");
     my_rendertext(s.screen, src, s.font, colour, 0, 460,
                   "Original game by its first author - remade by the Kerbwick team");
-    if (!s.more.continue_line.empty())
-        my_rendertext(s.screen, src, s.font, colour, kContinueX, kContinueY, s.more.continue_line.c_str());
+    // The offer on the road from where the title's texts begin, or further
+    // left when it is long (a game with notes and coins), within the picture.
+    for (const std::string &line : wrapped(s.font, s.more.continue_line, SCREEN_W - 16, 1)) {
+        int x = std::max(8, std::min(kContinueX, SCREEN_W - 8 - text_width(s.font, line.c_str())));
+        my_rendertext(s.screen, src, s.font, colour, x, kContinueY, line.c_str());
+    }
     // A folder that cannot be saved in, said over the sky, above the name.
     const SDL_Color warning = {240, 150, 40, 0};
     int y = kWarningY;
