@@ -51,9 +51,6 @@ target_link_options(kerbwick PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sINITIAL_MEMORY=134217728 -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web -sEXIT_RUNTIME=0
-  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain','addRunDependency','removeRunDependency']"
-  # The saved games' folder is kept in the browser's IndexedDB (the page
-  # mounts it and writes it back after every save).
-  -lidbfs.js
+  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain','addRunDependency','removeRunDependency','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
   "SHELL:--preload-file ${pack}/gfx@/gfx" "SHELL:--preload-file ${pack}/fonts@/fonts")
 set_target_properties(kerbwick PROPERTIES SUFFIX ".js")

@@ -39,21 +39,19 @@ cmake --build "$out/wasm" -j"$jobs" >/dev/null
 
 # The static folder.
 web="$root/src/platform/web"
-cp "$web/index.html" "$web/page.js" "$web/manifest.webmanifest" "$out/"
+cp "$web/index.html" "$web/manifest.webmanifest" "$out/"
 cp "$out/wasm/kerbwick.js" "$out/wasm/kerbwick.wasm" "$out/wasm/kerbwick.data" "$out/"
 cp "$out/art/gfx/icon_32.png" "$out/icon.png"
 rm -rf "$out/replays"
 mkdir -p "$out/replays"
 cp "$root"/tests/replays/*.kwr "$out/replays/"
 
-# The offline copy: every file the game starts with (the replays stay on the
-# server), under the game's version and a digest of those files, so that any
-# change makes a new version whose cache replaces the old one whole.
+# Sealed: the page and the offline copy check every file against its length
+# and digest (scripts/web-seal.py); any change makes a new version, kept only
+# whole. The replays stay on the server.
 version=$(sed -n 's/^project(kerbwick VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+/usr/bin/python3 "$root/scripts/web-seal.py" "$web" "$out" "$version"
 cached=(index.html page.js kerbwick.js kerbwick.wasm kerbwick.data manifest.webmanifest icon.png icon-192.png icon-512.png)
-digest=$(cd "$out" && cat "${cached[@]}" | sha256sum | cut -c1-12)
-list=$(printf '"%s", ' "${cached[@]}")
-sed -e "s/@VERSION@/$version-$digest/" -e "s/@FILES@/${list%, }/" "$web/sw.js" >"$out/sw.js"
 
 # For a game host: the folder zipped, index.html at the root, relative paths.
 zip_name="kerbwick-$version-web.zip"

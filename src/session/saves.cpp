@@ -354,6 +354,22 @@ void saves_in_haste(SaveKeeper &k, GameState &g) {
     saves_at_end(k, g);
 }
 
+void saves_on_leaving(SaveKeeper &k, GameState &g) {
+    if (!k.between.taken || k.passes == 0 || game_is_lost(k.between.play)) return;
+    // A copy takes the last pass's state; the running game is not touched
+    // (the pictures are shared: the panel as painted now).
+    static GameState copy;
+    copy = g;
+    static_cast<PlayState &>(copy) = k.between.play;
+    static_cast<PanelCache &>(copy) = k.between.panel;
+    static_cast<TellState &>(copy) = k.between.tell;
+    Random now = game_random();
+    game_random() = k.between.random;
+    copy.quit_requested = 0;
+    write_save(k, copy, 0);
+    game_random() = now;
+}
+
 bool save_game(SaveKeeper &k, GameState &g, const std::string &path, std::string &why) {
     save::About about = about_now(k, game_is_lost(g) ? 1 : 0);
     if (about.game_id.empty()) about.game_id = fresh_game_id();

@@ -168,6 +168,9 @@ std::string last_save_failure(const SaveKeeper &k);
 // The display is lost in the middle of a pass: the game is saved as the
 // last pass left it (the panel as painted now).
 void saves_in_haste(SaveKeeper &k, GameState &g);
+// The page is hidden or left (the browser may end it without a word): the
+// game is saved as the last pass left it, and goes on as it was.
+void saves_on_leaving(SaveKeeper &k, GameState &g);
 
 // Saves the running game now (between passes). false and why when it could not.
 bool save_game(SaveKeeper &k, GameState &g, const std::string &path, std::string &why);

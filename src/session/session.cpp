@@ -119,6 +119,8 @@ void save_in_haste() {
     if (g_haste_keeper && g_haste_game) saves_in_haste(*g_haste_keeper, *g_haste_game);
 }
 
+bool g_passes_running = false;
+
 // The passes, until the game ends or the caller stops the session.
 void run_passes(GameState &g, const SessionOptions &o, SaveKeeper &k, SessionEnd &end) {
     for (;;) {
@@ -230,7 +232,9 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     replay::startup_done();
     if (o.started) o.started(g);
     auto t0 = std::chrono::steady_clock::now();
+    g_passes_running = true;
     run_passes(g, o, k, end);
+    g_passes_running = false;
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     // Every end but a loss keeps the game (a game that never ran a pass is none).
     plat_on_display_lost(nullptr);
@@ -255,6 +259,17 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
         end.timing = text;
     }
     return end;
+}
+
+void session_save_on_leaving() {
+    if (g_passes_running && g_haste_keeper && g_haste_game) saves_on_leaving(*g_haste_keeper, *g_haste_game);
+}
+
+std::string session_check_save(const std::string &path, bool &ended) {
+    save::Saved saved;
+    std::string why = read_save(path, saved);
+    ended = why.empty() && saved.about.ended != 0;
+    return why;
 }
 
 SessionArgs session_options_from_args(int argc, char **argv, SessionOptions &o) {

@@ -89,6 +89,16 @@ struct SessionEnd {
 
 SessionEnd run_session(GameState &g, const SessionOptions &options);
 
+// Called from outside the passes while one waits (the browser's page, when
+// it is hidden or left): the running game is saved as the last pass left
+// it and plays on. Nothing before the first pass, after the last, or while
+// a replay runs.
+void session_save_on_leaving();
+
+// Whether the file `path` is a saved game this version can continue: "" or
+// why not, in the words the game says it in ("it is cut short", ...).
+std::string session_check_save(const std::string &path, bool &ended);
+
 // The game's own options, shared by the native program and the browser:
 //   (none)  play;  --record FILE;  --play FILE;  --verify FILE;  --timedemo FILE
 // each of them after --classic too; and --dump FILE, no game: the replay as

@@ -4,6 +4,11 @@
 // page's "replay of this game" button offers. The page hears after every
 // pass of a replay how many have run (Module.onPass: it may take the canvas's picture)
 // and, at the end, how the run ended (Module.onGameEnd).
+//
+// The page calls in while the game waits: kw_save_on_leaving() when it is
+// hidden or left (the game saves itself as it does at every other end), and
+// kw_check_save(PATH) before it keeps an uploaded file ("" or why not; a
+// lost game's file says "ended").
 #include "session/run_settings.h"
 #include "session/session.h"
 
@@ -14,6 +19,18 @@ EM_JS(void, kw_page_pass, (double passes), { if (Module['onPass']) Module['onPas
 EM_JS(void, kw_page_game_end, (int status, const char *mode, const char *line), {
     if (Module['onGameEnd']) Module['onGameEnd'](status, UTF8ToString(mode), UTF8ToString(line));
 });
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void kw_save_on_leaving() { session_save_on_leaving(); }
+
+EMSCRIPTEN_KEEPALIVE const char *kw_check_save(const char *path) {
+    static std::string answer;
+    bool ended = false;
+    answer = session_check_save(path, ended);
+    if (answer.empty() && ended) answer = "ended";
+    return answer.c_str();
+}
+}
 
 int main(int argc, char **argv) {
     static GameState g;

@@ -5,7 +5,7 @@
 #   KERBWICK_WEB_BUILD     the web folder of scripts/web-build.sh
 # ctest sets both (tests/CMakeLists.txt, label web); scripts/web-tests.sh
 # builds the web folder and runs them.
-import base64, functools, http.server, io, os, socketserver, subprocess, sys, tempfile, threading, time
+import base64, functools, http.server, io, os, socketserver, subprocess, sys, tempfile, threading, time, urllib.parse
 
 import pytest
 from PIL import Image, ImageChops
@@ -96,21 +96,40 @@ def native_title(work):
 class Site:
     """The web folder served on this machine (and the test's own files under
     /work/); stop() takes it off the network, start() brings it back on the
-    same port."""
+    same port. `requests` lists the paths asked for. A file named in
+    `stalls` is sent in part, then nothing more until the site stops."""
     def __init__(self, work):
         self.work = work
         self.port = 0
         self.server = None
+        self.requests = []
+        self.stalls = set()
+        self.stopping = threading.Event()
         self.start()
 
     def start(self):
-        work = self.work
+        work, site = self.work, self
+        self.stopping.clear()
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             def translate_path(self, path):
                 if path.startswith("/work/"):
-                    return os.path.join(work, path[len("/work/"):].split("?")[0])
+                    return os.path.join(work, urllib.parse.unquote(path[len("/work/"):].split("?")[0]))
                 return super().translate_path(path)
+
+            def do_GET(self):
+                path = self.path.split("?")[0]
+                site.requests.append(path)
+                if path in site.stalls:
+                    data = open(self.translate_path(path), "rb").read()
+                    self.send_response(200)
+                    self.send_header("Content-Length", str(len(data)))
+                    self.end_headers()
+                    self.wfile.write(data[:len(data) // 3])
+                    self.wfile.flush()
+                    site.stopping.wait(120)
+                    return
+                super().do_GET()
 
             def log_message(self, *args):
                 pass
@@ -124,6 +143,7 @@ class Site:
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
     def stop(self):
+        self.stopping.set()
         self.server.shutdown()
         self.server.server_close()
 

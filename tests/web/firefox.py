@@ -10,7 +10,7 @@
 import base64, json, os, socket, subprocess, tempfile, time
 
 KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "ArrowLeft": "\ue012", "ArrowUp": "\ue013",
-        "ArrowRight": "\ue014", "ArrowDown": "\ue015", "n": "n", "y": "y"}
+        "ArrowRight": "\ue014", "ArrowDown": "\ue015", "n": "n", "y": "y", "c": "c"}
 PREFS = {
     "marionette.port": 0,  # a free port, written to the profile's MarionetteActivePort
     "browser.shell.checkDefaultBrowser": False,

@@ -20,6 +20,7 @@ KEYS = {  # key: (code, Windows virtual key code, text)
     "ArrowDown": ("ArrowDown", 40, ""),
     "n": ("KeyN", 78, "n"),
     "y": ("KeyY", 89, "y"),
+    "c": ("KeyC", 67, "c"),
 }
 
 

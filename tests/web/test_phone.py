@@ -3,14 +3,14 @@
 # alone whose recording verifies natively, no pad on a desktop, controllers
 # through the Gamepad API's standard layout, the offline copy, and a saved
 # game kept over a reload.
-import io, os, re, shutil, time
+import io, os, re, shutil, subprocess, time
 
 import pytest
 from PIL import Image
 
 import check_tools
 from check_tools import EVENT, EVENT_OTHER, replay_items
-from conftest import CHROMIUM, NATIVE, WEB, b64, native_verify, wait_until
+from conftest import ROOT, CHROMIUM, NATIVE, REPLAYS, WEB, b64, native_verify, wait_until
 from page import Page
 
 # The game's keys as the native game's --dump names them.
@@ -21,7 +21,7 @@ PHONES = [(412, 915), (915, 412)]
 
 GEOMETRY = """(function () {
   const r = function (e) { const b = e.getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; };
-  return { canvas: r(document.getElementById("canvas")),
+  return { canvas: r(document.getElementById("screen")),
     keys: Array.from(document.querySelectorAll("#pad button")).map(function (e) {
       return [e.dataset.key || e.id, getComputedStyle(e).display !== "none"].concat(r(e)); }),
     scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
@@ -43,6 +43,14 @@ def overlaps(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
+def tap_escape(page, at=None):
+    """The pad's Esc asks first; Yes sends it."""
+    page.tap(*(at or page.centre_of('#pad [data-key="escape"]')))
+    page.wait_for("document.getElementById('ask').style.display === 'block'", 30)
+    assert "kept" in page.eval("document.getElementById('ask-text').textContent")
+    page.tap(*page.centre_of("#ask-yes"))
+
+
 @pytest.mark.parametrize("width,height", PHONES)
 def test_the_whole_game_and_the_pad_are_on_the_screen(site, work, width, height):
     page = Page(CHROMIUM, site.url(), width, height, phone=True)
@@ -56,6 +64,8 @@ def test_the_whole_game_and_the_pad_are_on_the_screen(site, work, width, height)
         closed = page.eval(bar)
         page.tap(*page.centre_of("#menu"))
         opened = page.eval(bar)
+        bar_box = page.eval("(function () { const b = document.getElementById('bar').getBoundingClientRect();"
+                            " return [b.left, b.top, b.right, b.bottom]; })()")
         page.tap(*page.centre_of("#menu"))
         assert (closed, opened, page.eval(bar)) == ("none", "flex", "none")
     finally:
@@ -75,6 +85,7 @@ def test_the_whole_game_and_the_pad_are_on_the_screen(site, work, width, height)
         assert shown and r - l >= 48 and b - t >= 48, f"{name}: {r - l}x{b - t}"
         assert l >= 0 and t >= 0 and r <= width and b <= height, f"{name} is off the screen"
         assert not overlaps((l, t, r, b), g["canvas"]), f"{name} covers the game"
+        assert not overlaps((l, t, r, b), bar_box), f"the open menu covers {name}"
     # The screenshot shows the canvas's picture where the canvas is: the
     # same colours on average (the page scales it down).
     seen = Image.open(io.BytesIO(shot)).convert("RGB").crop((round(left), round(top), round(right), round(bottom)))
@@ -105,11 +116,13 @@ def test_a_game_played_by_touch_alone_verifies_natively(site, work, width, heigh
         time.sleep(0.3)
         page.touch([])
         assert page.eval("document.querySelectorAll('#pad .held').length") == 0
-        page.tap(*at["escape"])
+        tap_escape(page, at["escape"])
         page.wait_for("document.body.dataset.ended !== undefined", 60)
+        ended = page.eval("document.getElementById('ended-text').textContent")
         data = recording(page)
     finally:
         page.close()
+    assert "It is kept" in ended, ended
     path = os.path.join(work, f"touch_{width}x{height}.kwr")
     open(path, "wb").write(data)
     status, line = native_verify(path)
@@ -120,24 +133,59 @@ def test_a_game_played_by_touch_alone_verifies_natively(site, work, width, heigh
     assert lefts == 1 and moved, "without the touched Left the native game finds him where he was: " + line[:200]
 
 
-@pytest.mark.parametrize("width,height,scale", [(1280, 900, 1), (1400, 1100, 2), (500, 400, None)])
-def test_no_pad_on_a_desktop_and_the_canvas_at_a_whole_multiple(site, width, height, scale):
-    page = Page(CHROMIUM, site.url(), width, height)
+SHOWN = """(function () {
+  const r = function (id) { const b = document.getElementById(id).getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; };
+  return { screen: r("screen"), bar: [getComputedStyle(document.getElementById("bar")).display].concat(r("bar")),
+    backing: [document.getElementById("screen").width, document.getElementById("screen").height],
+    crisp: document.getElementById("screen").classList.contains("crisp"),
+    touch: document.body.classList.contains("touch"), pad: getComputedStyle(document.getElementById("pad")).display,
+    scroll: [document.documentElement.scrollWidth, document.documentElement.scrollHeight] };
+})()"""
+PICTURES = "[document.getElementById('canvas').toDataURL('image/png'), document.getElementById('screen').toDataURL('image/png')]"
+
+
+# Screens with a mouse (and one tablet by touch): the game fills the space
+# (the width or the height, whole), its pixels first enlarged by a whole
+# multiple (the picture on the screen exactly the game's, each pixel a
+# square of k by k), the bar under it; with "whole pixels" a whole multiple only.
+@pytest.mark.parametrize("width,height,phone", [(1280, 900, False), (1400, 1100, False), (1920, 960, False),
+                                                (500, 400, False), (1024, 1366, True)])
+def test_the_game_fills_the_screen_with_even_pixels(site, width, height, phone):
+    page = Page(CHROMIUM, site.url(), width, height, phone=phone)
     try:
         page.wait_for("document.body.dataset.screen === 'title'", 180)
-        g = page.eval(GEOMETRY)
-        bar = page.eval("(function () { const b = document.getElementById('bar').getBoundingClientRect();"
-                        " return [getComputedStyle(document.getElementById('bar')).display, b.top, b.bottom]; })()")
+        page.eval("localStorage.removeItem('kerbwick-whole-pixels'), true")
+        page.navigate(site.url())
+        page.wait_for("document.body.dataset.screen === 'title' && Number(document.body.dataset.screens) > 0", 180)
+        time.sleep(0.5)  # (the screen copies the canvas at each frame the browser paints)
+        g = page.eval(SHOWN)
+        game, shown = page.eval(PICTURES)
+        page.eval("document.getElementById('whole').click(), true")
+        page.navigate(site.url())  # the choice is kept
+        page.wait_for("document.body.dataset.screen === 'title'", 180)
+        whole = page.eval(SHOWN)
     finally:
         page.close()
-    assert not g["touch"] and g["pad"] == "none" and bar[0] != "none"
-    left, top, right, bottom = g["canvas"]
-    if scale:
-        assert (right - left, bottom - top) == (640 * scale, 480 * scale), "a whole multiple of 640x480"
-    else:  # smaller than the game: scaled down, never cut
-        assert right - left < 640 and abs((right - left) * 3 - (bottom - top) * 4) < 4
-    assert left >= 0 and top >= 0 and right <= width and bottom <= height, "never cut"
-    assert bar[1] >= bottom - 0.5 and g["scroll"][1] <= height, "the keys under the game, nothing to scroll"
+    left, top, right, bottom = g["screen"]
+    w, h = right - left, bottom - top
+    assert g["touch"] == phone and (g["pad"] == "none") != phone
+    assert abs(w * 3 - h * 4) < 4, "4:3"
+    assert left >= 0 and top >= 0 and right <= width + 0.5 and bottom <= height + 0.5, "never cut"
+    if not phone:
+        assert g["bar"][0] != "none" and g["bar"][2] >= bottom - 0.5 and g["scroll"][1] <= height, "the bar under it"
+        room = g["bar"][4] - g["bar"][2]
+        assert w >= width - 1 or h >= height - room - 8 - 1, ("the space filled", g)
+    else:
+        assert w >= width - 1, ("upright the tablet's width filled", g)
+    k = g["backing"][0] // 640
+    assert g["backing"] == [640 * k, 480 * k] and k == max(1, -(-int(w * 1000) // 640000)), g
+    big = Image.open(io.BytesIO(b64(game))).convert("RGB").resize((640 * k, 480 * k), Image.NEAREST)
+    assert big.tobytes() == Image.open(io.BytesIO(b64(shown))).convert("RGB").tobytes(), "even pixels"
+    wl, wt, wr, wb = whole["screen"]
+    if w >= 640:
+        assert (wr - wl) % 640 == 0 and (wr - wl) == 640 * int(w // 640) and whole["crisp"], whole
+    else:
+        assert (wr - wl) == w, "below 640x480 it is scaled down all the same"
 
 
 # A scripted Gamepad API: pads plugged, pulled and pressed by the check.
@@ -250,7 +298,7 @@ def test_installable_and_offline(site, work):
         page.wait_for("document.body.dataset.savesLoaded === '1'", 60)
         page.tap(*page.centre_of('#pad [data-key="enter"]'))
         page.wait_for("document.body.dataset.screen === 'street'", 120)
-        page.tap(*page.centre_of('#pad [data-key="escape"]'))
+        tap_escape(page)
         page.wait_for("document.body.dataset.ended !== undefined && Number(document.body.dataset.savesSynced) > 0", 60)
         # ...then no network: the game still starts, and continues it.
         site.stop()
@@ -296,7 +344,7 @@ def test_a_reload_keeps_what_the_game_saved(site, work):
 
 def test_saves_uploaded_are_kept_and_downloaded_as_they_came(site, work):
     mine = os.path.join(work, "game-0123456789abcdef.sav")
-    open(mine, "wb").write(bytes(range(256)) * 4)
+    shutil.copy(os.path.join(REPLAYS, "continued_game.sav"), mine)  # a save of version 0.32
     downloads = os.path.join(work, "downloads")
     os.makedirs(downloads, exist_ok=True)
     page = Page(CHROMIUM, site.url(), 1280, 900)
@@ -327,11 +375,13 @@ def test_a_new_version_replaces_the_whole_offline_copy(site, work):
     try:
         page.wait_for("navigator.serviceWorker.controller !== null && document.body.dataset.screen === 'title'", 180)
         old = page.eval(cache_names)
-        # The next version: another page script, and the worker that names it.
-        with open(os.path.join(folder, "page.js"), "a") as f:
+        # The next version: another page script, sealed as the build seals one.
+        templates = os.path.join(work, "versions_templates")
+        shutil.copytree(os.path.join(ROOT, "src", "platform", "web"), templates, dirs_exist_ok=True)
+        with open(os.path.join(templates, "page.js"), "a") as f:
             f.write("\nwindow.kerbwickNext = true;\n")
-        sw = open(os.path.join(folder, "sw.js")).read()
-        open(os.path.join(folder, "sw.js"), "w").write(re.sub(r'const VERSION = "([^"]*)"', r'const VERSION = "\1-next"', sw))
+        subprocess.run(["/usr/bin/python3", os.path.join(ROOT, "scripts", "web-seal.py"), templates, folder, "0.32"],
+                       check=True)
         page.navigate(url)
         page.wait_for("document.getElementById('update').style.display === 'block'", 120)
         assert page.eval("window.kerbwickNext === undefined"), "the old version's page runs on a new file"
@@ -341,7 +391,7 @@ def test_a_new_version_replaces_the_whole_offline_copy(site, work):
         new = page.eval(cache_names)
     finally:
         page.close()
-    assert len(old) == 1 and new == [old[0] + "-next"], (old, new)
+    assert len(old) == 1 and len(new) == 1 and new != old, (old, new)
 
 
 def test_a_game_left_is_continued_after_a_reload_by_touch(site, work):
@@ -356,7 +406,7 @@ def test_a_game_left_is_continued_after_a_reload_by_touch(site, work):
         page.wait_for("document.body.dataset.screen === 'street'", 120)
         page.tap(*at["right"], hold=1.0)
         synced = int(page.eval("Number(document.body.dataset.savesSynced || 0)"))
-        page.tap(*at["escape"])
+        tap_escape(page, at["escape"])
         page.wait_for("document.body.dataset.ended !== undefined", 60)
         page.wait_for(f"Number(document.body.dataset.savesSynced || 0) > {synced}", 60)  # written back
         page.navigate(site.url())
@@ -365,7 +415,7 @@ def test_a_game_left_is_continued_after_a_reload_by_touch(site, work):
         page.tap(*at["c"])
         page.wait_for(f"Number(document.body.dataset.screens) > {screens} && document.body.dataset.screen === 'street'",
                       60)
-        page.tap(*at["escape"])
+        tap_escape(page, at["escape"])
         page.wait_for("document.body.dataset.ended !== undefined", 60)
         data = recording(page)
     finally:

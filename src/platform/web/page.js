@@ -4,6 +4,81 @@
 "use strict";
 // One block: its names stay out of the game's own script's.
 {
+  // ---- Every word the page shows (a translation replaces this table) -----
+  // {0}, {1}: what is put in. index.html holds no words of its own: its
+  // elements name their text here (data-text, data-title).
+  const TEXTS = {
+    loading: "Loading\u2026",
+    keys: "<b>\u2190</b> <b>\u2192</b> walk \u00b7 <b>\u2191</b> door \u00b7 <b>\u2193</b> pick up \u00b7 "
+      + "<b>P</b> pause \u00b7 <b>F1</b> help \u00b7 <b>Enter</b>/<b>N</b> new game \u00b7 <b>C</b> continue \u00b7 <b>M</b> map \u00b7 "
+      + "<b>Y</b>/<b>N</b> answer \u00b7 <b>Esc</b> quit \u00b7 <b>F11</b> full screen",
+    fullscreen: "Full screen",
+    wholePixels: "Whole pixels",
+    wholePixelsTitle: "Only whole multiples of the game's pixels (no smoothing between them)",
+    replayDownload: "Replay of this game",
+    replayDownloadTitle: "The replay of this game, for a bug report",
+    savesDown: "Download saves",
+    savesDownTitle: "A copy of the saved games, as files",
+    savesUp: "Upload saves",
+    savesUpTitle: "Saved games from a file",
+    pad: "on-screen keys",
+    padUp: "Up: door", padLeft: "Left", padRight: "Right", padDown: "Down: pick up", padContinue: "C: continue", padMap: "M: map",
+    padMenu: "menu",
+    again: "Play again",
+    retry: "Try again",
+    yes: "Yes", no: "No", ok: "OK",
+    updateReady: "A new version of the game is ready.",
+    updateNow: "Start it", updateLater: "Later",
+    drop: "Drop a replay (.kwr) to watch it",
+    cannotGoOn: "The game cannot go on: {0}",
+    gameEnded: "The game has ended.",
+    gameEndedKept: "The game has ended. It is kept: C on the title continues it.",
+    replayEnded: "The replay has ended.",
+    askEnd: "End this game? It is kept: C on the title continues it.",
+    askLeave: "Leave the game?",
+    askWatch: "Leave this game to watch {0}? It is kept: C on the title continues it.",
+    dropTooBig: "{0} is over 16 MB: no replay of this game is that big.",
+    dropNotKept: "That replay could not be kept for the reload: {0}",
+    noDroppedReplay: "no dropped replay is kept in this browser",
+    replayOtherSite: "the replay {0} is not a file of this site (only this site's replays are played)",
+    replayNotFound: "the replay {0} was not found (404)",
+    replayNotFetched: "the replay {0} could not be fetched: {1}",
+    fileCut: "{0} came short ({1} of {2} bytes): cut, or another version's; the site may be in the middle of an update",
+    fileOther: "{0} is not the file this version of the page was built with (another version's, or damaged): the site may be in the middle of an update",
+    fileStalled: "{0} stopped coming: nothing arrived for 20 seconds",
+    fileHttp: "{0} could not be fetched: {1}",
+    fileNetwork: "{0} could not be fetched (no network?): {1}",
+    scriptFailed: "a script failed",
+    gameStopped: "the game stopped: {0}",
+    gameNotStarted: "The game could not start: {0}",
+    pictureBad: "A picture of the game could not be read ({0}); the game goes on without it.",
+    savesKept: "Saved games are kept in this browser (it agreed to keep them). Download them to keep a copy.",
+    savesMayGo: "Saved games are kept in this browser, which may delete a site's data when space runs short or when you clear it. Download them to keep a copy.",
+    savesNone: "This browser keeps no saved games: a reload loses the game.",
+    savesUnreadable: "The saved games could not be read from the browser's storage ({0}): this game is not kept.",
+    savesUnwritten: "The saved games could not be written to the browser's storage: {0}",
+    savesNoneYet: "There is no saved game yet.",
+    savesNotReady: "The saved games are not loaded yet.",
+    uploadKept: "{0}: kept",
+    uploadKeptEnded: "{0}: kept (a lost game, shown in the list of kept games)",
+    uploadSame: "{0}: that game is here already, kept as it is",
+    uploadRefused: "{0}: not kept, {1}",
+    uploadTooBig: "it is over 1 MB (no saved game is that big)",
+    uploadUnreadable: "it could not be read: {0}",
+    uploadAfter: "The title offers the newest kept game after a reload.",
+  };
+  const say = function (key) {
+    const args = Array.prototype.slice.call(arguments, 1);
+    return TEXTS[key].replace(/\{(\d)\}/g, function (_, i) { return String(args[Number(i)]); });
+  };
+  document.querySelectorAll("[data-text]").forEach(function (e) {
+    if (e.dataset.text === "keys") e.innerHTML = TEXTS.keys;  // our own markup, no outside text
+    else e.textContent = TEXTS[e.dataset.text];
+  });
+  document.querySelectorAll("[data-title]").forEach(function (e) { e.title = TEXTS[e.dataset.title]; });
+  document.querySelectorAll("[data-label]").forEach(function (e) { e.setAttribute("aria-label", TEXTS[e.dataset.label]); });
+
+  const Module_hooks = {};  // what the game calls on the page, made before the game is
   const params = new URLSearchParams(location.search);
   const bare = params.get("bare") === "1";
   const replayUrl = params.get("replay");
@@ -15,35 +90,59 @@
   const GAME_TITLE = "Kerbwick: Rizidaduri";
   const SAVES = "/home/web_user/.local/share/kerbwick";
   const DROP_LIMIT = 16 * 1024 * 1024;  // the game reads replays up to this size
+  const SAVE_LIMIT = 1024 * 1024;       // and saves up to this one
+  // The game's files as this page was built with them: [length, SHA-256].
+  const GAME_FILES = /*@GAME_FILES@*/null;
+  const VERSION = "@VERSION@";
+  const STALL_MS = 20000;  // a file from which nothing came for so long has stalled
   let started = false;   // the title's first frame was shown
   let ended = false;
   let failed = false;
   if (bare) document.body.classList.add("bare");
+  document.body.dataset.version = VERSION;
 
   // ---- What went wrong, on the page and in a verification's title --------
   function setTitle(text) { document.title = text; }
-  function fail(reason) {
+  // `retry`: the page offers to load again (the files fetched afresh).
+  function fail(reason, retry) {
     if (failed) return;
     failed = true;
     console.error("kerbwick: " + reason);
     document.body.dataset.error = reason;
     statusBox.className = "error";
     statusBox.style.display = "block";
-    statusText.textContent = "The game cannot go on: " + reason;
+    statusText.textContent = say("cannotGoOn", reason);
+    $("retry").style.display = retry ? "inline-block" : "none";
     if (mode === "verify" && replayUrl) setTitle("verify: error " + reason);
   }
+  $("retry").addEventListener("click", function () {
+    try { sessionStorage.setItem("kerbwick-fresh", "1"); } catch (e) { /* no session storage */ }
+    location.reload();
+  });
   window.addEventListener("error", function (e) {
-    if (!started && !ended) fail(e.message || "a script failed");
+    if (!started && !ended) fail(e.message || say("scriptFailed"), true);
   });
   window.addEventListener("unhandledrejection", function (e) {
-    if (!started && !ended) fail(String(e.reason && e.reason.message || e.reason));
+    if (!started && !ended) fail(String(e.reason && e.reason.message || e.reason), true);
   });
 
   // ---- The canvas on the screen ------------------------------------------
-  // The largest whole multiple of 640x480 that fits; below 640x480 it is
+  // The game draws on #canvas (640x480, hidden but in the bare page); the
+  // page shows it on #screen: first enlarged by a whole multiple in the
+  // device's pixels, every game pixel the same square, then smoothly to the
+  // space ("sharp bilinear"), so that the game fills the window with even
+  // pixels, only their edges softened. The multiple is the one just above
+  // the space (brought down smoothly): the one below it would be 1 anywhere
+  // under twice the game's size, and the picture plainly blurred. With "whole pixels" the second step
+  // is left out: the largest whole multiple, crisp. Below 640x480 it is
   // scaled down to fit, never cut. On a touch screen held sideways the pad
-  // takes the sides and the game the height; held upright the game stands
-  // at the top and the pad below.
+  // takes the sides and the game the height; held upright it stands at the
+  // top and the pad below.
+  const screenCanvas = $("screen");
+  const focusTarget = bare ? canvas : screenCanvas;
+  let wholePixels = false;
+  try { wholePixels = localStorage.getItem("kerbwick-whole-pixels") === "1"; } catch (e) { /* no storage */ }
+  let screenContext = null, prescale = 0;
   const fineQuery = window.matchMedia("(hover: hover) and (pointer: fine)");
   let gamepadsConnected = 0;
   function countGamepads() {
@@ -61,10 +160,33 @@
     return { top: parseFloat(s.paddingTop) || 0, right: parseFloat(s.paddingRight) || 0,
       bottom: parseFloat(s.paddingBottom) || 0, left: parseFloat(s.paddingLeft) || 0 };
   }
+  function ratio() { return window.devicePixelRatio || 1; }
   function scaleFor(w, h) {
-    const exact = Math.min(w / 640, h / 480);
-    return exact >= 1 ? Math.floor(exact) : Math.max(exact, 0.05);
+    const exact = Math.max(Math.min(w / 640, h / 480), 0.05);
+    if (!wholePixels || exact * ratio() < 1) return exact;
+    return Math.floor(exact * ratio() + 1e-6) / ratio();  // whole device pixels a game pixel
   }
+  // The picture at `scale` CSS pixels a game pixel.
+  function showAt(scale) {
+    const k = Math.max(1, Math.ceil(scale * ratio() - 1e-3));
+    if (k !== prescale) {
+      prescale = k;
+      screenCanvas.width = 640 * k;
+      screenCanvas.height = 480 * k;
+      screenContext = screenCanvas.getContext("2d");
+    }
+    screenContext.imageSmoothingEnabled = false;
+    screenCanvas.style.width = 640 * scale + "px";
+    screenCanvas.style.height = 480 * scale + "px";
+    const even = Math.abs(scale * ratio() - k) < 1e-3;
+    screenCanvas.classList.toggle("crisp", even);
+    document.body.dataset.prescale = String(k);
+  }
+  function paint() {
+    if (screenContext) screenContext.drawImage(canvas, 0, 0, screenCanvas.width, screenCanvas.height);
+    requestAnimationFrame(paint);
+  }
+  if (!bare) requestAnimationFrame(paint);
   function place(el, left, top, width, height) {
     el.style.left = left + "px";
     el.style.top = top + "px";
@@ -73,16 +195,20 @@
   }
   // The pad's columns held sideways: the arrows' (3 keys of 54 and their
   // gaps) and the other keys' (2 of 56), each with a margin.
+  function toggleWholePixels() {
+    wholePixels = !wholePixels;
+    try { localStorage.setItem("kerbwick-whole-pixels", wholePixels ? "1" : "0"); } catch (e) { /* not kept */ }
+    $("whole").setAttribute("aria-pressed", String(wholePixels));
+    layout();
+  }
+  $("whole").setAttribute("aria-pressed", String(wholePixels));
+  $("whole").addEventListener("click", function () { toggleWholePixels(); focusTarget.focus(); });
   const LEFT_SIDE = 186, RIGHT_SIDE = 130;
   const BELOW = 250;      // the pad's height under the game, held upright
   function layout() {
     const touch = padWanted();
     document.body.classList.toggle("touch", touch);
-    if (bare) {
-      canvas.style.width = "640px";
-      canvas.style.height = "480px";
-      return;
-    }
+    if (bare) return;
     const inset = insets();
     const W = window.innerWidth - inset.left - inset.right;
     const H = window.innerHeight - inset.top - inset.bottom;
@@ -102,6 +228,7 @@
       place(stage, left, top);
       place(bar, inset.left, top + 480 * scale, W);
       bar.style.height = "";
+      bar.style.maxHeight = "";
     } else if (sideways) {
       bar.style.cssText = "";
       scale = scaleFor(W - LEFT_SIDE - RIGHT_SIDE, H);
@@ -123,8 +250,13 @@
       place($("arrows"), Math.max(6, W / 2 - 190), Math.max(8, (room - 174) / 2));
       place($("buttons"), Math.min(W - 124, W / 2 + 70), Math.max(8, (room - 226) / 2));
     }
-    canvas.style.width = 640 * scale + "px";
-    canvas.style.height = 480 * scale + "px";
+    showAt(scale);
+    if (touch && document.fullscreenElement !== stage) {
+      // The page's bar, opened from the pad, lies over the game only: every
+      // key of the pad stays free.
+      place(bar, left, top, 640 * scale);
+      bar.style.maxHeight = 480 * scale + "px";
+    }
     document.body.dataset.scale = String(Math.round(scale * 1000) / 1000);
   }
   window.addEventListener("resize", layout);
@@ -154,13 +286,13 @@
     el.requestFullscreen({ navigationUI: "hide" }).catch(function () {});
     return true;
   }
-  $("fullscreen").addEventListener("click", function () { toggleFullscreen(); canvas.focus(); });
+  $("fullscreen").addEventListener("click", function () { toggleFullscreen(); focusTarget.focus(); });
 
   // A click or a key gives the game the keyboard.
   document.addEventListener("mousedown", function (e) {
-    if (e.target.tagName !== "BUTTON" && e.target.tagName !== "LABEL" && e.target.tagName !== "INPUT") canvas.focus();
+    if (e.target.tagName !== "BUTTON" && e.target.tagName !== "LABEL" && e.target.tagName !== "INPUT") focusTarget.focus();
   });
-  document.addEventListener("keydown", function () { if (document.activeElement !== canvas) canvas.focus(); }, true);
+  document.addEventListener("keydown", function () { if (document.activeElement !== focusTarget) focusTarget.focus(); }, true);
 
   // ---- The touch pad ------------------------------------------------------
   // Each button hands the game the key events a keyboard would: a press
@@ -216,9 +348,15 @@
   pad.addEventListener("pointerdown", function (e) {
     e.preventDefault();
     // (the pad takes no clicks: its touches make none)
-    if (e.target.id === "menu") { document.body.classList.toggle("menu"); return; }
+    if (e.target.id === "menu") { document.body.classList.toggle("menu"); layout(); return; }
     onTap();
     const name = keyAt(e.clientX, e.clientY);
+    // Esc ends a game at once: a finger asks first (a keyboard's Esc does not).
+    if (name === "escape" && playing && started && !ended) {
+      const onTitle = document.body.dataset.screen === "title";
+      ask(say(onTitle ? "askLeave" : "askEnd"), function () { sendKey("keydown", "escape"); sendKey("keyup", "escape"); }, true);
+      return;
+    }
     fingers.set(e.pointerId, name);
     hold(name);
   });
@@ -257,19 +395,37 @@
   document.addEventListener("visibilitychange", keepAwake);
 
   // ---- Questions, the end of a game --------------------------------------
-  function showEnd(text) {
+  function showEnd(text, retry) {
     $("ended-text").textContent = text;
+    $("again").style.display = retry ? "none" : "";
+    $("ended-retry").style.display = retry ? "" : "none";
     $("ended").style.display = "block";
   }
   $("again").addEventListener("click", function () { location.href = location.pathname + (bare ? "?bare=1" : ""); });
-  // Asks before something that would leave a game under way (past the title).
-  function ask(question, then) {
-    if (!started || ended || !playing || document.body.dataset.screen === "title") { then(); return; }
+  $("ended-retry").addEventListener("click", function () { $("retry").click(); });
+  // Asks before something that would leave a game under way (past the
+  // title); `always`: on the title too.
+  function ask(question, then, always) {
+    if (!started || ended || !playing || (!always && document.body.dataset.screen === "title")) { then(); return; }
     $("ask-text").textContent = question;
     $("ask").style.display = "block";
-    $("ask-yes").onclick = function () { $("ask").style.display = "none"; then(); };
-    $("ask-no").onclick = function () { $("ask").style.display = "none"; canvas.focus(); };
+    $("ask-yes").onclick = function () { $("ask").style.display = "none"; then(); focusTarget.focus(); };
+    $("ask-no").onclick = function () { $("ask").style.display = "none"; focusTarget.focus(); };
   }
+  // A note the player reads and closes (the results of an upload).
+  function notice(lines, retry) {
+    const box = $("notice-text");
+    $("notice-retry").style.display = retry ? "" : "none";
+    if (!retry || $("notice").style.display !== "block") box.textContent = "";
+    lines.forEach(function (line) {
+      const p = document.createElement("div");
+      p.textContent = line;
+      box.appendChild(p);
+    });
+    $("notice").style.display = "block";
+  }
+  $("notice-ok").addEventListener("click", function () { $("notice").style.display = "none"; focusTarget.focus(); });
+  $("notice-retry").addEventListener("click", function () { $("retry").click(); });
 
   function download(bytes, name) {
     const a = document.createElement("a");
@@ -314,38 +470,150 @@
     drop.style.display = "none";
     const file = e.dataTransfer.files[0];
     if (!file) return;
-    if (file.size > DROP_LIMIT) { showEnd(file.name + " is over 16 MB: no replay of this game is that big."); return; }
-    ask("Leave this game to watch " + file.name + "?", function () {
+    if (file.size > DROP_LIMIT) { showEnd(say("dropTooBig", file.name)); return; }
+    ask(say("askWatch", file.name), function () {
       file.arrayBuffer().then(function (buf) { return pageStore(true, new Uint8Array(buf)); }).then(function () {
         location.href = location.pathname + "?replay=dropped";
-      }).catch(function (err) { showEnd("That replay could not be kept for the reload: " + err); });
+      }).catch(function (err) { showEnd(say("dropNotKept", err)); });
     });
   });
 
   // ---- The saved games, kept in the browser's storage (IndexedDB) ---------
-  // Loaded before the game starts and written back after every save and
-  // when the page is hidden. One tab at a time keeps them: another tab's
-  // copy written back would drop the games this one saved.
-  const saves = { kept: false, syncing: false, again: false, asked: false, syncs: 0 };
+  // Each file of the game's data folder (its saves, sub-folders and
+  // settings) is a record of its own, keyed by its path in the folder. They
+  // are put in the folder before the game starts; after every save, and
+  // whenever the page is hidden or left, a tab writes back the files it
+  // changed and removes the records of the files it saw and that are gone
+  // from its folder. A file another tab saved since is never touched, so
+  // two tabs never undo each other's games.
+  const FILES_DB = "kerbwick-files";
+  const OLD_DB = SAVES;  // where earlier versions of the page mirrored the folder
+  const saves = { kept: false, syncing: false, again: false, asked: false, syncs: 0, known: new Map() };
+  let filesDb = null;
   function savesNote(text) {
     $("saves-note").textContent = text;
     layout();  // the bar may have grown
   }
   function storageNote(persisted) {
-    savesNote("Saved games are kept in this browser" + (persisted
-      ? " (it agreed to keep them)."
-      : ", which may delete a site's data when space runs short or when you clear it.")
-      + " Download them to keep a copy.");
+    savesNote(say(persisted ? "savesKept" : "savesMayGo"));
     document.body.dataset.persisted = persisted ? "yes" : "no";
+  }
+  function request(r) {
+    return new Promise(function (resolve, reject) {
+      r.onsuccess = function () { resolve(r.result); };
+      r.onerror = function () { reject(r.error); };
+    });
+  }
+  function done(tx) {
+    return new Promise(function (resolve, reject) {
+      tx.oncomplete = function () { resolve(); };
+      tx.onerror = tx.onabort = function () { reject(tx.error || new Error("the storage refused it")); };
+    });
+  }
+  function openFilesDb() {
+    return new Promise(function (resolve, reject) {
+      const open = indexedDB.open(FILES_DB, 1);
+      open.onupgradeneeded = function () {
+        open.result.createObjectStore("files");
+        open.result.createObjectStore("meta");
+      };
+      open.onsuccess = function () { resolve(open.result); };
+      open.onerror = function () { reject(open.error); };
+      open.onblocked = function () { reject(new Error("another tab holds an older storage open")); };
+    });
+  }
+  // The records of earlier versions' whole-folder mirror, read once into
+  // the records of their own (the old ones are left as they are).
+  function oldFiles() {
+    return new Promise(function (resolve) {
+      const open = indexedDB.open(OLD_DB);
+      open.onupgradeneeded = function () { open.transaction.abort(); };  // none there: none made
+      open.onerror = function () { resolve([]); };
+      open.onsuccess = function () {
+        const db = open.result;
+        if (!db.objectStoreNames.contains("FILE_DATA")) { db.close(); resolve([]); return; }
+        const store = db.transaction("FILE_DATA", "readonly").objectStore("FILE_DATA");
+        Promise.all([request(store.getAllKeys()), request(store.getAll())]).then(function (got) {
+          db.close();
+          const out = [];
+          got[0].forEach(function (key, i) {
+            const v = got[1][i];
+            if (typeof key === "string" && key.indexOf(SAVES + "/") === 0 && v && v.contents)
+              out.push([key.slice(SAVES.length + 1), new Uint8Array(v.contents)]);
+          });
+          resolve(out);
+        }).catch(function () { db.close(); resolve([]); });
+      };
+    });
+  }
+  function bringInOld(db) {
+    return request(db.transaction("meta", "readonly").objectStore("meta").get("old mirror read")).then(function (read) {
+      if (read) return;
+      return oldFiles().then(function (old) {
+        const tx = db.transaction(["files", "meta"], "readwrite");
+        const files = tx.objectStore("files");
+        old.forEach(function (pair) {
+          const key = pair[0], bytes = pair[1];
+          request(files.getKey(key)).then(function (have) { if (have === undefined) files.put(bytes, key); });
+        });
+        tx.objectStore("meta").put(Date.now(), "old mirror read");
+        return done(tx);
+      });
+    });
+  }
+  function same(a, b) {
+    if (!a || !b || a.length !== b.length) return false;
+    for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+    return true;
+  }
+  // The plain files of the data folder: path in it -> bytes. Part files
+  // (a save being written) and hidden ones are not the player's files.
+  function folderFiles() {
+    const out = new Map();
+    const FS = Module.FS;
+    (function walk(dir, rel) {
+      let names = [];
+      try { names = FS.readdir(dir); } catch (e) { return; }
+      names.forEach(function (n) {
+        if (n === "." || n === ".." || n[0] === "." || /\.part$/.test(n)) return;
+        const path = dir + "/" + n;
+        let st;
+        try { st = FS.lstat(path); } catch (e) { return; }
+        if (FS.isDir(st.mode)) walk(path, rel + n + "/");
+        else if (FS.isFile(st.mode)) out.set(rel + n, FS.readFile(path));
+      });
+    })(SAVES, "");
+    return out;
   }
   function writeBack() {
     if (!saves.kept) return;
     if (saves.syncing) { saves.again = true; return; }
+    const now = folderFiles();
+    const put = [], gone = [];
+    now.forEach(function (bytes, key) { if (!same(saves.known.get(key), bytes)) put.push(key); });
+    saves.known.forEach(function (_, key) { if (!now.has(key)) gone.push(key); });
+    if (!put.length && !gone.length) return;
     saves.syncing = true;
-    Module.FS.syncfs(false, function (err) {
+    let tx;
+    try {
+      tx = filesDb.transaction("files", "readwrite");
+      const files = tx.objectStore("files");
+      put.forEach(function (key) { files.put(now.get(key), key); });
+      gone.forEach(function (key) { files.delete(key); });
+      if (tx.commit) tx.commit();  // at once: the page may be going
+    } catch (err) {
       saves.syncing = false;
-      if (err) savesNote("The saved games could not be written to the browser's storage: " + err);
-      else document.body.dataset.savesSynced = String(++saves.syncs);
+      savesNote(say("savesUnwritten", err));
+      return;
+    }
+    done(tx).then(function () {
+      put.forEach(function (key) { saves.known.set(key, now.get(key)); });
+      gone.forEach(function (key) { saves.known.delete(key); });
+      document.body.dataset.savesSynced = String(++saves.syncs);
+    }, function (err) {
+      savesNote(say("savesUnwritten", err));  // kept as it was: tried again at the next save
+    }).then(function () {
+      saves.syncing = false;
       if (saves.again) { saves.again = false; writeBack(); }
     });
     if (!saves.asked && navigator.storage && navigator.storage.persist) {
@@ -353,80 +621,174 @@
       navigator.storage.persist().then(storageNote).catch(function () { storageNote(false); });
     }
   }
+  // The file `key` as the browser's storage has it now (another tab may
+  // have saved it since this one loaded): put in the folder before the game
+  // reads it.
+  function refreshFile(key) {
+    if (!saves.kept) return Promise.resolve();
+    return request(filesDb.transaction("files", "readonly").objectStore("files").get(key)).then(function (bytes) {
+      if (!bytes) return;
+      bytes = new Uint8Array(bytes);
+      const path = SAVES + "/" + key;
+      let mine = null;
+      try { mine = Module.FS.readFile(path); } catch (e) { /* not here */ }
+      if (!same(mine, bytes)) {
+        Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+        Module.FS.writeFile(path, bytes);
+      }
+      saves.known.set(key, bytes);
+    }).catch(function () {});
+  }
   function loadSaves(M) {
     M.FS.mkdirTree(SAVES);
-    const IDBFS = M.IDBFS || (M.FS.filesystems && M.FS.filesystems.IDBFS);
-    if (!IDBFS || !window.indexedDB) { savesNote("This browser keeps no saved games: a reload loses the game."); return; }
+    if (!window.indexedDB) { savesNote(say("savesNone")); return; }
     M.addRunDependency("saves");
-    const done = function (note) {
-      if (note) savesNote(note);
-      M.removeRunDependency("saves");
-    };
-    const load = function () {
-      M.FS.mount(IDBFS, {}, SAVES);
-      M.FS.syncfs(true, function (err) {
-        if (err) { done("The saved games could not be read from the browser's storage (" + err + "): this game is not kept."); return; }
-        saves.kept = true;
-        document.body.dataset.savesLoaded = "1";
-        if (navigator.storage && navigator.storage.persisted) navigator.storage.persisted().then(storageNote, function () {});
-        else storageNote(false);
-        done();
+    openFilesDb().then(function (db) {
+      filesDb = db;
+      return bringInOld(db).then(function () {
+        const store = db.transaction("files", "readonly").objectStore("files");
+        return Promise.all([request(store.getAllKeys()), request(store.getAll())]);
       });
-    };
-    if (!navigator.locks) { load(); return; }
-    navigator.locks.request("kerbwick-saves", { ifAvailable: true }, function (lock) {
-      if (!lock) { done("Another tab of this game keeps the saved games: this tab's game is not kept."); return; }
-      load();
-      return new Promise(function () {});  // held while the tab lives
-    }).catch(function (err) { done("The saved games cannot be kept: " + err); });
+    }).then(function (got) {
+      got[0].forEach(function (key, i) {
+        if (typeof key !== "string" || key.split("/").indexOf("..") >= 0) return;
+        const bytes = new Uint8Array(got[1][i]);
+        const path = SAVES + "/" + key;
+        M.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+        M.FS.writeFile(path, bytes);
+        saves.known.set(key, bytes);
+      });
+      saves.kept = true;
+      document.body.dataset.savesLoaded = "1";
+      if (navigator.storage && navigator.storage.persisted) navigator.storage.persisted().then(storageNote, function () {});
+      else storageNote(false);
+    }).catch(function (err) {
+      savesNote(say("savesUnreadable", err));
+    }).then(function () { M.removeRunDependency("saves"); });
   }
-  window.addEventListener("pagehide", writeBack);
-  document.addEventListener("visibilitychange", function () { if (document.visibilityState === "hidden") writeBack(); });
+  // Leaving: the game saves itself as it does at every other end, and the
+  // page writes it back while it still can.
+  function saveOnLeaving() {
+    if (playing && started && !ended && Module._kw_save_on_leaving) {
+      try { Module._kw_save_on_leaving(); } catch (e) { console.warn("kerbwick: no save on leaving: " + e); }
+    }
+    writeBack();
+  }
+  // beforeunload comes while the page still runs (a reload or a link waits
+  // for the next page's answer): the write has time to end. It asks nothing.
+  window.addEventListener("beforeunload", saveOnLeaving);
+  window.addEventListener("pagehide", saveOnLeaving);
+  document.addEventListener("visibilitychange", function () { if (document.visibilityState === "hidden") saveOnLeaving(); });
+
+  // The per-game lock across tabs (Web Locks): held while this tab plays
+  // the game of that file, let go when it stops or the tab goes.
+  const locks = new Map();
+  Module_hooks.lockGame = function (key) {
+    if (!navigator.locks) return Promise.resolve(true);  // one tab's browser: nothing to share
+    if (locks.has(key)) return Promise.resolve(true);
+    return new Promise(function (resolve) {
+      navigator.locks.request("kerbwick-game:" + key, { ifAvailable: true }, function (lock) {
+        if (!lock) { resolve(false); return; }
+        return new Promise(function (letGo) {
+          locks.set(key, letGo);
+          refreshFile(key).then(function () { resolve(true); });
+        });
+      }).catch(function () { resolve(false); });
+    });
+  };
+  Module_hooks.unlockGame = function (key) {
+    const letGo = locks.get(key);
+    if (letGo) { locks.delete(key); letGo(); }
+  };
+
   function saveNames() {
     try { return Module.FS.readdir(SAVES).filter(function (n) { return /\.sav$/.test(n) && n[0] !== "."; }); }
     catch (e) { return []; }
   }
   $("saves-down").addEventListener("click", function () {
     const names = saveNames();
-    if (!names.length) { savesNote("There is no saved game yet."); return; }
+    if (!names.length) { savesNote(say("savesNoneYet")); return; }
     names.forEach(function (n) { download(Module.FS.readFile(SAVES + "/" + n), n); });
   });
+  // An uploaded file is read by the game's own reader before it is kept:
+  // what the game would refuse is named with the reason and not kept.
+  function freshName() {
+    return "game-" + Array.from(crypto.getRandomValues(new Uint8Array(8)), function (b) {
+      return (b + 256).toString(16).slice(1); }).join("") + ".sav";
+  }
+  function checkSave(bytes) {
+    const path = "/tmp/upload.sav";
+    Module.FS.writeFile(path, bytes);
+    // Called straight (the game is waiting: ccall would wait for it).
+    const size = Module.lengthBytesUTF8(path) + 1, text = Module._malloc(size);
+    try {
+      Module.stringToUTF8(path, text, size);
+      return Module.UTF8ToString(Module._kw_check_save(text));
+    } finally {
+      Module._free(text);
+      Module.FS.unlink(path);
+    }
+  }
   $("saves-up").addEventListener("change", function (e) {
     const files = Array.prototype.slice.call(e.target.files);
     e.target.value = "";
-    if (!files.length || !saves.kept) { if (!saves.kept) savesNote("This tab keeps no saved games."); return; }
-    Promise.all(files.map(function (f) { return f.arrayBuffer().then(function (b) { return [f.name, new Uint8Array(b)]; }); }))
-      .then(function (got) {
+    if (!files.length) return;
+    if (!saves.kept || !started) { notice([say("savesNotReady")]); return; }
+    Promise.all(files.map(function (f) {
+      if (f.size > SAVE_LIMIT) return Promise.resolve([f.name, null, say("uploadTooBig")]);
+      return f.arrayBuffer().then(function (b) { return [f.name, new Uint8Array(b), ""]; },
+        function (err) { return [f.name, null, say("uploadUnreadable", err)]; });
+    })).then(function (got) {
+      const lines = [];
+      let kept = 0;
+      got.forEach(function (item) {
+        const given = item[0], bytes = item[1];
+        if (!bytes) { lines.push(say("uploadRefused", given, item[2])); return; }
+        const why = checkSave(bytes);
+        if (why && why !== "ended") { lines.push(say("uploadRefused", given, why)); return; }
         const here = saveNames();
-        const said = [];
-        got.forEach(function (pair) {
-          // A game's file is named after it; another name gets a new one.
-          let name = /^game-[0-9a-f]{16}\.sav$/.test(pair[0]) ? pair[0]
-            : "game-" + Array.from(crypto.getRandomValues(new Uint8Array(8)), function (b) { return (b + 256).toString(16).slice(1); }).join("") + ".sav";
-          if (here.indexOf(name) >= 0) { said.push(pair[0] + ": that game is here already, kept as it is"); return; }
-          Module.FS.writeFile(SAVES + "/" + name, pair[1]);
-          said.push(pair[0] + " added");
-        });
-        writeBack();
-        savesNote(said.join("; ") + ". The title offers them after a reload.");
+        if (here.some(function (n) { return same(Module.FS.readFile(SAVES + "/" + n), bytes); })) {
+          lines.push(say("uploadSame", given));
+          return;
+        }
+        // Kept under its own name when that is a plain save's name that is
+        // free; never over another file.
+        let name = /^[A-Za-z0-9][A-Za-z0-9._-]{0,80}\.sav$/.test(given) && here.indexOf(given) < 0 ? given : freshName();
+        while (here.indexOf(name) >= 0) name = freshName();
+        Module.FS.writeFile(SAVES + "/" + name, bytes);
+        ++kept;
+        lines.push(say(why === "ended" ? "uploadKeptEnded" : "uploadKept", given));
       });
+      if (kept) { writeBack(); lines.push(say("uploadAfter")); }
+      document.body.dataset.uploaded = String(Number(document.body.dataset.uploaded || 0) + 1);
+      notice(lines);
+    });
   });
 
   // ---- Installable and offline --------------------------------------------
+  // The worker (sw.js) keeps a version's files only once every one of them
+  // is whole and its own; it is registered once the game has started, and
+  // takes the files this page loaded from the browser's cache rather than
+  // fetching them again.
   let updateTaken = false;
-  if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol) && !replayUrl && !bare) {
+  function registerWorker() {
+    if (!("serviceWorker" in navigator) || !/^https?:$/.test(location.protocol) || replayUrl || bare) return;
     navigator.serviceWorker.register("sw.js").then(function (reg) {
       document.body.dataset.worker = "registered";
       const offer = function (worker) {
         if (!navigator.serviceWorker.controller) return;  // the first visit: nothing older runs
+        document.body.dataset.update = "offered";
         $("update").style.display = "block";
-        $("update-now").onclick = function () { updateTaken = true; worker.postMessage("take over"); };
-        $("update-later").onclick = function () { $("update").style.display = "none"; };
+        $("update-now").onclick = function () { updateTaken = true; saveOnLeaving(); worker.postMessage("take over"); };
+        $("update-later").onclick = function () { $("update").style.display = "none"; focusTarget.focus(); };
       };
       if (reg.waiting) offer(reg.waiting);
       reg.addEventListener("updatefound", function () {
         const w = reg.installing;
-        w.addEventListener("statechange", function () { if (w.state === "installed") offer(w); });
+        w.addEventListener("statechange", function () {
+          if (w.state === "installed") offer(w);
+          if (w.state === "redundant") document.body.dataset.updateRefused = String(Number(document.body.dataset.updateRefused || 0) + 1);
+        });
       });
     }).catch(function (err) { console.warn("no offline copy: " + err); });
     // The new version takes over only when asked, and the page starts
@@ -438,6 +800,121 @@
     });
   }
 
+  // ---- The game's files ---------------------------------------------------
+  // kerbwick.js, kerbwick.wasm and kerbwick.data, fetched side by side with
+  // one bar for the three; each checked against its length and digest before
+  // the game is given it. A file that stops coming, comes cut or is another
+  // version's is said by name, with a retry; a retry fetches past the
+  // browser's cache.
+  function hex(buffer) {
+    return Array.from(new Uint8Array(buffer), function (b) { return (b + 256).toString(16).slice(1); }).join("");
+  }
+  function sha256(bytes) {
+    if (window.crypto && crypto.subtle) return crypto.subtle.digest("SHA-256", bytes).then(hex);
+    return Promise.resolve(sha256Here(bytes));
+  }
+  // For a page served without https from another machine (no crypto.subtle).
+  function sha256Here(bytes) {
+    const K = new Uint32Array([0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4,
+      0xab1c5ed5, 0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+      0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da, 0x983e5152,
+      0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967, 0x27b70a85, 0x2e1b2138,
+      0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85, 0xa2bfe8a1, 0xa81a664b, 0xc24b8b70,
+      0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070, 0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5,
+      0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3, 0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa,
+      0xa4506ceb, 0xbef9a3f7, 0xc67178f2]);
+    const h = new Uint32Array([0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab,
+      0x5be0cd19]);
+    const n = bytes.length, blocks = Math.ceil((n + 9) / 64);
+    const m = new Uint8Array(blocks * 64);
+    m.set(bytes);
+    m[n] = 0x80;
+    const dv = new DataView(m.buffer);
+    dv.setUint32(m.length - 8, Math.floor(n / 0x20000000));
+    dv.setUint32(m.length - 4, (n * 8) >>> 0);
+    const w = new Uint32Array(64);
+    const r = function (x, k) { return (x >>> k) | (x << (32 - k)); };
+    for (let b = 0; b < blocks; ++b) {
+      for (let i = 0; i < 16; ++i) w[i] = dv.getUint32(b * 64 + i * 4);
+      for (let i = 16; i < 64; ++i) {
+        const s0 = r(w[i - 15], 7) ^ r(w[i - 15], 18) ^ (w[i - 15] >>> 3);
+        const s1 = r(w[i - 2], 17) ^ r(w[i - 2], 19) ^ (w[i - 2] >>> 10);
+        w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+      }
+      let a = h[0], bb = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
+      for (let i = 0; i < 64; ++i) {
+        const t1 = (hh + (r(e, 6) ^ r(e, 11) ^ r(e, 25)) + ((e & f) ^ (~e & g)) + K[i] + w[i]) >>> 0;
+        const t2 = ((r(a, 2) ^ r(a, 13) ^ r(a, 22)) + ((a & bb) ^ (a & c) ^ (bb & c))) >>> 0;
+        hh = g; g = f; f = e; e = (d + t1) >>> 0; d = c; c = bb; bb = a; a = (t1 + t2) >>> 0;
+      }
+      h[0] += a; h[1] += bb; h[2] += c; h[3] += d; h[4] += e; h[5] += f; h[6] += g; h[7] += hh;
+    }
+    return Array.from(h, function (x) { return (x + 0x100000000).toString(16).slice(1); }).join("");
+  }
+  let fresh = false;
+  try { fresh = sessionStorage.getItem("kerbwick-fresh") === "1"; sessionStorage.removeItem("kerbwick-fresh"); }
+  catch (e) { /* no session storage */ }
+  const arrived = {};
+  function showProgress() {
+    let got = 0, total = 0;
+    Object.keys(GAME_FILES).forEach(function (name) { got += Math.min(arrived[name] || 0, GAME_FILES[name][0]); total += GAME_FILES[name][0]; });
+    progress.style.width = (100 * got / total).toFixed(1) + "%";
+    document.body.dataset.progress = (got / total).toFixed(3);
+  }
+  function fault(text) { const e = new Error(text); e.retry = true; return e; }
+  function fetchFile(name, again) {
+    const want = GAME_FILES[name];
+    const control = window.AbortController ? new AbortController() : null;
+    let timer = 0, stalled = false;
+    const watch = function () {
+      clearTimeout(timer);
+      timer = setTimeout(function () { stalled = true; if (control) control.abort(); }, STALL_MS);
+    };
+    watch();
+    arrived[name] = 0;
+    return fetch(name, { cache: again || fresh ? "reload" : "default", signal: control ? control.signal : undefined })
+      .then(function (r) {
+        if (!r.ok) throw fault(say("fileHttp", name, r.status + " " + r.statusText));
+        const chunks = [];
+        let got = 0;
+        const reader = r.body.getReader();
+        return (function pump() {
+          return reader.read().then(function (step) {
+            if (step.done) return;
+            watch();
+            chunks.push(step.value);
+            got += step.value.length;
+            arrived[name] = got;
+            showProgress();
+            if (got > want[0]) { if (control) control.abort(); return; }
+            return pump();
+          });
+        })().then(function () {
+          const bytes = new Uint8Array(got);
+          let at = 0;
+          chunks.forEach(function (c) { bytes.set(c.subarray(0, Math.min(c.length, got - at)), at); at += c.length; });
+          return bytes;
+        });
+      }).then(function (bytes) {
+        clearTimeout(timer);
+        if (bytes.length < want[0]) throw fault(say("fileCut", name, bytes.length, want[0]));
+        return sha256(bytes).then(function (digest) {
+          if (bytes.length !== want[0] || digest !== want[1]) throw fault(say("fileOther", name));
+          return bytes;
+        });
+      }, function (err) {
+        clearTimeout(timer);
+        if (stalled) throw fault(say("fileStalled", name));
+        if (err && err.retry) throw err;
+        throw fault(say("fileNetwork", name, err && err.message || err));
+      }).catch(function (err) {
+        // What the browser's own cache held may be the fault: once more
+        // from the server before it is said.
+        if (again || fresh || (err.message === say("fileStalled", name))) throw err;
+        return fetchFile(name, true);
+      });
+  }
+
   // ---- The game -----------------------------------------------------------
   // ?shots=P1,P2,...: the canvas's picture after those passes of a replay
   // (for the checks), in window.kerbwickShots.
@@ -446,6 +923,15 @@
 
   const args = [];
   const preRun = [];
+  // A replay is only ever this site's own file (or the one dropped here).
+  function replaySource(url) {
+    if (url === "dropped") return url;
+    let u = null;
+    try { u = new URL(url, location.href); } catch (e) { /* no address */ }
+    if (!u || u.origin !== location.origin || !/^https?:$/.test(u.protocol)) return null;
+    return u.href;
+  }
+  const replayFrom = replayUrl ? replaySource(replayUrl) : null;
   if (replayUrl) {
     args.push(mode === "verify" ? "--verify" : mode === "timedemo" ? "--timedemo" : "--play", "/replay.kwr");
     if (mode === "verify") setTitle("verify: running");
@@ -454,13 +940,13 @@
       M.addRunDependency("replay");
       const got = replayUrl === "dropped"
         ? pageStore(false).then(function (bytes) {
-            if (!bytes) throw new Error("no dropped replay is kept in this browser");
+            if (!bytes) throw new Error(say("noDroppedReplay"));
             return bytes;
           })
-        : fetch(replayUrl).catch(function (err) { throw new Error("the replay " + replayUrl + " could not be fetched: " + err); })
+        : fetch(replayFrom).catch(function (err) { throw new Error(say("replayNotFetched", replayUrl, err)); })
           .then(function (r) {
-            if (r.status === 404) throw new Error("the replay " + replayUrl + " was not found (404)");
-            if (!r.ok) throw new Error("the replay " + replayUrl + " could not be fetched: " + r.status + " " + r.statusText);
+            if (r.status === 404) throw new Error(say("replayNotFound", replayUrl));
+            if (!r.ok) throw new Error(say("replayNotFetched", replayUrl, r.status + " " + r.statusText));
             return r.arrayBuffer();
           }).then(function (b) { return new Uint8Array(b); });
       got.then(function (bytes) {
@@ -472,26 +958,29 @@
     preRun.push(function (M) { loadSaves(M || window.Module); });
   }
 
+  const printed = [];  // the game's last lines, for a reason when it cannot start
+  const files = {};
   window.Module = {
     canvas: canvas,
     arguments: args,
     preRun: preRun,
-    print: function (text) { console.log(text); },
+    print: function (text) {
+      console.log(text);
+      printed.push(text);
+      if (printed.length > 20) printed.shift();
+      const picture = text.match(/^Unable to load (?:bitmap|image)[^:]*: (.*)$/i);
+      if (picture && !bare && mode !== "verify") notice([say("pictureBad", picture[1])], true);
+    },
     printErr: function (text) { console.warn(text); },
-    // Emscripten's loading messages: "Downloading data... (got/total)".
-    setStatus: function (text) {
-      if (failed) return;
-      const m = text.match(/\((\d+(?:\.\d+)?)\/(\d+)\)/);
-      if (m) progress.style.width = (100 * m[1] / m[2]) + "%";
-      if (!text) { statusBox.style.display = "none"; return; }
-      statusText.textContent = text.replace(/\s*\(.*\)$/, "");
+    // The files the page fetched and checked: the game takes them from here.
+    getPreloadedPackage: function () { return files.data.buffer; },
+    instantiateWasm: function (imports, receive) {
+      files.wasm.then(function (module) { return WebAssembly.instantiate(module, imports); })
+        .then(function (instance) { receive(instance); })
+        .catch(function (err) { fail(say("gameStopped", err && err.message || err), true); });
+      return {};
     },
-    totalDependencies: 0,
-    monitorRunDependencies: function (left) {
-      this.totalDependencies = Math.max(this.totalDependencies, left);
-      if (!left) progress.style.width = "100%";
-    },
-    onAbort: function (what) { fail("the game stopped: " + what); },
+    onAbort: function (what) { fail(say("gameStopped", what), true); },
     onPass: shotPasses.size ? function (n) {
       if (shotPasses.has(n)) window.kerbwickShots[n] = canvas.toDataURL("image/png");
     } : undefined,
@@ -504,14 +993,17 @@
     },
     toggleFullscreen: toggleFullscreen,
     kerbwickSaved: writeBack,
+    lockGame: Module_hooks.lockGame,
+    unlockGame: Module_hooks.unlockGame,
     onFirstFrame: function () {
       started = true;
       // From the start of the page's navigation.
       Module.firstFrameMs = performance.now();
       statusBox.style.display = "none";
       document.body.dataset.firstFrameMs = Module.firstFrameMs.toFixed(0);
-      canvas.focus();
+      focusTarget.focus();
       if (playing) keepAwake();
+      setTimeout(registerWorker, 0);
     },
     // status: 0 a match (or a game ended as natively), 1 play went another
     // way, 2 not a replay, 3 cut short; line: what the game said.
@@ -530,15 +1022,38 @@
         showEnd("verify: " + result + " \u2014 " + line);
       } else if (how === "timedemo") {
         showEnd(line);
+      } else if (!started) {
+        showEnd(say("gameNotStarted", line || printed.slice(-3).join(" ") || "status " + status), true);
+      } else if (how === "play-replay") {
+        showEnd(say("replayEnded") + (line ? " " + line : ""));
       } else {
-        showEnd((how === "play-replay" ? "The replay has ended." : "The game has ended.") + (line ? " " + line : ""));
+        showEnd((status === 0 && keptGame() ? say("gameEndedKept") : say("gameEnded")) + (line ? " " + line : ""));
       }
       if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
     },
   };
-  const script = document.createElement("script");
-  script.src = "kerbwick.js";
-  script.async = true;
-  script.onerror = function () { fail("kerbwick.js could not be loaded"); };
-  document.body.appendChild(script);
+  // Whether the folder holds a game that C continues.
+  function keptGame() {
+    return saveNames().some(function (n) {
+      try { return checkSave(Module.FS.readFile(SAVES + "/" + n)) === ""; } catch (e) { return false; }
+    });
+  }
+
+  statusText.textContent = say("loading");
+  if (replayUrl && !replayFrom) {
+    fail(say("replayOtherSite", replayUrl));
+  } else {
+    const js = fetchFile("kerbwick.js"), data = fetchFile("kerbwick.data");
+    const wasmBytes = fetchFile("kerbwick.wasm");
+    // Compiled as soon as it is here, while the rest still comes.
+    files.wasm = wasmBytes.then(function (bytes) { return WebAssembly.compile(bytes); });
+    files.wasm.catch(function () {});
+    Promise.all([js, data, wasmBytes]).then(function (got) {
+      files.data = got[1];
+      const script = document.createElement("script");
+      script.src = URL.createObjectURL(new Blob([got[0]], { type: "text/javascript" }));
+      script.onerror = function () { fail(say("fileOther", "kerbwick.js"), true); };
+      document.body.appendChild(script);
+    }).catch(function (err) { fail(err.message || String(err), !!err.retry); });
+  }
 }

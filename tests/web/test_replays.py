@@ -1,7 +1,7 @@
-# The page against the native game in headless Chromium: the title pixel
-# for pixel, games recorded natively verifying on the page and the page's
-# pictures after chosen passes, bad replays and broken builds named as such,
-# and keys sent to the page playing a game whose recording verifies natively.
+# Replays on the page in headless Chromium: a game recorded natively in a
+# window verifying, the page's pictures after chosen passes the native
+# game's, an altered replay differing where the native game says, a bad
+# replay named as such, dropped replays, and the zip for a game host.
 import os, random, re, shutil, subprocess, time
 
 import pytest
@@ -20,19 +20,6 @@ def verdict(url, seconds=1800):
         return page.wait_for(VERDICT, seconds)
     finally:
         page.close()
-
-
-def test_title_pixel_for_pixel(site, work):
-    page = Page(CHROMIUM, site.url("bare=1"))
-    try:
-        page.wait_for("document.body.dataset.screen === 'title'", 180)
-        web = page.screenshot_png()
-        title = page.eval("document.title")
-    finally:
-        page.close()
-    open(os.path.join(work, "title_web.png"), "wb").write(web)
-    assert differing_pixels(native_title(work), web) == 0
-    assert title == "Kerbwick: Rizidaduri"
 
 
 def test_a_game_recorded_natively_in_a_window_verifies_on_the_page(site, work):
@@ -94,11 +81,6 @@ def test_the_pictures_after_chosen_passes_are_the_native_games(site, work, name)
     assert not bad
 
 
-@pytest.mark.parametrize("kwr", sorted(f for f in os.listdir(REPLAYS) if f.endswith(".kwr")))
-def test_every_recorded_game_verifies_on_the_page(site, kwr):
-    assert verdict(site.url(f"replay=replays/{kwr}&mode=verify")) == "verify: match"
-
-
 def test_a_replay_altered_differs_at_the_pass_the_native_game_names(site, work):
     # A clock reading changed in the middle of a recording: the first byte,
     # going on from the middle, whose change the native game sees as play
@@ -117,52 +99,6 @@ def test_a_replay_altered_differs_at_the_pass_the_native_game_names(site, work):
     pytest.fail("no changed byte made the native game differ")
 
 
-def broken_copy(work, name, spoil):
-    """The web folder copied under /work/NAME with `spoil(folder)` done to it."""
-    folder = os.path.join(work, name)
-    if not os.path.exists(folder):
-        shutil.copytree(WEB, folder, ignore=shutil.ignore_patterns("art", "wasm", "*.zip"))
-        spoil(folder)
-    return folder
-
-
-def cut(path):
-    data = open(path, "rb").read()
-    open(path, "wb").write(data[:len(data) // 2])
-
-
-# How the page fails: the title of a verification (it never stays
-# "verify: running") and what the page says.
-FAULTS = [
-    ("text", lambda f: open(os.path.join(f, "garbage.kwr"), "w").write("this is no replay\n"),
-     "garbage.kwr", r"^verify: bad file$", r"not a replay"),
-    ("missing_replay", lambda f: None, "nothing.kwr", r"^verify: error .*not found \(404\)", r"not found"),
-    ("no_wasm", lambda f: os.remove(os.path.join(f, "kerbwick.wasm")), "replays/four_cities.kwr",
-     r"^verify: error ", r"wasm"),
-    ("cut_wasm", lambda f: cut(os.path.join(f, "kerbwick.wasm")), "replays/four_cities.kwr",
-     r"^verify: error ", r"."),
-    ("no_data", lambda f: os.remove(os.path.join(f, "kerbwick.data")), "replays/four_cities.kwr",
-     r"^verify: error ", r"kerbwick\.data"),
-    ("no_js", lambda f: os.remove(os.path.join(f, "kerbwick.js")), "replays/four_cities.kwr",
-     r"^verify: error kerbwick\.js could not be loaded$", r"kerbwick\.js"),
-]
-
-
-@pytest.mark.parametrize("name,spoil,replay,title,says", FAULTS, ids=[f[0] for f in FAULTS])
-def test_a_fault_is_named_never_a_silent_hang(site, work, name, spoil, replay, title, says):
-    broken_copy(work, name, spoil)
-    page = Page(CHROMIUM, f"http://127.0.0.1:{site.port}/work/{name}/index.html?replay={replay}&mode=verify")
-    try:
-        got = page.wait_for(VERDICT, 120)
-        text = page.eval("document.getElementById('status').className === 'error'"
-                         " ? document.getElementById('status-text').textContent"
-                         " : document.getElementById('ended-text').textContent")
-    finally:
-        page.close()
-    assert re.search(title, got), got
-    assert re.search(says, text, re.I), text
-
-
 def test_a_bad_replay_played_says_why(site, work):
     open(os.path.join(work, "garbage.kwr"), "w").write("this is no replay\n")
     page = Page(CHROMIUM, site.url("replay=/work/garbage.kwr"))
@@ -172,29 +108,6 @@ def test_a_bad_replay_played_says_why(site, work):
     finally:
         page.close()
     assert "not a replay" in text and "status" not in text, text
-
-
-def test_keys_play_a_game_whose_recording_verifies_natively(site, work):
-    page = Page(CHROMIUM, site.url("bare=1"))
-    try:
-        page.wait_for("document.body.dataset.screen === 'title'", 180)
-        page.key("Enter")
-        page.wait_for("document.body.dataset.screen === 'street'", 120)
-        page.key("ArrowLeft", hold=1.0)
-        title = page.eval("document.title")
-        page.key("Escape")
-        page.wait_for("document.body.dataset.ended !== undefined", 60)
-        data = b64(page.eval("btoa(String.fromCharCode.apply(null, Module.FS.readFile('/kerbwick.kwr')))"))
-    finally:
-        page.close()
-    assert title == "Kerbwick: Rizidaduri", "the page's title while playing"
-    path = os.path.join(work, "keys.kwr")
-    open(path, "wb").write(data)
-    status, line = native_verify(path)
-    assert status == 0, line
-    # The same game without its Left key: the native game finds him elsewhere.
-    lefts, moved, line = check_tools.key_walked_him(NATIVE, data, KEY_LEFT, path + ".without_left")
-    assert lefts == 1 and moved, line[:200]
 
 
 def drop(page, what):
