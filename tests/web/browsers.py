@@ -29,7 +29,12 @@ class Chromium:
         return self.page.wait_for(expression, seconds)
 
     def key(self, name, hold=0.05):
+        self.front()
         self.page.key(name, hold)
+
+    def front(self):
+        """This tab in front (a game in a tab behind pauses itself)."""
+        self.page.call("Page.bringToFront") if isinstance(self.page, Page) else self.page.front()
 
     def navigate(self, url):
         self.page.navigate(url)
@@ -71,6 +76,9 @@ class _SecondTarget:
             return self.owner.call(method, params, timeout)
         finally:
             self.owner.session = saved
+
+    def front(self):
+        self._call("Page.bringToFront")
 
     def eval(self, expression, timeout=60):
         saved = self.owner.session

@@ -79,11 +79,13 @@ def play_and_leave(b, walk=1.0):
 
 
 def continue_saved(b):
-    """C on the title continues the kept game onto its street."""
+    """C on the title continues the kept game onto its street (paused, when
+    it was saved paused: a game in a tab behind pauses itself)."""
     b.wait_for(READY, 180)
     screens = int(b.js("Number(document.body.dataset.screens)"))
     b.key("c")
-    b.wait_for(f"Number(document.body.dataset.screens) > {screens} && {STREET}", 60)
+    b.wait_for(f"Number(document.body.dataset.screens) > {screens} && ({STREET} ||"
+               " document.body.dataset.screen === 'paused')", 60)
 
 
 def test_title_pixel_for_pixel(site, work):
@@ -183,6 +185,42 @@ def test_two_tabs_keep_both_games(site, work):
     finally:
         first.close()
     assert len(files) == 2, files
+
+
+def test_a_game_open_in_one_tab_is_not_offered_in_another_until_it_is_left(site, work):
+    """Tab one continues the kept game; tab two sees it held (its title
+    offers it not); once tab one leaves it, tab two's folder has tab one's
+    last save of it at once, and tab two continues it from there."""
+    first = open_browser(site.url(), 1280, 900)
+    try:
+        play_and_leave(first)
+        name = first.js(SAVE_FILES)[0]
+        lock = f"{SAVES}/.game-{name[len('game-'):-len('.sav')]}.lock"
+        held = f"Module.kerbwickHold({lock!r}, 2)"
+        first.navigate(site.url())
+        continue_saved(first)
+        second = first.new_tab(site.url())
+        second.wait_for(READY, 180)
+        assert second.js(held) == 1, "the other tab's game is held"
+        first.key("ArrowRight", hold=0.5)
+        first.key("Escape")
+        first.wait_for(ENDED + " && Number(document.body.dataset.savesSynced || 0) > 0", 60)
+        last = first.js(f"btoa(String.fromCharCode.apply(null, Module.FS.readFile('{SAVES}/{name}')))")
+        second.wait_for(f"{held} === 0 && btoa(String.fromCharCode.apply(null, Module.FS.readFile('{SAVES}/{name}')))"
+                        f" === {last!r}", 60)
+        second.navigate(site.url())  # (the title's offer is made as it opens)
+        continue_saved(second)
+        second.key("Escape")
+        second.wait_for(ENDED, 60)
+        data = b64(second.js(RECORDING))
+        second.close()
+    finally:
+        first.close()
+    path = os.path.join(work, f"second_tab_{KIND}.kwr")
+    open(path, "wb").write(data)
+    status, line = native_verify(path)
+    assert status == 0, line
+    assert b64(last) in data, "tab two continued tab one's last save"
 
 
 def stage_uploads(work, save):

@@ -66,6 +66,7 @@
     uploadTooBig: "it is over 1 MB (no saved game is that big)",
     uploadUnreadable: "it could not be read: {0}",
     uploadAfter: "The title offers the newest kept game after a reload.",
+    heldTwice: "This game was opened in another tab at the same moment: play it in one of them only.",
   };
   const say = function (key) {
     const args = Array.prototype.slice.call(arguments, 1);
@@ -78,7 +79,6 @@
   document.querySelectorAll("[data-title]").forEach(function (e) { e.title = TEXTS[e.dataset.title]; });
   document.querySelectorAll("[data-label]").forEach(function (e) { e.setAttribute("aria-label", TEXTS[e.dataset.label]); });
 
-  const Module_hooks = {};  // what the game calls on the page, made before the game is
   const params = new URLSearchParams(location.search);
   const bare = params.get("bare") === "1";
   const replayUrl = params.get("replay");
@@ -610,6 +610,7 @@
       put.forEach(function (key) { saves.known.set(key, now.get(key)); });
       gone.forEach(function (key) { saves.known.delete(key); });
       document.body.dataset.savesSynced = String(++saves.syncs);
+      if (channel) channel.postMessage({ files: put.concat(gone) });
     }, function (err) {
       savesNote(say("savesUnwritten", err));  // kept as it was: tried again at the next save
     }).then(function () {
@@ -625,13 +626,18 @@
   // have saved it since this one loaded): put in the folder before the game
   // reads it.
   function refreshFile(key) {
-    if (!saves.kept) return Promise.resolve();
+    if (!saves.kept || typeof key !== "string" || key.split("/").indexOf("..") >= 0) return Promise.resolve();
     return request(filesDb.transaction("files", "readonly").objectStore("files").get(key)).then(function (bytes) {
-      if (!bytes) return;
-      bytes = new Uint8Array(bytes);
       const path = SAVES + "/" + key;
       let mine = null;
       try { mine = Module.FS.readFile(path); } catch (e) { /* not here */ }
+      if (!bytes) {
+        // Removed by the other tab: gone here too, unless this tab changed it since.
+        if (mine && same(mine, saves.known.get(key))) Module.FS.unlink(path);
+        if (!mine || same(mine, saves.known.get(key))) saves.known.delete(key);
+        return;
+      }
+      bytes = new Uint8Array(bytes);
       if (!same(mine, bytes)) {
         Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
         Module.FS.writeFile(path, bytes);
@@ -680,26 +686,60 @@
   window.addEventListener("pagehide", saveOnLeaving);
   document.addEventListener("visibilitychange", function () { if (document.visibilityState === "hidden") saveOnLeaving(); });
 
-  // The per-game lock across tabs (Web Locks): held while this tab plays
-  // the game of that file, let go when it stops or the tab goes.
-  const locks = new Map();
-  Module_hooks.lockGame = function (key) {
-    if (!navigator.locks) return Promise.resolve(true);  // one tab's browser: nothing to share
-    if (locks.has(key)) return Promise.resolve(true);
-    return new Promise(function (resolve) {
-      navigator.locks.request("kerbwick-game:" + key, { ifAvailable: true }, function (lock) {
-        if (!lock) { resolve(false); return; }
-        return new Promise(function (letGo) {
-          locks.set(key, letGo);
-          refreshFile(key).then(function () { resolve(true); });
-        });
-      }).catch(function () { resolve(false); });
-    });
+  // ---- One tab a game (Web Locks) ----------------------------------------
+  // The game asks at once (Module.kerbwickHold(path, what): 1 take the hold
+  // of a game's lock path, 0 let it go, 2 is another tab holding it); Web
+  // Locks answer later, so the page keeps a picture of the games other tabs
+  // hold: read before the game starts, kept fresh by the tabs' notes to one
+  // another and read again every two seconds. A lock is held while this tab
+  // plays that game and let go when it stops or the tab goes.
+  const LOCK = "kerbwick-game:";
+  const holding = new Map();      // lock path: the function that lets it go (null while asked)
+  let heldByOthers = new Set();
+  const channel = window.BroadcastChannel ? new BroadcastChannel("kerbwick") : null;
+  function lookAtLocks() {
+    if (!navigator.locks || !navigator.locks.query) return Promise.resolve();
+    return navigator.locks.query().then(function (state) {
+      heldByOthers = new Set((state.held || []).map(function (l) { return l.name; })
+        .filter(function (n) { return n.indexOf(LOCK) === 0 && !holding.has(n.slice(LOCK.length)); })
+        .map(function (n) { return n.slice(LOCK.length); }));
+    }).catch(function () {});
+  }
+  function holdGame(path, what) {
+    if (what === 2) return heldByOthers.has(path) ? 1 : 0;
+    if (what === 0) {
+      const letGo = holding.get(path);
+      holding.delete(path);
+      if (letGo) letGo();
+      if (channel) channel.postMessage({ let: path });
+      return 1;
+    }
+    if (holding.has(path)) return 1;
+    if (heldByOthers.has(path)) return 0;
+    holding.set(path, null);
+    if (channel) channel.postMessage({ took: path });
+    if (navigator.locks) {
+      navigator.locks.request(LOCK + path, { ifAvailable: true }, function (lock) {
+        if (!lock) {
+          // Another tab took it in the same moment: that tab keeps it.
+          holding.delete(path);
+          heldByOthers.add(path);
+          notice([say("heldTwice")]);
+          return;
+        }
+        if (!holding.has(path)) return;  // let go before the browser answered
+        return new Promise(function (resolve) { holding.set(path, resolve); });
+      }).catch(function () {});
+    }
+    return 1;
+  }
+  if (channel) channel.onmessage = function (e) {
+    const m = e.data || {};
+    if (m.took) heldByOthers.add(m.took);
+    if (m.let) heldByOthers.delete(m.let);
+    if (m.files) m.files.forEach(refreshFile);
   };
-  Module_hooks.unlockGame = function (key) {
-    const letGo = locks.get(key);
-    if (letGo) { locks.delete(key); letGo(); }
-  };
+  setInterval(lookAtLocks, 2000);
 
   function saveNames() {
     try { return Module.FS.readdir(SAVES).filter(function (n) { return /\.sav$/.test(n) && n[0] !== "."; }); }
@@ -955,7 +995,12 @@
       }).catch(function (err) { fail(err.message || String(err)); });  // the game is not started
     });
   } else {
-    preRun.push(function (M) { loadSaves(M || window.Module); });
+    preRun.push(function (M) {
+      M = M || window.Module;
+      loadSaves(M);
+      M.addRunDependency("locks");  // the title offers a game no other tab plays
+      lookAtLocks().then(function () { M.removeRunDependency("locks"); });
+    });
   }
 
   const printed = [];  // the game's last lines, for a reason when it cannot start
@@ -993,8 +1038,7 @@
     },
     toggleFullscreen: toggleFullscreen,
     kerbwickSaved: writeBack,
-    lockGame: Module_hooks.lockGame,
-    unlockGame: Module_hooks.unlockGame,
+    kerbwickHold: holdGame,
     onFirstFrame: function () {
       started = true;
       // From the start of the page's navigation.
