@@ -27,6 +27,9 @@
 #if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #endif
 
 namespace sys {
@@ -126,6 +129,8 @@ void on_end_request(void (*end)()) {
 }
 
 void keep_big_blocks() {}
+
+bool keys_by_touch() { return false; }
 
 bool owns_console() {
     DWORD ids[2];
@@ -248,6 +253,11 @@ void keep_big_blocks() {
 }
 
 bool owns_console() { return false; }
+#ifdef __EMSCRIPTEN__
+bool keys_by_touch() { return EM_ASM_INT({ return Module.kerbwickTouch ? 1 : 0; }) != 0; }
+#else
+bool keys_by_touch() { return false; }
+#endif
 void leave_console() {}
 void hold_console_on_error(int) {}
 

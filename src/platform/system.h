@@ -82,6 +82,11 @@ bool may_replace(const std::string &path, std::string &why);
 // file, it is closed and opened again at its end; null when that fails).
 bool give_name(FILE *&file, const std::string &part, const std::string &to, std::string &why);
 
+// Whether the player's keys come from the browser page's on-screen pad (a
+// touch screen with no mouse or controller): the help card then names no
+// key the pad lacks. Never outside the browser.
+bool keys_by_touch();
+
 // Whether the program has a console window of its own: on Windows, started
 // from Explorer rather than from a command prompt (whose console it shares).
 // Never on POSIX systems.

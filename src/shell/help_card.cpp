@@ -8,6 +8,7 @@
 #include "shell/card_text.h"
 
 #include "platform/key_map.h"
+#include "platform/system.h"
 #include "tables/tr.h"
 #include "shell/assets.h"
 #include "tables/pause_layout.h"
@@ -198,6 +199,7 @@ bool help_row_shown(const HelpLine &line) {
     case HelpWhen::CLOSE_IS_NOT_QUIT: return !same_keys(keys::CLOSE, keys::QUIT);
     case HelpWhen::PAD_ARROWS_AS_EVER: return pad_arrows_as_ever();
     case HelpWhen::PAD_ARROWS_MOVED: return !pad_arrows_as_ever();
+    case HelpWhen::NOT_BY_TOUCH: return !sys::keys_by_touch();
     }
     return true;
 }

@@ -37,6 +37,7 @@ enum class HelpWhen : uint8_t {
     CLOSE_IS_NOT_QUIT,   // the player gave them keys of their own
     PAD_ARROWS_AS_EVER,  // the d-pad and the stick walk, use doors and stoop
     PAD_ARROWS_MOVED,    // the player moved them
+    NOT_BY_TOUCH,        // not played on the browser page's on-screen pad (which has no such key)
 };
 
 struct HelpLine {

@@ -30,7 +30,7 @@ const HelpLine kHelpLines[] = {
     {0, HelpRow::KEY, "{quit}", N_("quit the game"), HelpWhen::CLOSE_IS_NOT_QUIT, 0},
     {0, HelpRow::KEY, "{pause}", N_("pause, and play on"), ALWAYS, 0},
     {0, HelpRow::KEY, "{help}", N_("this card; {help.1} again: page 2"), ALWAYS, 0},
-    {0, HelpRow::KEY, "{fullscreen}", N_("fullscreen and back"), ALWAYS, 0},
+    {0, HelpRow::KEY, "{fullscreen}", N_("fullscreen and back"), HelpWhen::NOT_BY_TOUCH, 0},
     {0, HelpRow::KEY, "{map}", N_("the map of the street"), ALWAYS, 0},
     {0, HelpRow::KEYS, nullptr, N_("GAMEPAD"), ALWAYS, 96},
     {0, HelpRow::KEY, N_("D-pad, stick"), N_("as the arrow keys"), HelpWhen::PAD_ARROWS_AS_EVER, 0},

@@ -208,6 +208,7 @@
   function layout() {
     const touch = padWanted();
     document.body.classList.toggle("touch", touch);
+    if (window.Module) Module.kerbwickTouch = touch;  // the help card names the pad's keys only
     if (bare) return;
     const inset = insets();
     const W = window.innerWidth - inset.left - inset.right;
@@ -901,8 +902,12 @@
     progress.style.width = (100 * got / total).toFixed(1) + "%";
     document.body.dataset.progress = (got / total).toFixed(3);
   }
+  // Where the time to the first frame goes (tests/web/first_frame.py reads them).
+  function mark(name) { if (performance.mark) performance.mark(name); }
   function fault(text) { const e = new Error(text); e.retry = true; return e; }
-  function fetchFile(name, again) {
+  // `onResponse(response)`: the response as it starts to come (a copy of
+  // it, for the wasm's streaming compilation).
+  function fetchFile(name, again, onResponse) {
     const want = GAME_FILES[name];
     const control = window.AbortController ? new AbortController() : null;
     let timer = 0, stalled = false;
@@ -915,6 +920,7 @@
     return fetch(name, { cache: again || fresh ? "reload" : "default", signal: control ? control.signal : undefined })
       .then(function (r) {
         if (!r.ok) throw fault(say("fileHttp", name, r.status + " " + r.statusText));
+        if (onResponse) onResponse(r.clone());
         const chunks = [];
         let got = 0;
         const reader = r.body.getReader();
@@ -938,8 +944,10 @@
       }).then(function (bytes) {
         clearTimeout(timer);
         if (bytes.length < want[0]) throw fault(say("fileCut", name, bytes.length, want[0]));
+        mark(name + " here");
         return sha256(bytes).then(function (digest) {
           if (bytes.length !== want[0] || digest !== want[1]) throw fault(say("fileOther", name));
+          mark(name + " checked");
           return bytes;
         });
       }, function (err) {
@@ -951,7 +959,7 @@
         // What the browser's own cache held may be the fault: once more
         // from the server before it is said.
         if (again || fresh || (err.message === say("fileStalled", name))) throw err;
-        return fetchFile(name, true);
+        return fetchFile(name, true, onResponse);
       });
   }
 
@@ -1007,6 +1015,7 @@
   const files = {};
   window.Module = {
     canvas: canvas,
+    kerbwickTouch: padWanted(),
     arguments: args,
     preRun: preRun,
     print: function (text) {
@@ -1039,7 +1048,9 @@
     toggleFullscreen: toggleFullscreen,
     kerbwickSaved: writeBack,
     kerbwickHold: holdGame,
+    onRuntimeInitialized: function () { mark("runtime ready"); },
     onFirstFrame: function () {
+      mark("first frame");
       started = true;
       // From the start of the page's navigation.
       Module.firstFrameMs = performance.now();
@@ -1088,15 +1099,25 @@
     fail(say("replayOtherSite", replayUrl));
   } else {
     const js = fetchFile("kerbwick.js"), data = fetchFile("kerbwick.data");
-    const wasmBytes = fetchFile("kerbwick.wasm");
-    // Compiled as soon as it is here, while the rest still comes.
-    files.wasm = wasmBytes.then(function (bytes) { return WebAssembly.compile(bytes); });
+    // The wasm is compiled as it comes (the browser may keep the compiled
+    // code for the next visit), and used only once its bytes are checked.
+    let streamed = null;
+    const wasmBytes = fetchFile("kerbwick.wasm", false, function (response) {
+      if (!WebAssembly.compileStreaming || !/application\/wasm/.test(response.headers.get("Content-Type") || "")) return;
+      streamed = WebAssembly.compileStreaming(response);
+      streamed.catch(function () {});
+    });
+    files.wasm = wasmBytes.then(function (bytes) {
+      const compiled = streamed ? streamed.catch(function () { return WebAssembly.compile(bytes); }) : WebAssembly.compile(bytes);
+      return compiled.then(function (module) { mark("wasm compiled"); return module; });
+    });
     files.wasm.catch(function () {});
     Promise.all([js, data, wasmBytes]).then(function (got) {
       files.data = got[1];
       const script = document.createElement("script");
       script.src = URL.createObjectURL(new Blob([got[0]], { type: "text/javascript" }));
       script.onerror = function () { fail(say("fileOther", "kerbwick.js"), true); };
+      script.onload = function () { mark("script run"); };
       document.body.appendChild(script);
     }).catch(function (err) { fail(err.message || String(err), !!err.retry); });
   }
