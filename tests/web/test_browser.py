@@ -324,7 +324,7 @@ def test_a_fault_of_the_files_is_named_with_a_retry(site, work, name, spoil, sta
 def test_a_picture_that_does_not_decode_is_named_and_the_game_goes_on(site, work):
     folder = copy_site(work, f"picture_{KIND}")
     js = open(os.path.join(folder, "kerbwick.js")).read()
-    m = re.search(r'"filename":"/gfx/title_keys\.png","start":(\d+)', js)
+    m = re.search(r'"filename":"/gfx/title2\.png","start":(\d+)', js)
     flip(os.path.join(folder, "kerbwick.data"), int(m.group(1)) + 40)  # inside the PNG's picture data
     seal(folder)
     b = open_browser(folder_url(site, os.path.basename(folder)))
@@ -338,7 +338,7 @@ def test_a_picture_that_does_not_decode_is_named_and_the_game_goes_on(site, work
         b.wait_for(STREET, 120)  # the game goes on
     finally:
         b.close()
-    assert "could not be read" in note and "title_keys.png" in note, note
+    assert "could not be read" in note and "title2.png" in note, note
     assert retry != "none"
 
 
