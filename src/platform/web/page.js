@@ -203,8 +203,10 @@
   }
   $("whole").setAttribute("aria-pressed", String(wholePixels));
   $("whole").addEventListener("click", function () { toggleWholePixels(); focusTarget.focus(); });
+  // A cluster of the pad's keys, as tall as its rows make it.
+  function clusterHeight(id) { return $(id).offsetHeight || (id === "arrows" ? 174 : 284); }
   const LEFT_SIDE = 186, RIGHT_SIDE = 130;
-  const BELOW = 250;      // the pad's height under the game, held upright
+  const BELOW = 300;      // the pad's height under the game, held upright
   function layout() {
     const touch = padWanted();
     document.body.classList.toggle("touch", touch);
@@ -237,8 +239,8 @@
       top = inset.top + (H - 480 * scale) / 2;
       place(stage, left, top);
       place(pad, inset.left, inset.top, W, H);
-      place($("arrows"), 6, Math.max(0, H - 174) / 2);
-      place($("buttons"), W - 124, Math.max(0, H - 226) / 2);
+      place($("arrows"), 6, Math.max(0, H - clusterHeight("arrows")) / 2);
+      place($("buttons"), W - 124, Math.max(0, H - clusterHeight("buttons")) / 2);
     } else {
       bar.style.cssText = "";
       scale = scaleFor(W, H - BELOW);
@@ -248,8 +250,8 @@
       const padTop = top + 480 * scale;
       const room = window.innerHeight - inset.bottom - padTop;
       place(pad, inset.left, padTop, W, room);
-      place($("arrows"), Math.max(6, W / 2 - 190), Math.max(8, (room - 174) / 2));
-      place($("buttons"), Math.min(W - 124, W / 2 + 70), Math.max(8, (room - 226) / 2));
+      place($("arrows"), Math.max(6, W / 2 - 190), Math.max(8, (room - clusterHeight("arrows")) / 2));
+      place($("buttons"), Math.min(W - 124, W / 2 + 70), Math.max(8, (room - clusterHeight("buttons")) / 2));
     }
     showAt(scale);
     if (touch && document.fullscreenElement !== stage) {
