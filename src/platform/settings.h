@@ -29,10 +29,11 @@ constexpr int MAX_SCALE = 4;
 struct Settings {
     // The window: 0 the largest whole scale that fits (the game's own
     // choice), or 1 to MAX_SCALE; fullscreen at start; in the page,
-    // enlarging by whole pixels only.
+    // enlarging by whole pixels only (else the page fills its space:
+    // a whole multiple, then smoothly).
     int scale = 0;
     bool fullscreen = false;
-    bool whole_pixels = true;
+    bool whole_pixels = false;
     // The pace: how fast the game runs, in per cent of its own speed.
     int speed = 100;
     // The extras: the captions over the road, the meters' warning, the key

@@ -147,22 +147,23 @@ PICTURES = "[document.getElementById('canvas').toDataURL('image/png'), document.
 # Screens with a mouse (and one tablet by touch): the game fills the space
 # (the width or the height, whole), its pixels first enlarged by a whole
 # multiple (the picture on the screen exactly the game's, each pixel a
-# square of k by k), the bar under it; with "whole pixels" a whole multiple only.
+# square of k by k), the bar under it; with the settings' whole pixels a
+# whole multiple only.
 @pytest.mark.parametrize("width,height,phone", [(1280, 900, False), (1400, 1100, False), (1920, 960, False),
                                                 (500, 400, False), (1024, 1366, True)])
 def test_the_game_fills_the_screen_with_even_pixels(site, width, height, phone):
     page = Page(CHROMIUM, site.url(), width, height, phone=phone)
     try:
-        page.wait_for("document.body.dataset.screen === 'title'", 180)
-        page.eval("localStorage.removeItem('kerbwick-whole-pixels'), true")
-        page.navigate(site.url())
-        page.wait_for("document.body.dataset.screen === 'title' && Number(document.body.dataset.screens) > 0", 180)
+        page.wait_for("document.body.dataset.screen === 'title' && document.body.dataset.savesLoaded === '1'", 180)
         time.sleep(0.5)  # (the screen copies the canvas at each frame the browser paints)
         g = page.eval(SHOWN)
         game, shown = page.eval(PICTURES)
-        page.eval("document.getElementById('whole').click(), true")
-        page.navigate(site.url())  # the choice is kept
-        page.wait_for("document.body.dataset.screen === 'title'", 180)
+        # "Whole pixels only" as the options screen writes it, kept over a reload.
+        page.eval(f"Module.FS.writeFile('{SAVES}/settings.ini', '[window]\\nwhole_pixels = yes\\n'),"
+                  " Module.kerbwickSaved(), true")
+        page.wait_for("Number(document.body.dataset.savesSynced || 0) > 0", 60)
+        page.navigate(site.url())
+        page.wait_for("document.body.dataset.screen === 'title' && document.body.dataset.wholePixels === 'yes'", 180)
         whole = page.eval(SHOWN)
     finally:
         page.close()

@@ -13,8 +13,6 @@
       + "<b>P</b> pause \u00b7 <b>F1</b> help \u00b7 <b>Enter</b>/<b>N</b> new game \u00b7 <b>C</b> continue \u00b7 <b>M</b> map \u00b7 "
       + "<b>Y</b>/<b>N</b> answer \u00b7 <b>Esc</b> quit \u00b7 <b>F11</b> full screen",
     fullscreen: "Full screen",
-    wholePixels: "Whole pixels",
-    wholePixelsTitle: "Only whole multiples of the game's pixels (no smoothing between them)",
     replayDownload: "Replay of this game",
     replayDownloadTitle: "The replay of this game, for a bug report",
     savesDown: "Download saves",
@@ -140,8 +138,23 @@
   // top and the pad below.
   const screenCanvas = $("screen");
   const focusTarget = bare ? canvas : screenCanvas;
+  // The player's choice, "Whole pixels only" in the options screen: the
+  // game's settings file, [window] whole_pixels (read again whenever the
+  // game writes its files).
   let wholePixels = false;
-  try { wholePixels = localStorage.getItem("kerbwick-whole-pixels") === "1"; } catch (e) { /* no storage */ }
+  function readWholePixels() {
+    let text = "";
+    try { text = new TextDecoder().decode(Module.FS.readFile(SAVES + "/settings.ini")); } catch (e) { /* none */ }
+    let section = "", whole = false;
+    text.split(/\r?\n/).forEach(function (line) {
+      const head = line.match(/^\s*\[([^\]]*)\]/);
+      if (head) { section = head[1].trim(); return; }
+      const m = line.match(/^\s*whole_pixels\s*=\s*(\S+)/);
+      if (section === "window" && m) whole = /^(yes|true|on|1)$/i.test(m[1]);
+    });
+    if (whole !== wholePixels) { wholePixels = whole; layout(); }
+    document.body.dataset.wholePixels = wholePixels ? "yes" : "no";
+  }
   let screenContext = null, prescale = 0;
   const fineQuery = window.matchMedia("(hover: hover) and (pointer: fine)");
   let gamepadsConnected = 0;
@@ -195,14 +208,6 @@
   }
   // The pad's columns held sideways: the arrows' (3 keys of 54 and their
   // gaps) and the other keys' (2 of 56), each with a margin.
-  function toggleWholePixels() {
-    wholePixels = !wholePixels;
-    try { localStorage.setItem("kerbwick-whole-pixels", wholePixels ? "1" : "0"); } catch (e) { /* not kept */ }
-    $("whole").setAttribute("aria-pressed", String(wholePixels));
-    layout();
-  }
-  $("whole").setAttribute("aria-pressed", String(wholePixels));
-  $("whole").addEventListener("click", function () { toggleWholePixels(); focusTarget.focus(); });
   // A cluster of the pad's keys, as tall as its rows make it.
   function clusterHeight(id) { return $(id).offsetHeight || (id === "arrows" ? 174 : 284); }
   const LEFT_SIDE = 186, RIGHT_SIDE = 130;
@@ -589,6 +594,7 @@
     return out;
   }
   function writeBack() {
+    if (window.Module && Module.FS) readWholePixels();
     if (!saves.kept) return;
     if (saves.syncing) { saves.again = true; return; }
     const now = folderFiles();
@@ -668,6 +674,7 @@
         saves.known.set(key, bytes);
       });
       saves.kept = true;
+      readWholePixels();
       document.body.dataset.savesLoaded = "1";
       if (navigator.storage && navigator.storage.persisted) navigator.storage.persisted().then(storageNote, function () {});
       else storageNote(false);
