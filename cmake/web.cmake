@@ -20,7 +20,8 @@ add_executable(kerbwick ${KERBWICK_CORE_SOURCES} src/tables/city_tables.cpp src/
   ${KERBWICK_WEB_SOURCES} src/session/web_main.cpp)
 target_include_directories(kerbwick PRIVATE src ${KERBWICK_SDL2_PREFIX}/include/SDL2 ${KERBWICK_SDL2_PREFIX}/include)
 target_compile_options(kerbwick PRIVATE -Wall -Wextra -include ${CMAKE_SOURCE_DIR}/src/platform/sdl2/sdl12_names.h)
-target_compile_definitions(kerbwick PRIVATE KERBWICK_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(kerbwick PRIVATE KERBWICK_VERSION="${PROJECT_VERSION}"
+  KERBWICK_LANGUAGES="${KERBWICK_LANGUAGES_JOINED}")
 
 # Only the game's own pictures and its font; the desktop icons but the
 # window's stay out.

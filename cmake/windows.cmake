@@ -44,7 +44,8 @@ file(GLOB KERBWICK_SDL2_SOURCES CONFIGURE_DEPENDS src/platform/sdl2/*.cpp)
 add_library(kerbwick_core STATIC ${KERBWICK_CORE_SOURCES} ${KERBWICK_SDL2_SOURCES})
 target_include_directories(kerbwick_core PUBLIC src)
 target_link_libraries(kerbwick_core PUBLIC kerbwick_tables kerbwick_sdl2)
-target_compile_definitions(kerbwick_core PRIVATE KERBWICK_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(kerbwick_core PRIVATE KERBWICK_VERSION="${PROJECT_VERSION}"
+  KERBWICK_LANGUAGES="${KERBWICK_LANGUAGES_JOINED}")
 
 # Its icon in Explorer and on the taskbar: the art program's icons, in one .ico.
 find_program(KERBWICK_CONVERT convert REQUIRED)

@@ -11,7 +11,7 @@ void DrawBnames(SDL_Surface *target, SDL_Rect src, TTF_Font *sign_font, TTF_Font
     const SignText *signs = kSignTables[city];
     for (int i = 0; i < kSignCounts[city]; ++i) {
         TTF_Font *font = signs[i].font == ROUTE_MAP_FONT ? map_font : sign_font;
-        my_rendertext(target, src, font, colour, signs[i].x, signs[i].y, signs[i].text);
+        my_rendertext(target, src, font, colour, signs[i].x, signs[i].y, sign_words(signs[i]));
     }
 }
 

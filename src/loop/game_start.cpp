@@ -19,21 +19,9 @@
 
 namespace {
 
-const char kGameOverText[] = "GAME OVER! PRESS N FOR NEW GAME!";
+// TRANSLATORS: the game-over screen, white on black from x 152; at most 470 px (16 px font)
+const char kGameOverText[] = N_("GAME OVER! PRESS N FOR NEW GAME!");
 constexpr int kGameOverX = 152, kGameOverY = 180;
-
-// The story of a lost game under the screen's text, each line centred under
-// it, the keys last and a little apart.
-void draw_story(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour,
-                const std::vector<std::string> &story) {
-    int middle = kGameOverX + text_width(font, kGameOverText) / 2;
-    int y = GAME_OVER_STORY_Y;
-    for (size_t i = 0; i < story.size(); ++i) {
-        if (i + 1 == story.size()) y += GAME_OVER_STORY_STEP;
-        my_rendertext(screen, src, font, colour, middle - text_width(font, story[i].c_str()) / 2, y, story[i].c_str());
-        y += GAME_OVER_STORY_STEP;
-    }
-}
 
 // Where the title offers the saved game: on the road, below the board and
 // clear of the title's texts and of the credit line.
@@ -41,6 +29,37 @@ constexpr int kContinueX = 210, kContinueY = 422;
 // Where a folder that cannot be saved in is said: over the sky, above the
 // title's big name (which starts at row 55), two lines at most.
 constexpr int kWarningY = 8;
+
+}  // namespace
+
+std::vector<ScreenText> screen_texts(int kind, TTF_Font *font, const ScreenAdditions &more) {
+    std::vector<ScreenText> out;
+    if (kind == SCREEN_GAME_OVER) {
+        out.push_back({tr(kGameOverText), kGameOverX, kGameOverY});
+        // The story of a lost game under the screen's text, each line
+        // centred under it, the keys last and a little apart.
+        int middle = kGameOverX + text_width(font, tr(kGameOverText)) / 2;
+        int y = GAME_OVER_STORY_Y;
+        for (size_t i = 0; i < more.story.size(); ++i) {
+            if (i + 1 == more.story.size()) y += GAME_OVER_STORY_STEP;
+            out.push_back({more.story[i], middle - text_width(font, more.story[i].c_str()) / 2, y});
+            y += GAME_OVER_STORY_STEP;
+        }
+        return out;
+    }
+    out.push_back({"KERBWICK: RIZIDADURI", 210, 240});
+    // TRANSLATORS: the title screen, from x 210; at most 420 px (16 px font)
+    out.push_back({tr("Press ENTER to Start the game"), 210, 280});
+    // TRANSLATORS: the title's credit line along the bottom, from x 0; at most 636 px
+    out.push_back({tr("Original game by its first author - remade by the Kerbwick team"), 0, 460});
+    // The offer on the road from where the title's texts begin, or further
+    // left when it is long (a game with notes and coins), within the picture.
+    for (const std::string &line : wrapped(font, more.continue_line, SCREEN_W - 16, 1))
+        out.push_back({line, std::max(8, std::min(kContinueX, SCREEN_W - 8 - text_width(font, line.c_str()))), kContinueY});
+    return out;
+}
+
+namespace {
 
 // The name of the key (as the player has bound it) that does what a line
 // does: a new game's second key (N, the first being Enter, which takes any
@@ -212,16 +231,8 @@ bool wait_a_second_for_c(Wait &w, Shown &s) {
 void draw_title(Shown &s, SDL_Rect src, SDL_Color colour) {
     draw_image(s.art->title, &src, s.screen, 0, 0);
     if (s.more.title_menu) draw_menu(s.screen, *s.art, s.font, s.menu);
-    my_rendertext(s.screen, src, s.font, colour, 210, 240, "KERBWICK: RIZIDADURI");
-    my_rendertext(s.screen, src, s.font, colour, 210, 280, "Press ENTER to Start the game");
-    my_rendertext(s.screen, src, s.font, colour, 0, 460,
-                  "Original game by its first author - remade by the Kerbwick team");
-    // The offer on the road from where the title's texts begin, or further
-    // left when it is long (a game with notes and coins), within the picture.
-    for (const std::string &line : wrapped(s.font, s.more.continue_line, SCREEN_W - 16, 1)) {
-        int x = std::max(8, std::min(kContinueX, SCREEN_W - 8 - text_width(s.font, line.c_str())));
-        my_rendertext(s.screen, src, s.font, colour, x, kContinueY, line.c_str());
-    }
+    for (const ScreenText &t : screen_texts(SCREEN_TITLE, s.font, s.more))
+        my_rendertext(s.screen, src, s.font, colour, t.x, t.y, t.text.c_str());
     // A folder that cannot be saved in, said over the sky, above the name.
     const SDL_Color warning = {240, 150, 40, 0};
     int y = kWarningY;
@@ -241,8 +252,8 @@ TitleAct screen_wait(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Colo
     Shown s{screen, kind, more, art.get(), font, title_menu(more.offered, more.kept_games, more.options)};
     if (!title) {
         if (screen) SDL_FillRect(screen, nullptr, 0);
-        my_rendertext(screen, src, font, colour, kGameOverX, kGameOverY, kGameOverText);
-        draw_story(screen, src, font, colour, more.story);
+        for (const ScreenText &t : screen_texts(SCREEN_GAME_OVER, font, more))
+            my_rendertext(screen, src, font, colour, t.x, t.y, t.text.c_str());
     } else {
         draw_title(s, src, colour);
     }
@@ -380,7 +391,9 @@ TitleEnd title_screen(GameState &g, const std::string &first_offer, const TitleS
     for (;;) {
         ScreenAdditions more = title_additions(g);
         more.offered = !offer.empty();
-        if (!g.classic && more.offered) more.continue_line = "C: continue - " + offer;
+        // TRANSLATORS: the title's offer of the kept game, from x 210 on the road;
+        // %s is the game ("day 12, 14:00, Korso, $1,234"); at most 420 px in all
+        if (!g.classic && more.offered) more.continue_line = std::string(tr("C: continue - ")) + offer;
         more.kept_games = static_cast<bool>(screens.kept_games);
         more.options = static_cast<bool>(screens.options);
         if (!g.classic) more.cannot_save = cannot_save;

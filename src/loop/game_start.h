@@ -26,6 +26,13 @@ struct ScreenAdditions {
 };
 void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind,
                       const ScreenAdditions &more = {});
+// The texts a screen shows, in the player's language, each where it starts
+// (its top-left corner), in the order they are drawn.
+struct ScreenText {
+    std::string text;
+    int x, y;
+};
+std::vector<ScreenText> screen_texts(int kind, TTF_Font *font, const ScreenAdditions &more);
 // The screens' additions for a game in or out of classic mode.
 ScreenAdditions title_additions(const GameState &g);
 ScreenAdditions game_over_additions(const GameState &g);

@@ -1,4 +1,5 @@
 #include "platform/key_map.h"
+#include "tables/tr.h"
 
 #include <SDL.h>
 
@@ -63,29 +64,33 @@ struct KeyName {
     int key;
     const char *name;
 };
+// The keys' names as the settings file writes them; the player reads them
+// in his language (key_name, pad_name).
+// TRANSLATORS: the keys' names on the help card and the options screen; short
 const KeyName kKeyNames[] = {
-    {SDLK_LEFT, "Left"},         {SDLK_RIGHT, "Right"},      {SDLK_UP, "Up"},
-    {SDLK_DOWN, "Down"},         {SDLK_RETURN, "Enter"},     {SDLK_ESCAPE, "Esc"},
-    {SDLK_SPACE, "Space"},       {SDLK_TAB, "Tab"},          {SDLK_BACKSPACE, "Backspace"},
-    {SDLK_INSERT, "Insert"},     {SDLK_DELETE, "Delete"},    {SDLK_HOME, "Home"},
-    {SDLK_END, "End"},           {SDLK_PAGEUP, "Page Up"},   {SDLK_PAGEDOWN, "Page Down"},
+    {SDLK_LEFT, NC_("key", "Left")},         {SDLK_RIGHT, NC_("key", "Right")},      {SDLK_UP, NC_("key", "Up")},
+    {SDLK_DOWN, NC_("key", "Down")},         {SDLK_RETURN, "Enter"},     {SDLK_ESCAPE, "Esc"},
+    {SDLK_SPACE, NC_("key", "Space")},       {SDLK_TAB, "Tab"},          {SDLK_BACKSPACE, NC_("key", "Backspace")},
+    {SDLK_INSERT, NC_("key", "Insert")},     {SDLK_DELETE, NC_("key", "Delete")},    {SDLK_HOME, NC_("key", "Home")},
+    {SDLK_END, NC_("key", "End")},           {SDLK_PAGEUP, NC_("key", "Page Up")},   {SDLK_PAGEDOWN, NC_("key", "Page Down")},
     {SDLK_F1, "F1"},             {SDLK_F2, "F2"},            {SDLK_F3, "F3"},
     {SDLK_F4, "F4"},             {SDLK_F5, "F5"},            {SDLK_F6, "F6"},
     {SDLK_F7, "F7"},             {SDLK_F8, "F8"},            {SDLK_F9, "F9"},
     {SDLK_F10, "F10"},           {SDLK_F11, "F11"},          {SDLK_F12, "F12"},
-    {SDLK_KP_ENTER, "Keypad Enter"},
-    {SDLK_LSHIFT, "Left Shift"}, {SDLK_RSHIFT, "Right Shift"}, {SDLK_LCTRL, "Left Ctrl"},
-    {SDLK_RCTRL, "Right Ctrl"},  {SDLK_LALT, "Left Alt"},    {SDLK_RALT, "Right Alt"},
+    {SDLK_KP_ENTER, NC_("key", "Keypad Enter")},
+    {SDLK_LSHIFT, NC_("key", "Left Shift")}, {SDLK_RSHIFT, NC_("key", "Right Shift")}, {SDLK_LCTRL, NC_("key", "Left Ctrl")},
+    {SDLK_RCTRL, NC_("key", "Right Ctrl")},  {SDLK_LALT, NC_("key", "Left Alt")},    {SDLK_RALT, NC_("key", "Right Alt")},
     {SDLK_COMMA, ","},           {SDLK_PERIOD, "."},         {SDLK_SLASH, "/"},
     {SDLK_SEMICOLON, ";"},       {SDLK_QUOTE, "'"},          {SDLK_MINUS, "-"},
     {SDLK_EQUALS, "="},          {SDLK_LEFTBRACKET, "["},    {SDLK_RIGHTBRACKET, "]"},
     {SDLK_BACKSLASH, "\\"},      {SDLK_BACKQUOTE, "`"},
 };
 
+// TRANSLATORS: a game controller's buttons and sticks, on the help card; short
 const char *const kPadNames[PAD_INPUT_COUNT] = {
     "",         "A",          "B",         "X",         "Y",          "Back",       "Guide",
-    "Start",    "left stick press", "right stick press", "LB",      "RB",         "D-pad up",
-    "D-pad down", "D-pad left", "D-pad right", "stick up", "stick down", "stick left", "stick right",
+    "Start",    NC_("pad", "left stick press"), NC_("pad", "right stick press"), "LB",      "RB",         NC_("pad", "D-pad up"),
+    NC_("pad", "D-pad down"), NC_("pad", "D-pad left"), NC_("pad", "D-pad right"), NC_("pad", "stick up"), NC_("pad", "stick down"), NC_("pad", "stick left"), NC_("pad", "stick right"),
 };
 
 bool same_name(const std::string &a, const char *b) {
@@ -243,8 +248,9 @@ std::string key_name(Action a) {
     for (int s = 0; s < SLOTS; ++s) {
         int k = g_in_use.key[a][s];
         if (!k) continue;
-        if (!out.empty()) out += " or ";
-        out += key_name_of(k);
+        // TRANSLATORS: between two keys that do the same ("Enter or N")
+        if (!out.empty()) out += tr(" or ");
+        out += trc("key", key_name_of(k).c_str());
     }
     return out;
 }
@@ -254,8 +260,8 @@ std::string pad_name(Action a) {
     for (int s = 0; s < SLOTS; ++s) {
         PadInput p = g_in_use.pad[a][s];
         if (!p) continue;
-        if (!out.empty()) out += " or ";
-        out += pad_name_of(p);
+        if (!out.empty()) out += tr(" or ");
+        out += trc("pad", pad_name_of(p).c_str());
     }
     return out;
 }

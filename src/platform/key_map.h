@@ -84,7 +84,7 @@ std::string pad_name_of(PadInput input);
 int key_of_name(const std::string &name);
 PadInput pad_of_name(const std::string &name);
 // An action's keys as bound, "Enter or N" ("" when none); its inputs.
-std::string key_name(Action a);
+std::string key_name(Action a);  // in the player's language (the settings file keeps key_name_of's)
 std::string pad_name(Action a);
 // The action whose id is `id`; ACTION_COUNT when none.
 Action action_of_id(const std::string &id);

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <filesystem>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <fcntl.h>
@@ -325,5 +328,56 @@ bool give_name(FILE *&file, const std::string &part, const std::string &to, std:
 }
 
 #endif
+
+std::vector<std::string> languages_from_env(const char *(*getenv_of)(const char *name)) {
+    std::vector<std::string> out;
+    const char *locale = nullptr;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char *v = getenv_of(name);
+        if (v && *v) {
+            locale = v;
+            break;
+        }
+    }
+    if (!locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0 ||
+        std::strncmp(locale, "C.", 2) == 0)
+        return out;
+    if (const char *list = getenv_of("LANGUAGE")) {
+        std::string all = list;
+        for (size_t at = 0; at <= all.size();) {
+            size_t end = all.find(':', at);
+            if (end == std::string::npos) end = all.size();
+            if (end > at) out.push_back(all.substr(at, end - at));
+            at = end + 1;
+        }
+    }
+    out.push_back(locale);
+    return out;
+}
+
+std::vector<std::string> preferred_languages() {
+#if defined(_WIN32)
+    char code[16] = "";
+    LANGID id = GetUserDefaultUILanguage();
+    if (GetLocaleInfoA(MAKELCID(id, SORT_DEFAULT), LOCALE_SISO639LANGNAME, code, sizeof code) > 0 && code[0])
+        return {code};
+    return {};
+#elif defined(__EMSCRIPTEN__)
+    char *list = emscripten_run_script_string(
+        "(function(){try{return (navigator.languages&&navigator.languages.length?navigator.languages:"
+        "[navigator.language||'']).join(':');}catch(e){return '';}})()");
+    std::vector<std::string> out;
+    std::string all = list ? list : "";
+    for (size_t at = 0; at <= all.size();) {
+        size_t end = all.find(':', at);
+        if (end == std::string::npos) end = all.size();
+        if (end > at) out.push_back(all.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+#else
+    return languages_from_env([](const char *name) -> const char * { return std::getenv(name); });
+#endif
+}
 
 }  // namespace sys

@@ -26,6 +26,16 @@ void report(const char *format, ...)
 // `unless_set` leaves a value the user gave alone.
 void set_env(const char *name, const char *value, bool unless_set);
 
+// The languages the user reads, most wanted first, as the system names them
+// ("fi_FI.UTF-8", "sv-FI", "en"): on Linux from LANGUAGE (a list joined by
+// ':'), LC_ALL, LC_MESSAGES and LANG, as gettext reads them (a "C" or "POSIX"
+// locale means no language, and LANGUAGE is then not read); on Windows the
+// user's own language of the system's windows; in the browser
+// navigator.languages. Empty when nothing is said.
+std::vector<std::string> preferred_languages();
+// The POSIX rule above, for any environment.
+std::vector<std::string> languages_from_env(const char *(*getenv_of)(const char *name));
+
 // The folder that holds the running program (no trailing separator, '/'
 // between folders), or "" when the system does not say.
 std::string program_dir();

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/system.h"
 #include "record/fields.h"
+#include "shell/language.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,7 +17,7 @@
 #include <vector>
 
 const char kSessionUsage[] =
-    "usage: kerbwick [--classic] [--record FILE | --play FILE | --verify FILE | --timedemo FILE | --dump FILE |\n"
+    "usage: kerbwick [--classic] [--lang fi|sv|en] [--record FILE | --play FILE | --verify FILE | --timedemo FILE | --dump FILE |\n"
     "                 --continue [FILE] | --saves]\n";
 
 namespace {
@@ -217,6 +218,7 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
         return c.have ? save::summary(c.saved) : std::string();
     };
     g.classic = o.classic ? 1 : 0;
+    use_language(o.classic ? ENGLISH : o.language.empty() ? system_language() : o.language);
     int startup = game_startup(g, seed, &choice);
     if (startup != 0) {
         replay::stop();  // nothing was recorded: an old file stays as it was
@@ -274,10 +276,21 @@ std::string session_check_save(const std::string &path, bool &ended) {
 
 SessionArgs session_options_from_args(int argc, char **argv, SessionOptions &o) {
     o.seed = static_cast<unsigned>(time(nullptr));
-    if (argc >= 2 && strcmp(argv[1], "--classic") == 0) {
-        o.classic = true;
-        --argc;
-        ++argv;
+    // --classic and --lang CODE come before the rest, in either order.
+    for (bool more = true; more;) {
+        more = false;
+        if (argc >= 2 && strcmp(argv[1], "--classic") == 0) {
+            if (o.classic) return SessionArgs::BAD;
+            o.classic = more = true;
+            --argc;
+            ++argv;
+        } else if (argc >= 3 && strcmp(argv[1], "--lang") == 0) {
+            if (!o.language.empty() || language_code(argv[2]) != argv[2]) return SessionArgs::BAD;
+            o.language = argv[2];
+            more = true;
+            argc -= 2;
+            argv += 2;
+        }
     }
     if (argc == 1) return SessionArgs::RUN;
     if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) return SessionArgs::HELP;

@@ -51,6 +51,9 @@ struct SessionOptions {
     // game-over screen's story, the PAUSED plate's new place). Not
     // remembered: a run is classic when it is started so.
     bool classic = false;
+    // The language the player reads (shell/language.h): "" for the system's;
+    // classic mode is always English. Play never depends on it.
+    std::string language;
 
     // Saved games (session/saves.h): with `keep_games` the game saves itself in
     // `save_folder` ("" for the player's data folder) and the title offers

@@ -1,6 +1,7 @@
 #include "shell/assets.h"
 
 #include "shell/game_fonts.h"
+#include "shell/language.h"
 #include "shell/pictures.h"
 #include "platform/platform.h"
 #include "platform/report.h"
@@ -43,7 +44,7 @@ std::set<std::string> g_reported;  // pictures whose failure was already printed
 // Load a PNG and convert it to the display format, or null and what went
 // wrong. Pictures beyond the size limits are refused before decoding.
 SDL_Surface *load_picture(const char *path, std::string &why) {
-    std::string full = asset_path(path);
+    std::string full = asset_path(picture_in_language(path).c_str());
     int w, h;
     why = png_header(full, w, h);
     if (!why.empty()) return nullptr;
@@ -180,7 +181,9 @@ SDL_Surface *load_window_icon() {
 void my_rendertext(SDL_Surface *dst, SDL_Rect src, TTF_Font *font, SDL_Color colour, int x, int y,
                    const char *text) {
     if (!dst || !font || !text || !text[0]) return;
-    SDL_Surface *rendered = TTF_RenderText_Solid(font, text, colour);
+    // UTF-8: the same letters as Latin-1 for the English texts, which are
+    // all ASCII, and every letter a translation uses.
+    SDL_Surface *rendered = TTF_RenderUTF8_Solid(font, text, colour);
     if (!rendered) return;
     draw_image(rendered, &src, dst, x, y);
     SDL_FreeSurface(rendered);
@@ -247,7 +250,7 @@ int text_line_height(TTF_Font *font) { return font ? TTF_FontLineSkip(font) : 0;
 
 int text_width(TTF_Font *font, const char *text) {
     int w = 0, h = 0;
-    if (!font || TTF_SizeText(font, text, &w, &h) != 0) return 0;
+    if (!font || TTF_SizeUTF8(font, text, &w, &h) != 0) return 0;
     return w;
 }
 

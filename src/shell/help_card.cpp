@@ -241,7 +241,8 @@ int draw_help_card(SDL_Surface *target, int x, int y, int page, SDL_Surface *pap
             break;
         }
         case HelpRow::KEY: {
-            print(target, f.bold, cx + 4, line_y, help_text(l.key), kInk);
+            int kw = print(target, f.bold, cx + 4, line_y, help_text(l.key), kInk);
+            if (kw > key_w - 4) ++overruns;  // the key would run into what it does
             int w = print(target, f.normal, cx + 4 + key_w, line_y, help_text(l.text), kInk);
             fits(cx + 4 + key_w + w);
             line_y += kStep;

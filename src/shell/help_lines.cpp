@@ -19,7 +19,9 @@ const HelpLine kHelpLines[] = {
     {0, HelpRow::KEYS, nullptr, N_("KEYS"), ALWAYS, 96},
     {0, HelpRow::KEY, "{start}", N_("start a game"), ALWAYS, 0},
     {0, HelpRow::KEY, "{continue}", N_("continue a saved game"), ALWAYS, 0},
-    {0, HelpRow::KEY, "{walk_left}, {walk_right}", N_("walk; he walks on by himself"), ALWAYS, 0},
+    // TRANSLATORS: the two walking keys' names, filled in ("Left, Right"); with
+    // the key column at most 92 px in 12 px bold
+    {0, HelpRow::KEY, N_("{walk_left}, {walk_right}"), N_("walk; he walks on by himself"), ALWAYS, 0},
     {0, HelpRow::KEY, "{use_door}", N_("stop and use the door there"), ALWAYS, 0},
     {0, HelpRow::KEY, "{pick_up}", N_("stoop: pick up coins, notes,"), ALWAYS, 0},
     {0, HelpRow::KEY, "", N_("bottles"), ALWAYS, 0},

@@ -2,6 +2,7 @@
 
 #include "tables/city_tables.h"
 #include "city/metro.h"
+#include "tables/tr.h"
 #include "shell/assets.h"
 
 namespace {
@@ -11,27 +12,47 @@ struct RollLine {
     const char *text;
 };
 
-// The credits that rise through the status panel once the game is won.
+// The credits that rise through the status panel once the game is won,
+// white from x 0, each line at most 600 px in the 16 px font.
 const RollLine kRoll[] = {
-    {140, "KERBWICK: RIZIDADURI - remade by the Kerbwick team"},
-    {160, "Programming and graphics: the Kerbwick team"},
-    {180, "Every picture drawn by our own art program"},
-    {200, "Debugging help: the headless runner and its scripts"},
-    {220, "Ideas: the older game this one remakes"},
-    {240, "Testing: everyone who walked these streets"},
-    {280, "Greetings to every bottle collector in town!"},
-    {320, "This game is for everyone who has spent"},
-    {340, "a cold night on a park bench."},
-    {380, "\"Every empty bottle is a coin waiting to be found.\""},
-    {440, "For the soup kitchens that keep"},
-    {460, "the city fed, day after day."},
-    {520, "And for the barber, the bar and the metro,"},
-    {540, "who never asked where the money came from:"},
-    {560, "we raise an empty bottle."},
-    {620, "Thank you for walking all the way"},
-    {700, "from the park bench to the executive towers."},
-    {740, "CONGRATULATIONS! YOUR DAYS AS A BUM ARE OVER!"},
-    {800, "THANK YOU FOR PLAYING!"},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {140, N_("KERBWICK: RIZIDADURI - remade by the Kerbwick team")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {160, N_("Programming and graphics: the Kerbwick team")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {180, N_("Every picture drawn by our own art program")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {200, N_("Debugging help: the headless runner and its scripts")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {220, N_("Ideas: the older game this one remakes")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {240, N_("Testing: everyone who walked these streets")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {280, N_("Greetings to every bottle collector in town!")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {320, N_("This game is for everyone who has spent")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {340, N_("a cold night on a park bench.")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {380, N_("\"Every empty bottle is a coin waiting to be found.\"")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {440, N_("For the soup kitchens that keep")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {460, N_("the city fed, day after day.")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {520, N_("And for the barber, the bar and the metro,")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {540, N_("who never asked where the money came from:")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {560, N_("we raise an empty bottle.")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {620, N_("Thank you for walking all the way")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {700, N_("from the park bench to the executive towers.")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {740, N_("CONGRATULATIONS! YOUR DAYS AS A BUM ARE OVER!")},
+    // TRANSLATORS: the credits roll, one line: at most 600 px ("Kerbwick team" is a name)
+    {800, N_("THANK YOU FOR PLAYING!")},
 };
 
 struct Accessory {
@@ -78,7 +99,7 @@ void paint_credits(const PlayState &play, const Pictures &pics) {
     for (const RollLine &line : kRoll) {
         int y = static_cast<int>(play.credits_offset + line.offset);
         if (y >= panel_h || y + line_h <= 0) continue;  // wholly off the panel
-        my_rendertext(pics.status_panel(), pics.screen_rect, pics.text_font, pics.white, 0, y, line.text);
+        my_rendertext(pics.status_panel(), pics.screen_rect, pics.text_font, pics.white, 0, y, tr(line.text));
     }
 }
 
@@ -98,4 +119,10 @@ void win_phase(GameState &g) {
     paint_credits(g, g);
     stamp_accessories(g, g);
     credits_step(g);
+}
+
+std::vector<std::string> credits_lines() {
+    std::vector<std::string> out;
+    for (const RollLine &line : kRoll) out.push_back(tr(line.text));
+    return out;
 }

@@ -4,6 +4,7 @@
 #include "shell/assets.h"
 #include "platform/platform.h"
 #include "platform/report.h"
+#include "tables/tr.h"
 
 namespace {
 
@@ -43,45 +44,87 @@ struct WindowText {
     const char *price_text;
 };
 
+// The windows' words. The window (530 x 232) holds, in its own pixels: the
+// title at x 120, the three lines at x 10, line 4 at (120, 180) and, in an
+// offer, the price at (340, 180).
 const WindowText kBagOffer = {
-    "Welcome and happy shopping!",
-    "Our policy strictly prohibits selling valuable stuff to ",
-    "bums. However, we have an overstock of ULTRA-",
-    "MEGA plastic bags. Only $10 per product!",
-    "ULTRAMEGA Plastic Bag",
+    // TRANSLATORS: the store's offer, its title; at most 390 px (16 px font)
+    N_("Welcome and happy shopping!"),
+    // TRANSLATORS: the store's offer, line 1 of 3 (one sentence runs on to
+    // line 3); each line at most 510 px in the 16 px font
+    N_("Our policy strictly prohibits selling valuable stuff to "),
+    // TRANSLATORS: the store's offer, line 2 of 3; at most 510 px
+    N_("bums. However, we have an overstock of ULTRA-"),
+    // TRANSLATORS: the store's offer, line 3 of 3; at most 510 px
+    N_("MEGA plastic bags. Only $10 per product!"),
+    // TRANSLATORS: what the store offers, beside its price; at most 210 px
+    N_("ULTRAMEGA Plastic Bag"),
     "$10",
 };
 
 const WindowText kTicketOffer = {
-    "Special offer just for you!",
-    "Are you interested in becoming one of the premium",
-    "customers? For $40 you can travel free through the",
-    "cities for 1 week!  ",
-    "Regular customer ticket",
+    // TRANSLATORS: the ticket booth's offer, its title; at most 390 px
+    N_("Special offer just for you!"),
+    // TRANSLATORS: the ticket booth's offer, line 1 of 3; at most 510 px
+    N_("Are you interested in becoming one of the premium"),
+    // TRANSLATORS: the ticket booth's offer, line 2 of 3; at most 510 px
+    N_("customers? For $40 you can travel free through the"),
+    // TRANSLATORS: the ticket booth's offer, line 3 of 3; at most 510 px
+    N_("cities for 1 week!  "),
+    // TRANSLATORS: what the booth offers, beside its price; at most 210 px
+    N_("Regular customer ticket"),
     "$40",
 };
 
 const WindowText kAlcoholDeath = {
-    "Unhappy event occurred!",
-    "You spent your time more with Harmakki than in ",
-    "streets or at work. Unfortunately",
-    "You got so wasted, that you died. Sorry :(",
-    "Press N for new Game",
+    // TRANSLATORS: the window when he drinks himself to death on the park
+    // bench with Harmakki (a name: keep it), its title; at most 390 px
+    N_("Unhappy event occurred!"),
+    // TRANSLATORS: drink death, line 1 of 3; at most 510 px
+    N_("You spent your time more with Harmakki than in "),
+    // TRANSLATORS: drink death, line 2 of 3; at most 510 px
+    N_("streets or at work. Unfortunately"),
+    // TRANSLATORS: drink death, line 3 of 3; at most 510 px
+    N_("You got so wasted, that you died. Sorry :("),
+    // TRANSLATORS: drink death, the key that closes it; at most 390 px
+    N_("Press N for new Game"),
     "0",
 };
 
 const WindowText kBarMeeting = {
-    "You've met urvo & heikku",
-    "As you walked in the bar, you spotted urvo and heikku",
-    "sitting in the dark corner. They drag you to their",
-    "table. You join them for free drinks!",
-    "press ESC to continue",
+    // TRANSLATORS: the bar meeting; urvo and heikku are names, written in
+    // small letters: keep them. The title; at most 390 px
+    N_("You've met urvo & heikku"),
+    // TRANSLATORS: the bar meeting, line 1 of 3; at most 510 px
+    N_("As you walked in the bar, you spotted urvo and heikku"),
+    // TRANSLATORS: the bar meeting, line 2 of 3; at most 510 px
+    N_("sitting in the dark corner. They drag you to their"),
+    // TRANSLATORS: the bar meeting, line 3 of 3; at most 390 px (its
+    // picture stands at the right)
+    N_("table. You join them for free drinks!"),
+    // TRANSLATORS: the bar meeting, the key that closes it; at most 390 px
+    N_("press ESC to continue"),
     "0",
 };
 
 int open_window(GameState &g, const WindowText &t, MessageWindow w, int price) {
-    return ingamemenu(g.screen, g.status_panel(), g.full_rect, g.text_font, g.black, t.title, t.line1, t.line2,
-                      t.line3, t.line4, t.price_text, window_kind(w), price, g.money);
+    return ingamemenu(g.screen, g.status_panel(), g.full_rect, g.text_font, g.black, tr(t.title), tr(t.line1),
+                      tr(t.line2), tr(t.line3), tr(t.line4), t.price_text, window_kind(w), price, g.money);
+}
+
+const char *offer_keys() {
+    // TRANSLATORS: the offers' keys, under line 4; at most 390 px
+    return tr("Y to purchase, N to quit...");
+}
+
+const WindowText *text_of(MessageWindow w) {
+    switch (w) {
+    case WINDOW_BAG_OFFER: return &kBagOffer;
+    case WINDOW_TICKET_OFFER: return &kTicketOffer;
+    case WINDOW_ALCOHOL_DEATH: return &kAlcoholDeath;
+    case WINDOW_BAR_MEETING: return &kBarMeeting;
+    default: return nullptr;
+    }
 }
 
 // After an offer, bought or not, or one that was not worth showing.
@@ -114,7 +157,7 @@ int ingamemenu(SDL_Surface *screen, SDL_Surface *panel, SDL_Rect src, TTF_Font *
         my_rendertext(window, src, font, colour, 10, 90, line3);
         my_rendertext(window, src, font, colour, 120, 180, line4);
         if (offer) {
-            my_rendertext(window, src, font, colour, 120, 200, "Y to purchase, N to quit...");
+            my_rendertext(window, src, font, colour, 120, 200, offer_keys());
             my_rendertext(window, src, font, colour, 340, 180, price_text);
         }
         if (pic) copy_whole(picture, src, window, pic->x, pic->y);
@@ -211,4 +254,12 @@ void message_phase(GameState &g) {
         g.player_busy = 0;
         g.pending_message = NO_WINDOW;
     }
+}
+
+WindowWords window_words(MessageWindow w) {
+    const WindowText *t = text_of(w);
+    if (!t) return {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    bool offer = window_kind(w) <= LAST_OFFER_KIND;
+    return {tr(t->title), tr(t->line1), tr(t->line2), tr(t->line3), tr(t->line4),
+            offer ? offer_keys() : nullptr, offer ? t->price_text : nullptr};
 }

@@ -1,5 +1,6 @@
 #include "status/panel.h"
 
+#include "tables/tr.h"
 #include "shell/assets.h"
 
 #include <cstdio>
@@ -15,7 +16,7 @@ void panel_text(const Pictures &g, SDL_Color colour, PanelPoint at, const char *
     panel_text(g, colour, at.x, at.y, text);
 }
 
-void panel_label(const Pictures &g, SDL_Color colour, const PanelLabel &l) { panel_text(g, colour, l.x, l.y, l.text); }
+void panel_label(const Pictures &g, SDL_Color colour, const PanelLabel &l) { panel_text(g, colour, l.x, l.y, tr(l.text)); }
 
 void panel_number(const Pictures &g, SDL_Color colour, PanelPoint at, int value) {
     char digits[16];

@@ -8,43 +8,49 @@
 #include "tables/tr.h"
 #include "tables/money_words.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-std::string number(int n) { return std::to_string(n); }
-std::string dollars(int n) { return "$" + number(n); }
-std::string notes(int n) { return number(n) + (n == 1 ? " note" : " notes"); }
+// The captions' words: each a sentence of its own for the translators, the
+// numbers put in by printf, never cut.
+std::string say(const char *format, ...) __attribute__((format(printf, 1, 2)));
+std::string say(const char *format, ...) {
+    va_list args, again;
+    va_start(args, format);
+    va_copy(again, args);
+    int n = vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) vsnprintf(&text[0], text.size() + 1, format, again);
+    va_end(again);
+    return text;
+}
+
+// TRANSLATORS: a caption's count of the one-dollar notes he had ("ROBBED: 3 notes")
+std::string notes(int n) { return say(trn("%d note", "%d notes", static_cast<unsigned long>(n)), n); }
 
 // What a shift paid, in the words of its sign: "$5 in notes", "$2 in notes and $10".
 std::string wage(int in_notes, int in_dollars) {
-    if (in_notes && in_dollars) return dollars(in_notes) + " in notes and " + dollars(in_dollars);
-    if (in_notes) return dollars(in_notes) + " in notes";
-    return dollars(in_dollars);
+    // TRANSLATORS: a shift's pay in notes and dollars, put into "SHIFT OVER: paid %s"
+    if (in_notes && in_dollars) return say(tr("$%d in notes and $%d"), in_notes, in_dollars);
+    // TRANSLATORS: a shift's pay in notes, put into "SHIFT OVER: paid %s"
+    if (in_notes) return say(tr("$%d in notes"), in_notes);
+    return say("$%d", in_dollars);
 }
 
 std::string class_over(int course, int days, int of) {
     bool high = course == HIGH_SCHOOL_DIPLOMA;
-    std::string what = high ? "SCHOOL DAY OVER: " : "COLLEGE DAY OVER: ";
-    if (days >= of) return what + (high ? "the high school diploma!" : "the college degree!");
-    return what + (high ? "HIGH " : "COLLEGE ") + number(days) + " of " + number(of);
-}
-
-// A text with its numbers put in (the texts are printf formats).
-std::string say(const char *format, int a, int b = 0) {
-    char out[96];
-    snprintf(out, sizeof out, format, a, b);
-    return out;
-}
-
-// A city's name as a man says it: "Korso" for the station sign's KORSO.
-std::string city_name(int city) {
-    if (city < 0 || city >= CITY_COUNT) return "";
-    std::string name = kCities[city].name;
-    for (size_t i = 1; i < name.size(); ++i)
-        if (name[i] >= 'A' && name[i] <= 'Z') name[i] = static_cast<char>(name[i] - 'A' + 'a');
-    return name;
+    if (days >= of)
+        // TRANSLATORS: captions (the plate over the road) hold at most 560 px in the 16 px font
+        return high ? tr("SCHOOL DAY OVER: the high school diploma!") : tr("COLLEGE DAY OVER: the college degree!");
+    if (high)
+        // TRANSLATORS: caption: the days of high school done, of all (HIGH is the panel's row)
+        return say(tr("SCHOOL DAY OVER: HIGH %d of %d"), days, of);
+    // TRANSLATORS: caption: the days of college done, of all (COLLEGE is the panel's row)
+    return say(tr("COLLEGE DAY OVER: COLLEGE %d of %d"), days, of);
 }
 
 // What a counter gave him, by what it sells: a is the amount, now what the
@@ -68,24 +74,47 @@ void tell_bought(GameState &g, int gain, int amount, int now) {
 
 void tell_event(GameState &g, const RuleEvent &e) {
     switch (e.kind) {
-    case EVENT_ROBBED: tell(g, CAPTION_ROBBED, "ROBBED: " + notes(e.a)); break;
-    case EVENT_TAXED: tell(g, CAPTION_TAXED, "TAXED: " + dollars(e.a)); break;
-    case EVENT_ARRESTED: tell(g, CAPTION_ARRESTED, "ARRESTED: unshaven - back at the jail"); break;
-    case EVENT_BENCH_DRINK: tell(g, CAPTION_BENCH_DRINK, "HARMAKKI SHARES HIS BOTTLE: ALCOHOL +" + number(e.a)); break;
+    case EVENT_ROBBED:
+        // TRANSLATORS: caption: a robber took his notes; %s is "3 notes"
+        tell(g, CAPTION_ROBBED, say(tr("ROBBED: %s"), notes(e.a).c_str()));
+        break;
+    case EVENT_TAXED:
+        // TRANSLATORS: caption: the tax man took all his money
+        tell(g, CAPTION_TAXED, say(tr("TAXED: $%d"), e.a));
+        break;
+    case EVENT_ARRESTED:
+        // TRANSLATORS: caption: the police took him, unshaven, to the jail door
+        tell(g, CAPTION_ARRESTED, tr("ARRESTED: unshaven - back at the jail"));
+        break;
+    case EVENT_BENCH_DRINK:
+        // TRANSLATORS: caption: Harmakki (a name) drinks with him on the bench; ALCOHOL is the panel's meter
+        tell(g, CAPTION_BENCH_DRINK, say(tr("HARMAKKI SHARES HIS BOTTLE: ALCOHOL +%d"), e.a));
+        break;
     case EVENT_TICKET_SOLD:
-        tell(g, CAPTION_TICKET_SOLD, "PAWN SHOP: your metro ticket, sold for " + dollars(e.a));
+        // TRANSLATORS: caption, at most 560 px
+        tell(g, CAPTION_TICKET_SOLD, say(tr("PAWN SHOP: your metro ticket, sold for $%d"), e.a));
         break;
     case EVENT_SLEPT:
-        tell(g, CAPTION_SLEPT, std::string(e.c ? "A NIGHT AT HOME" : "A NIGHT AT THE HOTEL") + ": REST & FOOD +" +
-                                   number(e.a) + ", up at " + number(e.b) + ":00");
+        tell(g, CAPTION_SLEPT,
+             // TRANSLATORS: caption: a night in the home he rents; REST & FOOD is the
+             // panel's meter, the second number the hour he gets up; at most 560 px
+             say(e.c ? tr("A NIGHT AT HOME: REST & FOOD +%d, up at %d:00")
+                     // TRANSLATORS: caption: a night at a hotel; at most 560 px
+                     : tr("A NIGHT AT THE HOTEL: REST & FOOD +%d, up at %d:00"),
+                 e.a, e.b));
         break;
-    case EVENT_SHIFT_OVER: tell(g, CAPTION_SHIFT_OVER, "SHIFT OVER: paid " + wage(e.a, e.b)); break;
+    case EVENT_SHIFT_OVER:
+        // TRANSLATORS: caption: a day job done; %s is the pay ("$5", "$2 in notes")
+        tell(g, CAPTION_SHIFT_OVER, say(tr("SHIFT OVER: paid %s"), wage(e.a, e.b).c_str()));
+        break;
     case EVENT_CLASS_OVER: tell(g, CAPTION_SCHOOL_DAY_OVER, class_over(e.a, e.b, e.c)); break;
     case EVENT_NEW_GAME:
         // Nothing of the last game is told; why it ended, when no
         // game-over screen said it, is.
         tell_new_game(g);
-        if (e.a) tell(g, CAPTION_DRANK_TO_DEATH, "DRANK HIMSELF TO DEATH ON THE BENCH - a new game");
+        if (e.a)
+            // TRANSLATORS: caption over the next game's first street, at most 560 px
+            tell(g, CAPTION_DRANK_TO_DEATH, tr("DRANK HIMSELF TO DEATH ON THE BENCH - a new game"));
         break;
     case EVENT_SAVE_FAILED:
         // TRANSLATORS: caption over the street, at most 600 px in the caption's font
@@ -167,7 +196,7 @@ void meter_warning_phase(const PlayState &play, TellState &told, const Pictures 
     if (!told.meter_warning) return;
     for (const PanelLabel &l : {PANEL_REST_LABEL, PANEL_ALCOHOL_LABEL})
         my_rendertext(pics.screen, pics.screen_rect, pics.text_font, kWarningRed, PANEL_X + l.x, PANEL_Y + l.y,
-                      l.text);
+                      tr(l.text));
 }
 
 void keep_best_money(GameState &g) {
@@ -191,10 +220,15 @@ void tell_new_game(GameState &g) {
 }
 
 std::vector<std::string> game_over_story(const GameState &g) {
-    char reached[64], best[128];
     // The clock shows the hour before the counter (7:00 while it holds 8).
-    snprintf(reached, sizeof reached, "He got as far as day %d, %s:00.", g.day_number,
-             g.hour_text[0] ? g.hour_text : "7");
-    snprintf(best, sizeof best, "His best money: %s", money_words(g.best_money, g.best_notes, g.best_coins).c_str());
-    return {"REST & FOOD and ALCOHOL ran out.", reached, best, "ENTER or N: new game"};
+    // TRANSLATORS: the game-over screen's story, each line centred under
+    // "GAME OVER!..." (at x 387); at most 470 px. %d the day, %s the hour
+    std::string reached = say(tr("He got as far as day %d, %s:00."), g.day_number, g.hour_text[0] ? g.hour_text : "7");
+    // TRANSLATORS: the game-over story: the most money he ever had ("$12, 3 notes and 4 coins"); at most 470 px
+    std::string best = say(tr("His best money: %s"), money_words(g.best_money, g.best_notes, g.best_coins).c_str());
+    // TRANSLATORS: the game-over story, first line: both meters of the panel
+    // (REST & FOOD, ALCOHOL) empty; at most 470 px
+    return {tr("REST & FOOD and ALCOHOL ran out."), reached, best,
+            // TRANSLATORS: the game-over story, last line: the keys; at most 470 px
+            tr("ENTER or N: new game")};
 }

@@ -55,6 +55,7 @@ void tell(GameState &g, Caption kind, const std::string &words);
 // tells it, and empties the list. Called after each phase that notes.
 void tell_events(GameState &g);
 
+
 // Drawn over the street before the picture is presented: the caption, while
 // it lasts (each drawing counts one of its passes).
 void caption_phase(TellState &told, const Pictures &pics);

@@ -3,6 +3,8 @@
 // draws a door at every door stretch and a sign board under every sign text.
 #pragma once
 
+#include "tables/tr.h"
+
 enum CityIndex { CITY_KONTULA = 0, CITY_KORSO = 1, CITY_ESPOO = 2, CITY_KULOSAARI = 3 };
 constexpr int CITY_COUNT = 4;
 
@@ -58,7 +60,8 @@ struct DoorEntry {
     int id;            // DoorId
     const char *what;  // what stands there, for people reading the table
     // The name on the plate the artwork hangs over a place's door (and the
-    // jail's); null for a route map box and the park bench.
+    // jail's); null for a route map box and the park bench. Translated
+    // (trc("door plate", ...)) where it is drawn.
     const char *plate = nullptr;
     DoorKind kind = DOOR_KIND_PLACE;
 };
@@ -102,7 +105,7 @@ constexpr SignColour SIGN_NIGHT_COLOUR{57, 49, 165};
 struct SignText {
     int x;            // top-left corner of the text in the background image
     int y;            // may be negative: the top of the text is cut off
-    const char *text; // leading blanks are part of the text
+    const char *text; // leading blanks are part of the text; trc("sign") or trc("route map") it
     int font;         // SignFont
     // The DoorId of the place the sign names, or -1: the artwork paints its
     // board's rim in the colour of that place's plate. Where a city has two
@@ -110,9 +113,14 @@ struct SignText {
     int names = -1;
 };
 
+// A sign's words in the player's language.
+inline const char *sign_words(const SignText &s) {
+    return trc(s.font == ROUTE_MAP_FONT ? "route map" : "sign", s.text);
+}
+
 // A city's street pictures are street_picture(city, night) (tables/picture_table.h).
 struct CityInfo {
-    const char *name;  // as on the station sign
+    const char *name;  // as on the station sign; trc("city", name) in the player's language
 };
 
 extern const CityInfo kCities[CITY_COUNT];

@@ -5,6 +5,8 @@
 // the pictures test the one against the other.
 #pragma once
 
+#include "tables/tr.h"
+
 struct PanelPoint {
     int x, y;
 };
@@ -62,10 +64,15 @@ struct PanelLabel {
     const char *text;
     int x, y;
 };
-constexpr PanelLabel PANEL_HIGH_LABEL{"HIGH", 10, 46};
-constexpr PanelLabel PANEL_REST_LABEL{"REST & FOOD", 10, 62};
-constexpr PanelLabel PANEL_ALCOHOL_LABEL{"ALCOHOL", 10, 77};
-constexpr PanelLabel PANEL_COLLEGE_LABEL{"COLLEGE", 140, 46};
+// (Words marked N_ are translated where they are painted: tables/tr.h.)
+// TRANSLATORS: panel, black over the schooling row, before a black slot at x 94: at most 82 px (16 px font)
+constexpr PanelLabel PANEL_HIGH_LABEL{N_("HIGH"), 10, 46};
+// TRANSLATORS: panel, black over the rest-and-food meter; at most 240 px
+constexpr PanelLabel PANEL_REST_LABEL{N_("REST & FOOD"), 10, 62};
+// TRANSLATORS: panel, black over the alcohol meter; at most 240 px
+constexpr PanelLabel PANEL_ALCOHOL_LABEL{N_("ALCOHOL"), 10, 77};
+// TRANSLATORS: panel, black over the college row; at most 110 px
+constexpr PanelLabel PANEL_COLLEGE_LABEL{N_("COLLEGE"), 140, 46};
 
 // The countdowns under the meters, white on black: a label, then the number
 // in its box.
@@ -74,13 +81,17 @@ struct PanelCountdown {
     PanelBox box;
     PanelPoint number;
 };
-constexpr PanelCountdown PANEL_SHAVE_COUNTDOWN{{"Days left until next shave:", 0, 100}, {219, 103, 22, 15}, {220, 100}};
-constexpr PanelCountdown PANEL_RENT_COUNTDOWN{{"Days left, rent:", 0, 120}, {129, 123, 22, 15}, {130, 120}};
-constexpr PanelCountdown PANEL_TICKET_COUNTDOWN{{"Days in metro ticket:", 0, 140}, {179, 143, 22, 15}, {180, 140}};
+// TRANSLATORS: panel countdown, its number follows at x 220: at most 216 px
+constexpr PanelCountdown PANEL_SHAVE_COUNTDOWN{{N_("Days left until next shave:"), 0, 100}, {219, 103, 22, 15}, {220, 100}};
+// TRANSLATORS: panel countdown, its number follows at x 130: at most 126 px
+constexpr PanelCountdown PANEL_RENT_COUNTDOWN{{N_("Days left, rent:"), 0, 120}, {129, 123, 22, 15}, {130, 120}};
+// TRANSLATORS: panel countdown (the week ticket), its number follows at x 180: at most 176 px
+constexpr PanelCountdown PANEL_TICKET_COUNTDOWN{{N_("Days in metro ticket:"), 0, 140}, {179, 143, 22, 15}, {180, 140}};
 
 // The clock: DAY and its number, the hour and ":00"; each wipe reaches up
 // over the rows the digits' tops are drawn on.
-constexpr PanelLabel PANEL_DAY_LABEL{"DAY", 538, 49};
+// TRANSLATORS: panel, the day before its number (at x 578); at most 38 px
+constexpr PanelLabel PANEL_DAY_LABEL{N_("DAY"), 538, 49};
 constexpr PanelPoint PANEL_DAY_NUMBER{578, 48};
 constexpr PanelBox PANEL_DAY_BOX{575, 52, 48, 14};
 constexpr PanelBox PANEL_DAY_TOP{575, 48, 48, 4};

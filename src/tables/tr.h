@@ -11,9 +11,11 @@
 //   trnc("bag", "%d bottle", "%d bottles", n)  both
 //   N_("Pawn shop")                            marks a text in a table for the
 //                                              catalogue; tr() it where it is shown
+//   NC_("sign", "PAWN")                        the same with a context; trc() it
 //
 // The catalogue's texts are found by xgettext with the keywords
-//   --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2 --keyword=trnc:1c,2,3 --keyword=N_
+//   --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2 --keyword=trnc:1c,2,3
+//   --keyword=N_ --keyword=NC_:1c,2
 // A comment beginning "TRANSLATORS:" just above a text goes to the
 // translators with it (say how many pixels the text may take).
 #pragma once
@@ -25,6 +27,7 @@ const char *trc(const char *context, const char *msgid);
 const char *trn(const char *singular, const char *plural, unsigned long n);
 const char *trnc(const char *context, const char *singular, const char *plural, unsigned long n);
 #define N_(text) text
+#define NC_(context, text) text
 
 namespace lang {
 

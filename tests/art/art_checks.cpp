@@ -9,6 +9,7 @@
 #include "layout.h"
 #include "palette.h"
 #include "pictures.h"
+#include "tables/tr.h"
 #include "tables/picture_table.h"
 
 #include <dirent.h>
@@ -30,11 +31,38 @@ using namespace art;
 
 namespace {
 
+// The checks read the pictures in one language: KERBWICK_CHECK_LANGUAGE
+// names it (the catalogue locale/<code>.mo beside gfx/, and the pictures the
+// art program drew again in it, gfx/<code>/), English when unset. Every text
+// the checks look for is then the language's.
+std::string check_language() {
+    static std::string code = [] {
+        const char *c = std::getenv("KERBWICK_CHECK_LANGUAGE");
+        std::string lang = c && *c ? c : "en";
+        if (lang != "en") {
+            std::string mo = std::string(GFX_DIR) + "/../locale/" + lang + ".mo";
+            std::ifstream in(mo, std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            if (!in || !lang::use_catalogue(bytes.str())) {
+                std::fprintf(stderr, "cannot read %s\n", mo.c_str());
+                std::exit(1);
+            }
+        }
+        return lang;
+    }();
+    return code;
+}
+
 const Image &pic(const std::string &name) {
     static std::map<std::string, std::unique_ptr<Image>> cache;
     auto it = cache.find(name);
-    if (it == cache.end())
-        it = cache.emplace(name, std::make_unique<Image>(Image::load(std::string(GFX_DIR) + "/" + name))).first;
+    if (it == cache.end()) {
+        std::string own = std::string(GFX_DIR) + "/" + check_language() + "/" + name;
+        std::ifstream there(own);
+        std::string path = check_language() != "en" && there ? own : std::string(GFX_DIR) + "/" + name;
+        it = cache.emplace(name, std::make_unique<Image>(Image::load(path))).first;
+    }
     return *it->second;
 }
 
@@ -369,8 +397,8 @@ TEST(Cities, SizesHoldEveryDoorAndSign) {
         EXPECT_GE(day.w(), kFarthestDoorEnd[c]) << c;
         for (int i = 0; i < kSignCounts[c]; ++i) {
             const SignText &s = kSignTables[c][i];
-            TextSize t = s.font == SIGN_FONT ? fonts().sign(s.text) : fonts().text(s.text);
-            EXPECT_LE(s.x + t.w, day.w()) << c << " \"" << s.text << "\"";
+            TextSize t = s.font == SIGN_FONT ? fonts().sign(sign_words(s)) : fonts().text(sign_words(s));
+            EXPECT_LE(s.x + t.w, day.w()) << c << " \"" << sign_words(s) << "\"";
         }
         for (int i = 0; i < kDoorCounts[c]; ++i) EXPECT_LE(kDoorTables[c][i].hi, day.w());
     }
@@ -439,8 +467,8 @@ struct SignLetters {
     Rgb colour;
     SignLetters(const SignText &sign, bool night)
         : s(sign),
-          m(sign.font == SIGN_FONT ? fonts().sign_mask(sign.text) : fonts().text_mask(sign.text)),
-          k(sign.font == SIGN_FONT ? fonts().sign_ink(sign.text) : fonts().text_ink(sign.text)),
+          m(sign.font == SIGN_FONT ? fonts().sign_mask(sign_words(sign)) : fonts().text_mask(sign_words(sign))),
+          k(sign.font == SIGN_FONT ? fonts().sign_ink(sign_words(sign)) : fonts().text_ink(sign_words(sign))),
           cut(std::max(0, -(sign.y + k.y0))) {
         SignColour c = night ? SIGN_NIGHT_COLOUR : SIGN_DAY_COLOUR;
         colour = Rgb{c.r, c.g, c.b};
@@ -468,15 +496,15 @@ TEST(Cities, EverySignTextLiesOnABoard) {
             for (int i = 0; i < kSignCounts[c]; ++i) {
                 const SignText &s = kSignTables[c][i];
                 const SignLetters &letters = all[i];
-                TextSize t = s.font == SIGN_FONT ? fonts().sign(s.text) : fonts().text(s.text);
+                TextSize t = s.font == SIGN_FONT ? fonts().sign(sign_words(s)) : fonts().text(sign_words(s));
                 // the board ends, rim and all, above the panel's top row: a low
                 // text keeps its letters above it and its board stops there
-                EXPECT_LE(s.y + letters.k.y1, PANEL_Y - 1) << city_file(c, night) << " \"" << s.text << "\"";
+                EXPECT_LE(s.y + letters.k.y1, PANEL_Y - 1) << city_file(c, night) << " \"" << sign_words(s) << "\"";
                 int off = 0;
                 for (int y = std::max(s.y, 0); y < std::min(s.y + t.h, PANEL_Y - 1); ++y)
                     for (int x = s.x; x < s.x + t.w; ++x)
                         off += im.get(x, y) != face && !(board_copy(x, y) && im.get(x, y) == letters.colour);
-                EXPECT_EQ(off, 0) << city_file(c, night) << " \"" << s.text << "\" at " << s.x << "," << s.y;
+                EXPECT_EQ(off, 0) << city_file(c, night) << " \"" << sign_words(s) << "\" at " << s.x << "," << s.y;
             }
         }
 }
@@ -503,7 +531,7 @@ TEST(Cities, LettersHungAtTheTopAreSeenWhole) {
                         bool seen = py >= 0 && (l.game_ink(px, py) || im.get(px, py) == l.colour);
                         missing += !seen;
                     }
-                EXPECT_EQ(missing, 0) << city_file(c, night) << " \"" << l.s.text << "\": " << missing
+                EXPECT_EQ(missing, 0) << city_file(c, night) << " \"" << sign_words(l.s) << "\": " << missing
                                       << " pixels of its letters are not seen";
             }
         }
@@ -601,7 +629,7 @@ Badge badge_over(const Image &im, const DoorEntry &d) {
 // The rim of the board under a sign text: the first colour left of the text
 // that is not the board's face, on the middle row of its letters.
 Rgb rim_of(const Image &im, const SignText &s, bool night) {
-    Ink k = fonts().sign_ink(s.text);
+    Ink k = fonts().sign_ink(sign_words(s));
     int y = std::max(s.y + (k.y0 + k.y1) / 2, 1);
     int x = s.x;
     while (x > 0 && im.get(x, y) == board_face(night)) --x;
@@ -739,7 +767,7 @@ Box text_box(const char *text, int x, int y) {
 }
 
 Box text_box(const char *text, PanelPoint at) { return text_box(text, at.x, at.y); }
-Box text_box(const PanelLabel &l) { return text_box(l.text, l.x, l.y); }
+Box text_box(const PanelLabel &l) { return text_box(tr(l.text), l.x, l.y); }
 
 Box image_at(const char *file, int x, int y) { return {x, y, x + pic(file).w(), y + pic(file).h()}; }
 Box image_at(const char *file, PanelPoint at) { return image_at(file, at.x, at.y); }
@@ -934,8 +962,8 @@ TEST(Windows, MessageWindowHoldsItsTexts) {
         {"$40", 340, 180},
     };
     for (const Case &c : cases) {
-        Box b = text_box(c.text, c.x, c.y);
-        EXPECT_TRUE(inside.contains(b)) << c.text << " " << str(b);
+        Box b = text_box(tr(c.text), c.x, c.y);
+        EXPECT_TRUE(inside.contains(b)) << tr(c.text) << " " << str(b);
         // black letters need a light ground
         for (int y = b.y0; y < b.y1; ++y)
             for (int x = b.x0; x < b.x1; ++x) ASSERT_GT(luminance(win.get(x, y)), 120) << c.text;

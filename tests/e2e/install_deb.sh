@@ -86,13 +86,17 @@ for size in 16 32 48 64 128 256; do expect_files "$root" "usr/share/icons/hicolo
 [ -e "$root/usr/bin" ] && fail "a usr/bin in the package"
 [ -n "$(find "$root" -name '*.ttf')" ] && fail "a font of its own in the package: $(find "$root" -name '*.ttf')"
 # Every picture the build drew is in the package, byte for byte (the desktop
-# icons apart, which have their own place, but for the window's 32-pixel one).
+# icons apart, which have their own place, but for the window's 32-pixel one),
+# those drawn again in each language too (gfx/<code>/), and every catalogue.
 drawn=0
-for f in "$build"/gfx/*.png; do
-  name="$(basename "$f")"
+for f in "$build"/gfx/*.png "$build"/gfx/*/*.png; do
+  name="${f#"$build"/gfx/}"
   [[ "$name" == icon_* && "$name" != icon_32.png ]] && continue
   drawn=$((drawn + 1))
   cmp -s "$f" "$root/usr/share/games/kerbwick/gfx/$name" || fail "gfx/$name differs or is missing"
+done
+for f in "$build"/locale/*.mo; do
+  cmp -s "$f" "$root/usr/share/games/kerbwick/locale/$(basename "$f")" || fail "locale/$(basename "$f") differs or is missing"
 done
 packed="$(find "$root/usr/share/games/kerbwick/gfx" -name '*.png' | wc -l)"
 [ "$packed" -eq "$drawn" ] || fail "$packed pictures in the package, $drawn drawn"

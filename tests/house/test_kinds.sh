@@ -4,7 +4,7 @@
 set -uo pipefail
 build="$1"
 cd "$build" || exit 1
-kinds="unit scenario replay e2e faults art soak sanitize house windows web"
+kinds="unit scenario replay e2e faults art lang soak sanitize house windows web"
 names() { ctest -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p' | sort; }
 all="$(names)"
 failures=0

@@ -37,11 +37,14 @@ SHOWN = ["city", "hour", "player_busy", "hour_advance_requested", "pending_messa
 
 
 def commands(path):
-    """The script's commands as (name, args), comments and blank lines left out."""
+    """The script's commands as (name, args), comments and blank lines left
+    out, an included script's in its place."""
     out = []
     for line in open(path):
         words = line.split("#", 1)[0].split()
-        if words:
+        if words and words[0] == "include":
+            out += commands(os.path.join(os.path.dirname(path), words[1]))
+        elif words:
             out.append((words[0], words[1:]))
     return out
 
@@ -146,8 +149,9 @@ def first_part(script_path, script, at, save):
 def compare_continued(build, names, full, head, tail, at, what, save, rest):
     """The game continued from `save` against the unbroken game's digests `full`: the problems."""
     seed = [c for c in head if c[0] == "seed"]
+    language = [c for c in head if c[0] == "language"]  # the continued game speaks it too
     frame = [c for c in head if c[0] == "frame_ms"]
-    write(rest, seed[:1] + [("continue", [save])] + frame[-1:] + tail)
+    write(rest, language + seed[:1] + [("continue", [save])] + frame[-1:] + tail)
     cont, cont_verdict = digest(build, names, rest)
     label = "pass %d (%s, %d bytes)" % (at, ", ".join(what), os.path.getsize(save))
     problems = []

@@ -6,11 +6,13 @@
 
 #include "city/metro.h"
 #include "record/fields.h"
+#include "shell/language.h"
 #include "platform/gamepad.h"
 #include "loop/main_loop.h"
 #include "session/saves.h"
 #include "session/session.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -275,6 +277,20 @@ const CommandEntry kCommands[] = {
          return no_error();
      },
      [](Run &, const Command &) {}},  // read before the start-up
+    // The language the player reads, from the start-up on (the runner's
+    // own is English, whatever the system says); before the start-up, with
+    // seed and continue.
+    {"language",
+     [](const Command &c, bool first) -> std::string {
+         if (!first) return "language must come before every command but seed and continue";
+         if (c.args.size() != 1) return "language takes a language's code";
+         for (const std::string &code : game_languages())
+             if (code == c.args[0]) return no_error();
+         std::string known;
+         for (const std::string &code : game_languages()) known += " " + code;
+         return "the game speaks no language \"" + c.args[0] + "\" (it speaks" + known + ")";
+     },
+     [](Run &, const Command &) {}},  // read before the start-up
     {"frame_ms",
      [](const Command &c, bool) -> std::string {
          long long whole;
@@ -501,7 +517,8 @@ constexpr size_t kMaxIncludeDepth = 8;
 
 // The commands read before the start-up, which stand at the script's head.
 bool is_head_command(const std::string &name) {
-    return name == "seed" || name == "continue" || name == "kept_games" || name == "title" || name == "title_pad" ||
+    return name == "language" || name == "seed" || name == "continue" || name == "kept_games" || name == "title" ||
+           name == "title_pad" ||
            name == "title_shot";
 }
 
@@ -536,12 +553,21 @@ std::string read_script(std::istream &in, const std::string &path, const std::st
             if (!err.empty()) return err;
             continue;
         }
-        // seed comes first; continue may follow it, and the title's own
-        // commands may follow those (they answer the title before any pass).
+        // The language may be named before all else; seed comes first after
+        // it; continue may follow seed, and the title's own commands may
+        // follow those (they answer the title before any pass).
+        size_t named = 0;
+        while (named < script.size() && script[named].name == "language") ++named;
         bool head = true;
         for (const Command &before : script) head = head && is_head_command(before.name);
-        bool first = c.name == "seed" ? script.empty()
-                     : c.name == "continue" ? script.empty() || (script.size() == 1 && script[0].name == "seed")
+        bool first = c.name == "seed"       ? script.size() == named
+                     : c.name == "continue" ? script.size() == named ||
+                                                  (script.size() == named + 1 && script[named].name == "seed")
+                     : c.name == "language" ? std::all_of(script.begin(), script.end(),
+                                                          [](const Command &b) {
+                                                              return b.name == "language" || b.name == "seed" ||
+                                                                     b.name == "continue";
+                                                          })
                                             : head;
         std::string err = check(c, first);
         if (!err.empty()) return where(c) + ": " + err;
@@ -658,7 +684,16 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     SessionOptions session;
     session.seed = 1;
     session.classic = hooks.classic;
-    if (script[0].name == "seed") session.seed = static_cast<unsigned>(std::stoul(script[0].args[0]));
+    // What is read before the start-up: the language, the seed, the file to continue.
+    size_t before = 0;
+    while (before < script.size() &&
+           (script[before].name == "language" || script[before].name == "seed" || script[before].name == "continue"))
+        ++before;
+    for (size_t i = 0; i < before; ++i)
+        if (script[i].name == "seed") session.seed = static_cast<unsigned>(std::stoul(script[i].args[0]));
+    session.language = hooks.language ? hooks.language : ENGLISH;
+    for (const Command &c : script)
+        if (c.name == "language") session.language = c.args[0];
     if (hooks.record) {
         session.recorder = ReplayMode::RECORD;
         session.replay_path = hooks.record;

@@ -28,6 +28,8 @@ struct ScenarioHooks {
     bool window = false;
     // The game in classic mode, as `kerbwick --classic`.
     bool classic = false;
+    // The language of a script that names none (`--lang CODE`); English when null.
+    const char *language = nullptr;
     // Headless: the title screen is saved to this file as it waits, then
     // answered by Enter.
     const char *title_shot = nullptr;

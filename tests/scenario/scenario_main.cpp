@@ -23,7 +23,11 @@ int main(int argc, char **argv) {
             hooks.window = true;
         else if (std::strcmp(argv[1], "--classic") == 0)
             hooks.classic = true;
-        else if (std::strcmp(argv[1], "--title-shot") == 0 && argc >= 4) {
+        else if (std::strcmp(argv[1], "--lang") == 0 && argc >= 4) {
+            hooks.language = argv[2];
+            --argc;
+            ++argv;
+        } else if (std::strcmp(argv[1], "--title-shot") == 0 && argc >= 4) {
             hooks.title_shot = argv[2];  // the loop steps over the option, this over its file
             --argc;
             ++argv;
@@ -38,7 +42,7 @@ int main(int argc, char **argv) {
         argv += 2;
     }
     if (argc != 2) {
-        printf("usage: kerbwick-scenario [--window] [--classic] [--title-shot FILE] [--record FILE] SCRIPT | --fields\n");
+        printf("usage: kerbwick-scenario [--window] [--classic] [--lang CODE] [--title-shot FILE] [--record FILE] SCRIPT | --fields\n");
         return 2;
     }
     int rc = run_scenario_file(argv[1], hooks);

@@ -33,7 +33,7 @@ inline std::vector<std::pair<int, int>> ink(SDL_Surface *s, Uint32 background) {
 // The box a text rendered with its top-left corner at (x, y) covers.
 inline SDL_Rect text_box(TTF_Font *font, int x, int y, const char *text) {
     int w = 0, h = 0;
-    TTF_SizeText(font, text, &w, &h);
+    TTF_SizeUTF8(font, text, &w, &h);
     return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
                     static_cast<Uint16>(h)};
 }

@@ -1,4 +1,4 @@
-// The game's command line: the replay options, --classic before any of them,
+// The game's command line: the replay options, --classic and --lang before any of them,
 // and what it refuses.
 #include "session/session.h"
 
@@ -18,12 +18,13 @@ SessionArgs parse(std::vector<std::string> args, SessionOptions &o, std::string 
     return session_options_from_args(static_cast<int>(argv.size()), argv.data(), o);
 }
 
-TEST(SessionArgs, ClassicGoesFirstAndTakesEveryOtherOptionAfterIt) {
+TEST(SessionArgs, ClassicAndLangGoFirstAndTakeEveryOtherOptionAfterThem) {
     struct Case {
         std::vector<std::string> args;
         SessionArgs result;
         bool classic;
         ReplayMode recorder;
+        const char *language = "";
     } cases[] = {
         {{}, SessionArgs::RUN, false, ReplayMode::OFF},
         {{"--classic"}, SessionArgs::RUN, true, ReplayMode::OFF},
@@ -33,6 +34,13 @@ TEST(SessionArgs, ClassicGoesFirstAndTakesEveryOtherOptionAfterIt) {
         {{"--play", "a.kwr", "--classic"}, SessionArgs::BAD, false, ReplayMode::OFF},
         {{"--classic", "--classic"}, SessionArgs::BAD, true, ReplayMode::OFF},
         {{"--classic", "a.kwr"}, SessionArgs::BAD, true, ReplayMode::OFF},
+        {{"--lang", "fi"}, SessionArgs::RUN, false, ReplayMode::OFF, "fi"},
+        {{"--lang", "sv", "--classic", "--verify", "a.kwr"}, SessionArgs::RUN, true, ReplayMode::VERIFY, "sv"},
+        {{"--classic", "--lang", "en"}, SessionArgs::RUN, true, ReplayMode::OFF, "en"},
+        {{"--lang", "fi_FI.UTF-8"}, SessionArgs::BAD, false, ReplayMode::OFF},
+        {{"--lang"}, SessionArgs::BAD, false, ReplayMode::OFF},
+        {{"--lang", "fi", "--lang", "sv"}, SessionArgs::BAD, false, ReplayMode::OFF, "fi"},
+        {{"--play", "a.kwr", "--lang", "fi"}, SessionArgs::BAD, false, ReplayMode::OFF},
     };
     for (const Case &c : cases) {
         SessionOptions o;
@@ -42,6 +50,7 @@ TEST(SessionArgs, ClassicGoesFirstAndTakesEveryOtherOptionAfterIt) {
         EXPECT_EQ(o.classic, c.classic) << line;
         if (r == SessionArgs::RUN) {
             EXPECT_EQ(o.recorder, c.recorder) << line;
+            EXPECT_EQ(o.language, c.language) << line;
         }
     }
 }

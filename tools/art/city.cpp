@@ -223,7 +223,7 @@ bool Street::in_zone(int x) const {
 void Street::plan_boards() {
     for (int i = 0; i < kSignCounts[city_]; ++i) {
         const SignText &s = kSignTables[city_][i];
-        TextSize t = s.font == SIGN_FONT ? fonts_.sign(s.text) : fonts_.text(s.text);
+        TextSize t = s.font == SIGN_FONT ? fonts_.sign(sign_words(s)) : fonts_.text(sign_words(s));
         // A low board ends, rim and all, above the status panel's top row.
         boards_.push_back({s.x - 4, std::max(s.y - 3, 0), s.x + t.w + 4, std::min(s.y + t.h + 2, PANEL_Y - 1)});
     }
@@ -232,7 +232,7 @@ void Street::plan_boards() {
     for (int i = 0; i < kSignCounts[city_]; ++i) {
         const SignText &s = kSignTables[city_][i];
         if (s.font != ROUTE_MAP_FONT) continue;
-        TextSize t = fonts_.text(s.text);
+        TextSize t = fonts_.text(sign_words(s));
         lo = std::min(lo, s.x - 10);
         hi = std::max(hi, s.x + t.w + 10);
     }
@@ -266,7 +266,7 @@ void Street::plan_places() {
             std::fprintf(stderr, "no plate for %s\n", d.what);
             std::exit(1);
         }
-        p.name = d.plate;
+        p.name = trc("door plate", d.plate);
         p.accent = kAccents[next_accent++ % (sizeof kAccents / sizeof kAccents[0])];
         for (int k = 0; k < kSignCounts[city_]; ++k)
             if (sign_names(k) == i) {
@@ -931,10 +931,17 @@ void Street::draw_cut_letters() {
     for (int i = 0; i < kSignCounts[city_]; ++i) {
         const SignText &s = kSignTables[city_][i];
         bool sign = s.font == SIGN_FONT;
-        Ink k = sign ? fonts_.sign_ink(s.text) : fonts_.text_ink(s.text);
+        Ink k = sign ? fonts_.sign_ink(sign_words(s)) : fonts_.text_ink(sign_words(s));
         int cut = -(s.y + k.y0);
         if (cut <= 0) continue;
-        Mask m = sign ? fonts_.sign_mask(s.text) : fonts_.text_mask(s.text);
+        // Capitals lose a row or two; marks above them (Ä, Ö, Å) would lose
+        // more, and their copies would land on the letters themselves.
+        if (cut > 2) {
+            std::fprintf(stderr, "%s: the sign \"%s\" hangs too high for its letters (%d rows cut)\n",
+                         kCities[city_].name, sign_words(s), cut);
+            std::exit(1);
+        }
+        Mask m = sign ? fonts_.sign_mask(sign_words(s)) : fonts_.text_mask(sign_words(s));
         for (int y = k.y0; y + cut < k.y1; ++y)
             for (int x = k.x0; x < k.x1; ++x)
                 if (m.at(x, y)) im_.set(s.x + x, s.y + y + cut, colour);

@@ -30,14 +30,14 @@ Fonts::~Fonts() {
 
 static TextSize measure(void *font, const char *s) {
     int w = 0, h = 0;
-    TTF_SizeText(static_cast<TTF_Font *>(font), s, &w, &h);
+    TTF_SizeUTF8(static_cast<TTF_Font *>(font), s, &w, &h);
     return {w, h};
 }
 
 static Mask mask(void *font, const char *s) {
     SDL_Color white{255, 255, 255, 0};
     Mask m;
-    SDL_Surface *t = TTF_RenderText_Solid(static_cast<TTF_Font *>(font), s, white);
+    SDL_Surface *t = TTF_RenderUTF8_Solid(static_cast<TTF_Font *>(font), s, white);
     if (!t) return m;
     // Solid rendering gives an 8-bit surface: 0 is the background.
     m.w = t->w;

@@ -7,7 +7,7 @@ namespace {
 
 // Seven rows of five columns, '#' set.
 struct Glyph {
-    char c;
+    unsigned c;  // the letter's code point
     const char *rows[LETTER_H];
 };
 
@@ -51,9 +51,29 @@ const Glyph kGlyphs[] = {
     {'$', {"  #  ", " ####", "# #  ", " ### ", "  # #", "#### ", "  #  "}},
     {':', {"     ", "  #  ", "     ", "     ", "     ", "  #  ", "     "}},
     {'-', {"     ", "     ", "     ", " ### ", "     ", "     ", "     "}},
+    {'.', {"     ", "     ", "     ", "     ", "     ", "     ", "  #  "}},
+    {'&', {" ##  ", "#  # ", "# #  ", " #   ", "# # #", "#  # ", " ## #"}},
+    // the Nordic letters, their marks squeezed into the top rows
+    {0xC4, {" # # ", "     ", " ### ", "#   #", "#####", "#   #", "#   #"}},  // Ä
+    {0xD6, {" # # ", "     ", " ### ", "#   #", "#   #", "#   #", " ### "}},  // Ö
+    {0xC5, {"  #  ", " # # ", "  #  ", " # # ", "#   #", "#####", "#   #"}},  // Å
 };
 
-const Glyph *glyph(char c) {
+// The next letter of UTF-8 text, and the text after it; a broken byte is
+// taken as a letter of its own that is not drawn.
+unsigned next_letter(const char *&p) {
+    unsigned char b = static_cast<unsigned char>(*p++);
+    if (b < 0x80) return b;
+    int more = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : 0;
+    unsigned c = more == 1 ? b & 0x1F : more == 2 ? b & 0x0F : b & 0x07;
+    for (int i = 0; i < more; ++i) {
+        if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) return 0xFFFD;
+        c = (c << 6) | (static_cast<unsigned char>(*p++) & 0x3F);
+    }
+    return more ? c : 0xFFFD;
+}
+
+const Glyph *glyph(unsigned c) {
     for (const Glyph &g : kGlyphs)
         if (g.c == c) return &g;
     return nullptr;
@@ -62,13 +82,14 @@ const Glyph *glyph(char c) {
 }  // namespace
 
 int letters_width(const char *text, int scale) {
-    int n = static_cast<int>(std::strlen(text));
+    int n = 0;
+    for (const char *p = text; *p; ++n) next_letter(p);
     return n == 0 ? 0 : (n * (LETTER_W + 1) - 1) * scale;
 }
 
 void draw_letters(Image &im, int x, int y, const char *text, int scale, Rgb c) {
-    for (const char *p = text; *p; ++p, x += (LETTER_W + 1) * scale) {
-        const Glyph *g = glyph(*p);
+    for (const char *p = text; *p; x += (LETTER_W + 1) * scale) {
+        const Glyph *g = glyph(next_letter(p));
         if (!g) continue;
         for (int r = 0; r < LETTER_H; ++r)
             for (int k = 0; k < LETTER_W; ++k)

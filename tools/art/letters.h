@@ -8,7 +8,7 @@ namespace art {
 
 constexpr int LETTER_W = 5, LETTER_H = 7;
 
-// Width in pixels of text set with one blank column between letters.
+// Width in pixels of text (UTF-8) set with one blank column between letters.
 int letters_width(const char *text, int scale);
 // Sets text with its top-left corner at (x, y); unknown characters are blank.
 void draw_letters(Image &im, int x, int y, const char *text, int scale, Rgb c);

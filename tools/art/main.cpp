@@ -1,5 +1,8 @@
 // kerbwick-art: draws every picture of the game into a folder.
 //   kerbwick-art <gfx folder> <DejaVuSans.ttf>
+//   kerbwick-art --lang CODE <CODE.mo> <gfx/CODE folder> <DejaVuSans.ttf>
+//                                    the pictures that hold words, in the
+//                                    language of that catalogue
 //   kerbwick-art --icon SIZE FILE    the game's icon at SIZE x SIZE (a
 //                                    multiple of 16), for the web page
 #include "fonts.h"
@@ -7,7 +10,11 @@
 #include "people.h"
 #include "pictures.h"
 
+#include "tables/tr.h"
+
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <string>
 
@@ -24,8 +31,21 @@ int main(int argc, char **argv) {
         std::printf("cannot write %s\n", argv[3]);
         return 1;
     }
+    bool words_only = false;
+    if (argc == 6 && std::string(argv[1]) == "--lang") {
+        std::ifstream in(argv[3], std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        if (!in || !lang::use_catalogue(bytes.str())) {
+            std::printf("cannot read the catalogue %s\n", argv[3]);
+            return 1;
+        }
+        words_only = true;
+        argc -= 3;
+        argv += 3;
+    }
     if (argc != 3) {
-        std::printf("usage: %s <gfx folder> <font.ttf>\n", argv[0]);
+        std::printf("usage: %s [--lang CODE <CODE.mo>] <gfx folder> <font.ttf>\n", argv[0]);
         return 2;
     }
     std::string fault = drawers_fault();
@@ -39,6 +59,7 @@ int main(int argc, char **argv) {
     Drawing d{fonts, player};
     int failures = 0;
     for (const PictureRow &row : kPictureTable) {
+        if (words_only && !holds_words(row.id)) continue;
         std::string path = dir + "/" + row.file;
         if (!drawer_of(row.id)->draw(d).save(path)) {
             std::printf("cannot write %s\n", path.c_str());

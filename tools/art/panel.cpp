@@ -1,5 +1,7 @@
 #include "panel.h"
 
+#include "tables/tr.h"
+
 #include "layout.h"
 #include "letters.h"
 #include "screens.h"
@@ -121,10 +123,14 @@ Image make_status_panel() {
     Image p(PANEL_W, PANEL_H, kBlack);
     // captions over the pocket rows and the clock
     caption_bar(p, 0, PANEL_W, 0, 15);
-    caption(p, PANEL_TICKETS.x, 4, "TICKETS");
-    caption(p, PANEL_BONES.x, 4, "BONES");
-    caption(p, PANEL_BOTTLES.x, 4, "BOTTLES");
-    caption_centred(p, 574, 4, "TIME");
+    // TRANSLATORS: the panel's captions, in small 5 x 7 capitals (6 px a letter): over the tickets, at most 120 px
+    caption(p, PANEL_TICKETS.x, 4, trc("panel", "TICKETS"));
+    // TRANSLATORS: panel caption over the bones, at most 100 px
+    caption(p, PANEL_BONES.x, 4, trc("panel", "BONES"));
+    // TRANSLATORS: panel caption over the bottles, at most 150 px
+    caption(p, PANEL_BOTTLES.x, 4, trc("panel", "BOTTLES"));
+    // TRANSLATORS: panel caption over the clock, at most 60 px
+    caption_centred(p, 574, 4, trc("panel", "TIME"));
     // the bottle count above five, in a number cell cut into the header
     // after "X", as the panel's other numbers sit in theirs
     const PanelBox &count = PANEL_BOTTLE_COUNT_BOX, &count_top = PANEL_BOTTLE_COUNT_TOP;
@@ -146,7 +152,8 @@ Image make_status_panel() {
     // the wallet: bottles, coins, notes and money; the clock beside it
     groove_v(p, 507, 21, 105);  // below the bottle count
     groove_h(p, 261, PANEL_W, 103);
-    caption(p, PANEL_COINS.x, 37, "CASH");
+    // TRANSLATORS: panel caption over the coins and notes; a dotted rule follows at x 310: at most 29 px (5 letters)
+    caption(p, PANEL_COINS.x, 37, trc("panel", "CASH"));
     for (int x = 310; x < 490; x += 4) p.set(x, 40, kBevelDark);  // a dotted rule after the caption
     clock_face(p, 566, 30);
     number_cell(p, {PANEL_DAY_TOP.x, PANEL_DAY_TOP.y, PANEL_DAY_BOX.w, PANEL_DAY_BOX.y + PANEL_DAY_BOX.h - PANEL_DAY_TOP.y});
@@ -154,8 +161,10 @@ Image make_status_panel() {
     // slots for the week ticket and the big bag, side by side, framed
     const PanelBox &pass = PANEL_WEEK_TICKET_SLOT, &bag = PANEL_BAG_SLOT;
     int fx0 = pass.x - 3, fy0 = pass.y - 3, mid = pass.x + pass.w + 1, fx1 = bag.x + bag.w + 1;
-    caption_centred(p, (pass.x - 1 + mid) / 2, 122, "PASS");
-    caption_centred(p, (bag.x + fx1) / 2, 122, "BAG");
+    // TRANSLATORS: panel caption over the week ticket's slot (41 px): at most 5 letters
+    caption_centred(p, (pass.x - 1 + mid) / 2, 122, trc("panel", "PASS"));
+    // TRANSLATORS: panel caption over the big bag's slot (41 px): at most 5 letters
+    caption_centred(p, (bag.x + fx1) / 2, 122, trc("panel", "BAG"));
     p.rect(fx0, fy0, fx1 + 2 - fx0, 2, kBevelDark);
     p.rect(fx0, fy0, 2, PANEL_H - fy0, kBevelDark);
     p.rect(mid, fy0, 1, PANEL_H - fy0, kBevelDark);

@@ -101,4 +101,15 @@ std::string drawers_fault() {
     return fault;
 }
 
+bool holds_words(PictureId id) {
+    switch (id) {
+    case PIC_BG_CITY1: case PIC_BG_CITY1_NIGHT: case PIC_BG_CITY2: case PIC_BG_CITY2_NIGHT:
+    case PIC_BG_CITY3: case PIC_BG_CITY3_NIGHT: case PIC_BG_CITY4: case PIC_BG_CITY4_NIGHT:
+    case PIC_PANEL: case PIC_PAUSED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace art

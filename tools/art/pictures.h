@@ -29,6 +29,11 @@ extern const int kDrawerCount;
 // The drawing of a row of the picture table, or null.
 const Drawer *drawer_of(PictureId id);
 
+// Whether the picture holds words the player reads (the streets' plates and
+// signs' boards, the status panel's captions, the pause plate): the
+// art program draws these again for each language.
+bool holds_words(PictureId id);
+
 // Empty when every row of the picture table has exactly one drawing and every
 // drawing a row; else what is wrong.
 std::string drawers_fault();

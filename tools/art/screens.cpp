@@ -4,6 +4,8 @@
 // smoothing, as the game sets its own texts.
 #include "screens.h"
 
+#include "tables/tr.h"
+
 #include "tables/pause_layout.h"
 
 #include <cairo.h>
@@ -96,11 +98,13 @@ Image make_paused_plate() {
     im.frame(0, 0, PAUSED_PLATE_W, PAUSED_PLATE_H, Rgb{8, 8, 14});
     im.frame(1, 1, PAUSED_PLATE_W - 2, PAUSED_PLATE_H - 2, kOrange);
     im.frame(3, 3, PAUSED_PLATE_W - 6, PAUSED_PLATE_H - 6, kShadow);
-    Chunky word = set_small("PAUSED", 14);
+    // TRANSLATORS: the pause plate's word, in big chunky letters; at most 9 or so
+    Chunky word = set_small(tr("PAUSED"), 14);
     int top = ink_top(word), px = 2;
     int w = word.w * px, h = (word.h - top) * px;
     chunky(im, word, (PAUSED_PLATE_W - w) / 2, 7, px, top, top + (word.h - top) / 2);
-    const char *hint = "P: play on     F1: help";
+    // TRANSLATORS: the pause plate's keys, 11 px, centred; at most 240 px
+    const char *hint = tr("P: play on     F1: help");
     int hw = text_width(hint, 11, false);
     print(im, (PAUSED_PLATE_W - hw) / 2, 7 + h + 14, hint, 11, false, Rgb{230, 230, 255});
     return im;

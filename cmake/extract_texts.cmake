@@ -1,0 +1,22 @@
+# cmake -DXGETTEXT=... -DSOURCE_DIR=... -DOPTIONS=... -DOUTPUT=... -DVERSION=... -P extract_texts.cmake
+# Every text the player reads, out of the game's and the art program's
+# sources, and the desktop entry's and the AppStream metadata's (which
+# xgettext reads by their kind), into a catalogue template (a .pot) as
+# xgettext writes it. The
+# files are named relative to the sources' folder, so that the template is
+# the same wherever it is made.
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+  ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/tools/art/*.cpp ${SOURCE_DIR}/tools/art/*.h)
+list(SORT sources)
+execute_process(COMMAND ${XGETTEXT} ${OPTIONS} --output=${OUTPUT} ${sources}
+  WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "xgettext failed (${result})")
+endif()
+execute_process(COMMAND ${XGETTEXT} --join-existing --from-code=UTF-8 --package-name=kerbwick --package-version=${VERSION}
+  --msgid-bugs-address=kerbwick@example.org --output=${OUTPUT}
+  dist/kerbwick.desktop.in dist/kerbwick.metainfo.xml.in
+  WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "xgettext failed on the desktop entry or the metadata (${result})")
+endif()

@@ -1,0 +1,228 @@
+// Every text the game paints at run time, in every language it speaks, in
+// its own frame: its letters all in the font (none drawn as a box), its ink
+// inside the frame it is painted in (not cut by the frame's edge) and clear
+// of its neighbours (the number after a countdown's label, the price beside
+// an offer's line 4, the windows' pictures). The pictures that hold words
+// (the signs, the plates, the help card) are checked where they are drawn,
+// by the art program and its checks (tests/art); the help card, drawn at run
+// time, by its own measure (draw_help_card).
+#include "loop/game_start.h"
+#include "tables/place_table.h"
+#include "shell/assets.h"
+#include "shell/game_fonts.h"
+#include "shell/help_card.h"
+#include "shell/language.h"
+#include "tables/pause_layout.h"
+#include "status/game_end.h"
+#include "status/messages.h"
+#include "tables/panel_layout.h"
+#include "status/tell.h"
+#include "tables/window_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Box {
+    int x0, y0, x1, y1;  // exclusive ends
+    bool contains(const Box &o) const { return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1; }
+    bool meets(const Box &o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+std::string str(const Box &b) {
+    return "[" + std::to_string(b.x0) + ".." + std::to_string(b.x1) + ") x [" + std::to_string(b.y0) + ".." +
+           std::to_string(b.y1) + ")";
+}
+
+class Fonts {
+public:
+    Fonts() {
+        if (!TTF_WasInit()) TTF_Init();
+        text_ = open_text_font("fonts/DejaVuSans.ttf");
+    }
+    ~Fonts() {
+        if (text_) TTF_CloseFont(text_);
+    }
+    TTF_Font *text() const { return text_; }
+
+private:
+    TTF_Font *text_ = nullptr;
+};
+
+// The pixels a text sets, painted with its top-left corner at (x, y).
+Box ink(TTF_Font *font, const std::string &text, int x, int y) {
+    SDL_Color white = {255, 255, 255, 0};
+    SDL_Surface *s = TTF_RenderUTF8_Solid(font, text.c_str(), white);
+    Box b{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    if (!s) return b;
+    SDL_LockSurface(s);
+    for (int r = 0; r < s->h; ++r)
+        for (int c = 0; c < s->w; ++c)
+            if (static_cast<const Uint8 *>(s->pixels)[r * s->pitch + c]) {
+                b.x0 = std::min(b.x0, x + c);
+                b.y0 = std::min(b.y0, y + r);
+                b.x1 = std::max(b.x1, x + c + 1);
+                b.y1 = std::max(b.y1, y + r + 1);
+            }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return b;
+}
+
+// The letters of UTF-8 text the font has no glyph for.
+std::string missing_letters(TTF_Font *font, const std::string &text) {
+    std::string missing;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char b = static_cast<unsigned char>(text[i]);
+        int more = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : 3;
+        unsigned c = more == 0 ? b : more == 1 ? b & 0x1F : more == 2 ? b & 0x0F : b & 0x07;
+        for (int k = 1; k <= more && i + k < text.size(); ++k) c = (c << 6) | (text[i + k] & 0x3F);
+        if (c > 0xFFFF || !TTF_GlyphIsProvided(font, static_cast<Uint16>(c))) missing += text.substr(i, more + 1);
+        i += more + 1;
+    }
+    return missing;
+}
+
+struct Placed {
+    std::string what, text;
+    int x, y;
+    Box frame;
+    std::vector<Box> neighbours;
+};
+
+void expect_fits(TTF_Font *font, const Placed &p) {
+    if (p.text.empty()) return;
+    std::string where = p.what + " \"" + p.text + "\"";
+    EXPECT_EQ(missing_letters(font, p.text), "") << where << ": letters the font lacks";
+    Box b = ink(font, p.text, p.x, p.y);
+    EXPECT_TRUE(p.frame.contains(b)) << where << " " << str(b) << " leaves its frame " << str(p.frame);
+    for (const Box &n : p.neighbours) EXPECT_FALSE(b.meets(n)) << where << " " << str(b) << " runs into " << str(n);
+}
+
+Box box_of(const PanelBox &b) { return {b.x, b.y, b.x + b.w, b.y + b.h}; }
+
+// The message windows, in the window picture's own pixels: inside its rim,
+// line 4 clear of the price and of the windows' pictures.
+std::vector<Placed> window_texts(TTF_Font *font) {
+    const Box inside{2, 2, MESSAGE_WINDOW_W - 2, MESSAGE_WINDOW_H - 2};
+    const Box offer_picture{120, 140, 120 + OFFER_PICTURE_W, 140 + OFFER_PICTURE_H};
+    const Box bar_picture{19, 141, 19 + BAR_PICTURE_W, 141 + BAR_PICTURE_H};
+    std::vector<Placed> out;
+    for (MessageWindow w : {WINDOW_BAG_OFFER, WINDOW_TICKET_OFFER, WINDOW_ALCOHOL_DEATH, WINDOW_BAR_MEETING}) {
+        WindowWords t = window_words(w);
+        std::string name = "window " + std::to_string(w);
+        Box picture = w == WINDOW_BAR_MEETING ? bar_picture : offer_picture;
+        std::vector<Box> beside = {picture};
+        if (t.price) beside.push_back(ink(font, t.price, 340, 180));
+        out.push_back({name + " title", t.title, 120, 13, inside, {picture}});
+        out.push_back({name + " line 1", t.line1, 10, 50, inside, {picture}});
+        out.push_back({name + " line 2", t.line2, 10, 70, inside, {picture}});
+        out.push_back({name + " line 3", t.line3, 10, 90, inside, {picture}});
+        out.push_back({name + " line 4", t.line4, 120, 180, inside, beside});
+        if (t.keys) out.push_back({name + " keys", t.keys, 120, 200, inside, {picture}});
+    }
+    return out;
+}
+
+// The panel's labels and countdowns, in the panel's pixels: HIGH before the
+// black slot that parts it from COLLEGE, the meter labels before the groove
+// at x 259, each countdown's label before its number's box, DAY before its
+// number's.
+std::vector<Placed> panel_texts() {
+    const int groove = 259;
+    std::vector<Placed> out;
+    out.push_back({"panel label", tr(PANEL_HIGH_LABEL.text), PANEL_HIGH_LABEL.x, PANEL_HIGH_LABEL.y,
+                   {0, 0, groove, 100}, {box_of(PANEL_EDUCATION_SLOT)}});
+    out.push_back({"panel label", tr(PANEL_COLLEGE_LABEL.text), PANEL_COLLEGE_LABEL.x, PANEL_COLLEGE_LABEL.y,
+                   {PANEL_EDUCATION_SLOT.x + PANEL_EDUCATION_SLOT.w, 0, groove, 100}, {}});
+    for (const PanelLabel &l : {PANEL_REST_LABEL, PANEL_ALCOHOL_LABEL})
+        out.push_back({"panel label", tr(l.text), l.x, l.y, {0, 0, groove, 100}, {}});
+    for (const PanelCountdown *c : {&PANEL_SHAVE_COUNTDOWN, &PANEL_RENT_COUNTDOWN, &PANEL_TICKET_COUNTDOWN})
+        out.push_back({"panel countdown", tr(c->label.text), c->label.x, c->label.y, {0, 96, groove, 162},
+                       {box_of(c->box)}});
+    out.push_back({"panel clock", tr(PANEL_DAY_LABEL.text), PANEL_DAY_LABEL.x, PANEL_DAY_LABEL.y,
+                   {507, 15, PANEL_W, 103}, {box_of(PANEL_DAY_BOX), box_of(PANEL_DAY_TOP)}});
+    return out;
+}
+
+// Every caption the rules' events tell, with small and large numbers, told
+// as the game tells them (into the record's field), on the plate: the words
+// between its ends, as the plate is cut to them.
+std::vector<Placed> caption_texts(TTF_Font *font) {
+    std::vector<Placed> out;
+    const int room = CAPTION_PLATE_W - 2 * CAPTION_PAD;
+    static GameState g;
+    for (int kind = EVENT_NONE + 1; kind < EVENT_KINDS; ++kind)
+        for (int a : {0, 1, 2, 3, 9, static_cast<int>(HIGH_SCHOOL_DIPLOMA), static_cast<int>(COLLEGE_DIPLOMA), 999999})
+            for (int b : {0, 2, 7, 23})
+                for (int c : {0, 1, 3}) {
+                    g.caption_text[0] = '\0';
+                    g.up_unheard_told = 0;
+                    g.rule_event_count = 1;
+                    g.rule_events[0] = RuleEvent{kind, a, b, c};
+                    tell_events(g);
+                    std::string words = g.caption_text;
+                    if (words.empty()) continue;
+                    // the record keeps the words (and a saved game them) in a field of its size
+                    EXPECT_LT(words.size() + 1, sizeof g.caption_text) << "caption \"" << words << "\" may be cut";
+                    int x = (SCREEN_W - std::min(text_width(font, words.c_str()) + 2 * CAPTION_PAD, CAPTION_PLATE_W)) / 2;
+                    out.push_back({"caption", words, x + CAPTION_PAD, CAPTION_Y + 4,
+                                   {x + CAPTION_PAD, CAPTION_Y, x + CAPTION_PAD + room, CAPTION_Y + CAPTION_PLATE_H}, {}});
+                }
+    return out;
+}
+
+class TextFit : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { ASSERT_TRUE(use_language(GetParam())); }
+    void TearDown() override { use_language(ENGLISH); }
+};
+
+TEST_P(TextFit, WindowsPanelAndCaptionsHoldTheirWords) {
+    Fonts f;
+    ASSERT_TRUE(f.text());
+    for (const Placed &p : window_texts(f.text())) expect_fits(f.text(), p);
+    for (const Placed &p : panel_texts()) expect_fits(f.text(), p);
+    for (const Placed &p : caption_texts(f.text())) expect_fits(f.text(), p);
+}
+
+TEST_P(TextFit, ScreensAndTheCreditsStayOnTheWindow) {
+    Fonts f;
+    ASSERT_TRUE(f.text());
+    const Box window{0, 0, SCREEN_W, SCREEN_H};
+    static GameState g;
+    g.day_number = 9999;
+    g.best_money = 999999;
+    snprintf(g.hour_text, sizeof g.hour_text, "23");
+    ScreenAdditions over = game_over_additions(g);
+    ASSERT_FALSE(over.story.empty());
+    for (const ScreenText &t : screen_texts(SCREEN_GAME_OVER, f.text(), over))
+        expect_fits(f.text(), {"game over", t.text, t.x, t.y, window, {}});
+    ScreenAdditions title;
+    title.offered = true;
+    title.continue_line = std::string(tr("C: continue - ")) + "day 9999, 23:00, Kulosaari, $999,999";
+    std::vector<ScreenText> texts = screen_texts(SCREEN_TITLE, f.text(), title);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        std::vector<Box> others;  // the title's lines stay apart
+        for (size_t k = 0; k < texts.size(); ++k)
+            if (k != i) others.push_back(ink(f.text(), texts[k].text, texts[k].x, texts[k].y));
+        expect_fits(f.text(), {"title", texts[i].text, texts[i].x, texts[i].y, window, others});
+    }
+    for (const std::string &line : credits_lines())
+        expect_fits(f.text(), {"credits", line, 0, 0, {0, -20, PANEL_W, 40}, {}});
+}
+
+TEST_P(TextFit, TheHelpCardsLinesStayInTheirColumns) {
+    SDL_Surface *card = SDL_CreateRGBSurface(SDL_SWSURFACE, HELP_CARD_W, HELP_CARD_H, 32, 0xff0000, 0xff00, 0xff, 0);
+    ASSERT_TRUE(card);
+    for (int page : {0, 1}) EXPECT_EQ(draw_help_card(card, 0, 0, page, nullptr), 0) << "page " << page + 1;
+    SDL_FreeSurface(card);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(game_languages()),
+                         [](const ::testing::TestParamInfo<std::string> &i) { return i.param; });
+
+}  // namespace
