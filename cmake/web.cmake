@@ -35,13 +35,24 @@ foreach(picture ${art_pictures})
   endif()
 endforeach()
 set(font_files ${KERBWICK_ART_DIR}/fonts/DejaVuSans.ttf ${KERBWICK_ART_DIR}/fonts/DejaVuSans-copyright.txt)
+# Each language's catalogue and its pictures that hold words (gfx/<code>/).
+set(language_copies "")
+set(language_files "")
+foreach(code ${KERBWICK_LANGUAGE_LIST})
+  file(GLOB own_pictures ${KERBWICK_ART_DIR}/gfx/${code}/*.png)
+  list(APPEND language_copies COMMAND ${CMAKE_COMMAND} -E make_directory ${pack}/gfx/${code}
+    COMMAND ${CMAKE_COMMAND} -E copy ${own_pictures} ${pack}/gfx/${code})
+  list(APPEND language_files ${own_pictures} ${KERBWICK_ART_DIR}/locale/${code}.mo)
+endforeach()
 add_custom_command(OUTPUT ${pack}/.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${pack}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${pack}/gfx ${pack}/fonts
   COMMAND ${CMAKE_COMMAND} -E copy ${pack_pictures} ${pack}/gfx
   COMMAND ${CMAKE_COMMAND} -E copy ${font_files} ${pack}/fonts
+  ${language_copies}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${KERBWICK_ART_DIR}/locale ${pack}/locale
   COMMAND ${CMAKE_COMMAND} -E touch ${pack}/.stamp
-  DEPENDS ${pack_pictures} ${font_files}
+  DEPENDS ${pack_pictures} ${font_files} ${language_files}
   VERBATIM)
 add_custom_target(kerbwick_pack DEPENDS ${pack}/.stamp)
 add_dependencies(kerbwick kerbwick_pack)
@@ -53,5 +64,6 @@ target_link_options(kerbwick PRIVATE
   -sINITIAL_MEMORY=134217728 -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web -sEXIT_RUNTIME=0
   "-sEXPORTED_RUNTIME_METHODS=['FS','callMain','addRunDependency','removeRunDependency','UTF8ToString','stringToUTF8','lengthBytesUTF8']"
-  "SHELL:--preload-file ${pack}/gfx@/gfx" "SHELL:--preload-file ${pack}/fonts@/fonts")
+  "SHELL:--preload-file ${pack}/gfx@/gfx" "SHELL:--preload-file ${pack}/fonts@/fonts"
+  "SHELL:--preload-file ${pack}/locale@/locale")
 set_target_properties(kerbwick PROPERTIES SUFFIX ".js")

@@ -76,9 +76,11 @@ target_link_options(kerbwick PRIVATE -mconsole)
 # The pictures and the font beside the game, as the folder a player unzips.
 set(data_stamp ${CMAKE_BINARY_DIR}/data.stamp)
 add_custom_command(OUTPUT ${data_stamp}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/gfx ${CMAKE_BINARY_DIR}/fonts
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/gfx ${CMAKE_BINARY_DIR}/fonts ${CMAKE_BINARY_DIR}/locale
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${KERBWICK_ART_DIR}/gfx ${CMAKE_BINARY_DIR}/gfx
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${KERBWICK_ART_DIR}/fonts ${CMAKE_BINARY_DIR}/fonts
+  # the languages' catalogues (the pictures in each language are under gfx/)
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${KERBWICK_ART_DIR}/locale ${CMAKE_BINARY_DIR}/locale
   COMMAND ${CMAKE_COMMAND} -E touch ${data_stamp}
   DEPENDS ${KERBWICK_ART_DIR}/gfx/stats_bg.png ${KERBWICK_ART_DIR}/fonts/DejaVuSans.ttf
   VERBATIM)

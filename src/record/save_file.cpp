@@ -1,5 +1,7 @@
 #include "record/save_file.h"
 
+#include "tables/tr.h"
+
 #include "tables/random.h"
 #include "record/fields.h"
 #include "tables/money_words.h"
@@ -578,11 +580,18 @@ std::string summary(const Saved &s) {
     std::string hour = s.text("hour_text");
     if (hour.empty()) hour = std::to_string(s.number("hour", 8) - 1);  // the 7 start-up drew
     int64_t city = s.number("city", 0);
-    std::string place = city >= 0 && city < CITY_COUNT ? kCities[city].name : "?";
-    for (size_t i = 1; i < place.size(); ++i) place[i] = static_cast<char>(tolower(static_cast<unsigned char>(place[i])));
-    std::string text = "day " + std::to_string(s.number("day_number", 1)) + ", " + hour + ":00, " + place + ", " +
-                       money_words(s.number("money", 0), s.number("bucks", 0), s.number("coins", 0));
-    if (s.number("win_state", 0) != 0) text += ", won";
+    std::string sum = money_words(s.number("money", 0), s.number("bucks", 0), s.number("coins", 0));
+    char text[256];
+    if (s.number("win_state", 0) != 0)
+        // TRANSLATORS: a won kept game in one line (the title offers it, --saves lists it):
+        // the day, the hour, the city, the money
+        snprintf(text, sizeof text, tr("day %lld, %s:00, %s, %s, won"), static_cast<long long>(s.number("day_number", 1)),
+                 hour.c_str(), city_name(static_cast<int>(city)), sum.c_str());
+    else
+        // TRANSLATORS: a kept game in one line (the title offers it after "C: continue - ",
+        // --saves lists it): the day, the hour, the city, the money
+        snprintf(text, sizeof text, tr("day %lld, %s:00, %s, %s"), static_cast<long long>(s.number("day_number", 1)),
+                 hour.c_str(), city_name(static_cast<int>(city)), sum.c_str());
     return text;
 }
 

@@ -455,9 +455,7 @@ GameLine game_line(const KeptGame &kept) {
     if (line.hour.empty()) line.hour = std::to_string(s.number("hour", 8) - 1);  // the 7 start-up drew
     line.city = static_cast<int32_t>(s.number("city", 0));
     if (line.city >= 0 && line.city < CITY_COUNT) {
-        line.city_name = kCities[line.city].name;
-        for (size_t i = 1; i < line.city_name.size(); ++i)
-            line.city_name[i] = static_cast<char>(tolower(static_cast<unsigned char>(line.city_name[i])));
+        line.city_name = city_name(line.city);
     }
     line.money = s.number("money", 0);
     line.bucks = s.number("bucks", 0);

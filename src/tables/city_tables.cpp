@@ -436,6 +436,13 @@ static const SignText kKulosaariSigns[] = {
     {200, 123, NC_("sign", " PARKING"), SIGN_FONT},
 };
 
+// TRANSLATORS: the cities' names in a line of text (the kept games, the
+// title's offer of one): as the city's people write it
+static const char *const kCityNames[CITY_COUNT] = {NC_("city name", "Kontula"), NC_("city name", "Korso"),
+                                                   NC_("city name", "Espoo"), NC_("city name", "Kulosaari")};
+
+const char *city_name(int city) { return city >= 0 && city < CITY_COUNT ? trc("city name", kCityNames[city]) : "?"; }
+
 #define COUNT_OF(a) static_cast<int>(sizeof(a) / sizeof((a)[0]))
 
 const DoorEntry *const kDoorTables[CITY_COUNT] = {kKontulaDoors, kKorsoDoors, kEspooDoors, kKulosaariDoors};

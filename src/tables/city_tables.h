@@ -125,6 +125,10 @@ struct CityInfo {
 
 extern const CityInfo kCities[CITY_COUNT];
 
+// A city's name as a line of text writes it ("Kontula"), in the player's
+// language ("Gårdsbacka" in Swedish); "?" for no city.
+const char *city_name(int city);
+
 // Door tables, right end of the street first; the first match wins.
 extern const DoorEntry *const kDoorTables[CITY_COUNT];
 extern const int kDoorCounts[CITY_COUNT];
