@@ -247,7 +247,7 @@ void draw_line(const Pictures &pics, int here, int y) {
         if (lit) frame(pics, x - 3, y - 3, box_w + 6, box_h + 6, kYou);
         fill(pics, x, y, box_w, box_h, lit ? kBand : kWhite);
         frame(pics, x, y, box_w, box_h, kBand);
-        std::string name = kCities[city].name;
+        std::string name = trc("city", kCities[city].name);
         text(pics, pics.sign_font, lit ? kYou : kInk, x + (box_w - text_width(pics.sign_font, name.c_str())) / 2,
              y + (box_h - text_line_height(pics.sign_font)) / 2, name);
         bool has[MAP_KIND_COUNT] = {};
@@ -295,12 +295,12 @@ std::vector<MapMark> map_marks(int city) {
             continue;
         }
         if (d.kind == DOOR_KIND_JAIL) {
-            marks.push_back({d.lo, d.hi, MAP_JAIL, d.plate ? d.plate : d.what, ""});
+            marks.push_back({d.lo, d.hi, MAP_JAIL, d.plate ? trc("door plate", d.plate) : d.what, ""});
             continue;
         }
         const Place *p = find_place(d.id);
         if (!p) continue;  // a door that leads nowhere
-        marks.push_back({d.lo, d.hi, place_kind(*p), d.plate ? d.plate : d.what, place_hours(*p)});
+        marks.push_back({d.lo, d.hi, place_kind(*p), d.plate ? trc("door plate", d.plate) : d.what, place_hours(*p)});
     }
     if (has_station) marks.push_back(station);
     std::sort(marks.begin(), marks.end(), [](const MapMark &a, const MapMark &b) { return a.lo < b.lo; });
@@ -314,7 +314,7 @@ void draw_map(const PlayState &play, const Pictures &pics) {
     frame(pics, MAP_CARD_X, MAP_CARD_Y, MAP_CARD_W, MAP_CARD_H, kBand);
     frame(pics, MAP_CARD_X + 1, MAP_CARD_Y + 1, MAP_CARD_W - 2, MAP_CARD_H - 2, kBand);
     fill(pics, MAP_CARD_X, MAP_CARD_Y, MAP_CARD_W, 36, kBand);
-    std::string title = std::string(tr("THE STREET OF ")) + (city >= 0 && city < CITY_COUNT ? kCities[city].name : "");
+    std::string title = std::string(tr("THE STREET OF ")) + (city >= 0 && city < CITY_COUNT ? trc("city", kCities[city].name) : "");
     text(pics, pics.sign_font, kYou, MAP_CARD_X + 14, MAP_CARD_Y + (36 - text_line_height(pics.sign_font)) / 2,
          title);
     std::string closes = tr("any key closes the map");
