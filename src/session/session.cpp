@@ -5,6 +5,7 @@
 #include "loop/main_loop.h"
 #include "session/saves.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/system.h"
 #include "record/fields.h"
 #include "shell/language.h"
@@ -218,7 +219,10 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
         return c.have ? save::summary(c.saved) : std::string();
     };
     g.classic = o.classic ? 1 : 0;
-    use_language(o.classic ? ENGLISH : o.language.empty() ? system_language() : o.language);
+    // The language: --lang's, else the settings file's, else the system's;
+    // classic mode is English, the game's first pictures.
+    const std::string &wanted = o.language.empty() ? settings::in_use().language : o.language;
+    use_language(g.classic ? ENGLISH : wanted.empty() ? system_language() : wanted);
     int startup = game_startup(g, seed, &choice);
     if (startup != 0) {
         replay::stop();  // nothing was recorded: an old file stays as it was

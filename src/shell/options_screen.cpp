@@ -1,5 +1,7 @@
 #include "shell/options_screen.h"
 
+#include "shell/language.h"
+
 #include "platform/key_map.h"
 #include "platform/platform.h"
 #include "platform/report.h"
@@ -29,7 +31,7 @@ constexpr int kCellW[4] = {80, 86, 118, 118};
 constexpr Rgb kChosen{196, 186, 150};
 
 // The rows of the first page, in order.
-enum class Row { SCALE, FULLSCREEN, WHOLE_PIXELS, SPEED, CAPTIONS, WARNING, HINTS, CLASSIC, TO_KEYS };
+enum class Row { SCALE, FULLSCREEN, WHOLE_PIXELS, LANGUAGE, SPEED, CAPTIONS, WARNING, HINTS, CLASSIC, TO_KEYS };
 struct RowText {
     Row row;
     const char *section;  // a section's title above it, or null
@@ -42,7 +44,7 @@ const RowText kRows[] = {
 #ifdef __EMSCRIPTEN__
     {Row::WHOLE_PIXELS, nullptr, N_("Whole pixels only")},
 #endif
-    // A "Language" row goes here (the translations fill it in).
+    {Row::LANGUAGE, nullptr, N_("Language")},
     {Row::SPEED, N_("PACE"), N_("Game speed")},
     {Row::CAPTIONS, N_("EXTRAS"), N_("Captions over the road")},
     {Row::WARNING, nullptr, N_("The meters' warning")},
@@ -88,6 +90,11 @@ std::string value_of(Row r) {
         return text;
     case Row::FULLSCREEN: return on_off(s.fullscreen);
     case Row::WHOLE_PIXELS: return on_off(s.whole_pixels);
+    case Row::LANGUAGE:
+        // TRANSLATORS: the options screen's Language row when the file names none: the
+        // system's language is used (%s: its name, "suomi")
+        if (s.language.empty()) return std::string(tr("the system's: ")) + language_name(system_language());
+        return language_name(s.language);
     case Row::SPEED:
         snprintf(text, sizeof text, "%d %%", s.speed);
         return text;
@@ -148,6 +155,26 @@ void change_row(Screen &sc, Row r, int step) {
         break;
     case Row::WHOLE_PIXELS:
         changed(sc, [](settings::Settings &s, int) { s.whole_pixels = !s.whole_pixels; }, step);
+        break;
+    case Row::LANGUAGE:
+        // The system's, then each language the game speaks; the words change
+        // at once, the pictures that hold words at the next start.
+        if (changed(sc, [](settings::Settings &s, int st) {
+                std::vector<std::string> all = {""};
+                for (const std::string &code : game_languages()) all.push_back(code);
+                size_t at = 0;
+                for (size_t i = 0; i < all.size(); ++i)
+                    if (all[i] == s.language) at = i;
+                if (st == 0) at = (at + 1) % all.size();
+                else if (st > 0 && at + 1 < all.size()) ++at;
+                else if (st < 0 && at > 0) --at;
+                s.language = all[at];
+            }, step)) {
+            const std::string &code = settings::in_use().language;
+            if (!sc.g.classic) use_language(code.empty() ? system_language() : code);
+            // TRANSLATORS: after the Language row changed, beside "Saved in ..."
+            sc.message += tr(" (the signs and plates change at the next start)");
+        }
         break;
     case Row::SPEED:
         // Right is faster, Left slower.
