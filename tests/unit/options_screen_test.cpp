@@ -9,7 +9,9 @@
 #include "platform/key_map.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "shell/language.h"
 #include "shell/options_screen.h"
+#include "tables/tr.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +105,8 @@ TEST_F(OptionsScreen, AControllerSwapsItsAAndB) {
 }
 
 TEST_F(OptionsScreen, EscapeLeavesAndNothingIsWrittenWithoutAChange) {
-    // Down to the game speed, Right at the fastest (no change), back up.
+    // Down to the game speed (past the language), Right at the fastest (no change), back up.
+    headless::queue_key(SDLK_DOWN);
     headless::queue_key(SDLK_DOWN);
     headless::queue_key(SDLK_DOWN);
     headless::queue_key(SDLK_RIGHT);
@@ -116,10 +119,37 @@ TEST_F(OptionsScreen, EscapeLeavesAndNothingIsWrittenWithoutAChange) {
     if (f) fclose(f);
 }
 
+// The Language row: Right steps from the system's to each language the game
+// speaks (English, Finnish, ...), kept in the file; the words change at once;
+// Left goes back.
+TEST_F(OptionsScreen, TheLanguageRowKeepsTheChoiceAndSpeaksItAtOnce) {
+    headless::queue_key(SDLK_DOWN);
+    headless::queue_key(SDLK_DOWN);
+    headless::queue_key(SDLK_RIGHT);
+    headless::queue_key(SDLK_RIGHT);
+    headless::queue_key(SDLK_ESCAPE);
+    run_options_screen(g);
+    EXPECT_EQ(settings::in_use().language, "fi");
+    EXPECT_EQ(current_language(), "fi");
+    EXPECT_STREQ(tr("Press ENTER to Start the game"), "Aloita peli painamalla ENTER");
+    EXPECT_NE(slurp(settings::file().path).find("\nlanguage = fi\n"), std::string::npos);
+    headless::queue_key(SDLK_DOWN);
+    headless::queue_key(SDLK_DOWN);
+    headless::queue_key(SDLK_LEFT);
+    headless::queue_key(SDLK_LEFT);
+    headless::queue_key(SDLK_LEFT);  // stays at the system's
+    headless::queue_key(SDLK_ESCAPE);
+    run_options_screen(g);
+    EXPECT_EQ(settings::in_use().language, "");
+    EXPECT_EQ(slurp(settings::file().path).find("language = fi"), std::string::npos);
+    use_language(ENGLISH);
+}
+
 // The pace row: Right is faster, Left slower, and each stops at its end;
 // the game's clock runs at the speed chosen.
 TEST_F(OptionsScreen, ThePaceRowStepsThroughTheSpeeds) {
-    // Scale, Fullscreen, then Game speed.
+    // Scale, Fullscreen, Language, then Game speed.
+    headless::queue_key(SDLK_DOWN);
     headless::queue_key(SDLK_DOWN);
     headless::queue_key(SDLK_DOWN);
     for (int i = 0; i < 7; ++i) headless::queue_key(SDLK_LEFT);  // past 50: stays
