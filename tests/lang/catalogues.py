@@ -5,8 +5,9 @@
   printf format the same as its English);
 - the template po/kerbwick.pot holds every text the sources mark (read out of
   them again, with the build's own xgettext options);
-- every catalogue translates every text of the template, and keeps the names
-  a text fills in ({help.1}, {pad:yes}) exactly as its English has them.
+- every catalogue keeps the names a text fills in ({help.1}, {pad:yes})
+  exactly as its English has them; the texts it does not translate yet are
+  named (they show in English).
 
     catalogues.py SOURCE_DIR EXTRACT_COMMAND_FILE LANGUAGE...
 
@@ -66,9 +67,12 @@ for code in languages:
                        capture_output=True, text=True)
     check(r.returncode == 0, "%s.po: msgfmt --check" % code, r.stderr)
     got = {(c, i): s for c, i, s in entries(po)}
+    # A text not translated yet is shown in English: said, not a failure (a
+    # new text lands before its translations do).
     untranslated = [k for k in template if not got.get(k) or not all(got[k])]
-    check(not untranslated, "%s.po translates every text of the template" % code,
-          "\n".join("  untranslated: %r" % (k,) for k in sorted(untranslated, key=str)[:20]))
+    print(("ok   %s.po translates every text of the template" % code) if not untranslated else
+          ("note %s.po leaves %d texts in English:\n%s" % (code, len(untranslated), "\n".join(
+              "  untranslated: %r" % (k,) for k in sorted(untranslated, key=str)[:20]))))
     wrong = []
     for (c, i), strs in got.items():
         names = sorted(re.findall(r"\{[^}]*\}", i))
