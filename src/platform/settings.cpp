@@ -253,6 +253,20 @@ void parse(const std::string &path, const std::string &text, Settings &out, std:
             }
         }
     }
+    // Every action keeps a key on the keyboard, as the options screen keeps
+    // it: a row left empty would leave a game that cannot be started, or a
+    // door that cannot be used.
+    for (int a = 0; a < keys::ACTION_COUNT; ++a) {
+        bool any = false;
+        for (int k = 0; k < keys::SLOTS; ++k) any |= out.keys.key[a][k] != 0;
+        if (any) continue;
+        for (int k = 0; k < keys::SLOTS; ++k) out.keys.key[a][k] = keys::kActions[a].keys[k];
+        std::string names;
+        for (int k = 0; k < keys::SLOTS; ++k)
+            if (keys::kActions[a].keys[k])
+                names += (names.empty() ? "" : ", ") + keys::key_name_of(keys::kActions[a].keys[k]);
+        said.push_back(path + ": " + keys::kActions[a].id + " has no key; using " + names);
+    }
     if (!keys::consistent(out.keys)) {
         said.push_back(path + ": its keys give one key to two actions that cannot share it; using the default keys");
         out.keys = keys::default_bindings();

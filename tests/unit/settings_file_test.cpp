@@ -65,6 +65,10 @@ TEST(SettingsFile, EachCaseGivesSaysAndKeeps) {
          "using the default keys", true},
         {"a key nobody knows", "[keys]\nwalk_left = NoSuchKey\n", false, 0, 100, true, 1,
          "walk_left = NoSuchKey is not up to two key names", true},
+        {"an action left with no key", "[keys]\nstart = \n", false, 0, 100, true, 1,
+         "start has no key; using Enter, N", true},
+        {"a door that no key opens", "[keys]\nuse_door =\nwalk_left = A\n", false, 0, 100, true, 1,
+         "use_door has no key; using Up", true},
     };
     for (const FileCase &c : cases) {
         std::string dir = temp_dir();
@@ -89,6 +93,10 @@ TEST(SettingsFile, EachCaseGivesSaysAndKeeps) {
         if (c.said) {
             EXPECT_NE(said[0].find(c.said_has), std::string::npos) << c.what << ": " << said[0];
             EXPECT_EQ(said[0].compare(0, path.size(), path), 0) << c.what << ": the line names the file";
+        }
+        // Whatever the file says, every action has a key to press.
+        for (int a = 0; a < keys::ACTION_COUNT; ++a) {
+            EXPECT_TRUE(s.keys.key[a][0] || s.keys.key[a][1]) << c.what << ": " << keys::kActions[a].id << " has no key";
         }
         // Reading leaves the file as it was.
         if (c.text || garbage) {
