@@ -68,6 +68,14 @@ std::string game_words(const GameLine &game) {
     return game.summary.empty() ? game.path : game.summary;
 }
 
+// A game in a few words, for the note line: "day 12 in Korso".
+std::string few_words(const GameLine &game) {
+    char text[128];
+    // TRANSLATORS: a kept game in the list's notes: "day 12 in Korso"
+    snprintf(text, sizeof text, tr("day %d in %s"), game.day, game.city_name.c_str());
+    return text;
+}
+
 std::string said(const char *format, const std::string &what) {
     char text[512];
     snprintf(text, sizeof text, format, what.c_str());
@@ -90,7 +98,7 @@ KeptOutcome answer(KeptList &l, bool yes, const KeptGamesFiles &f) {
         char text[512];
         snprintf(text, sizeof text, trn("Deleted %s: kept %d day among the deleted games.",
                                         "Deleted %s: kept %d days among the deleted games.", DELETED_KEPT_DAYS),
-                 game_words(game).c_str(), DELETED_KEPT_DAYS);
+                 few_words(game).c_str(), DELETED_KEPT_DAYS);
         l.note = text;
     } else {
         // TRANSLATORS: %s says why, as the saved games' folder said it
@@ -137,7 +145,7 @@ KeptOutcome press(KeptList &l, KeptButton b, const KeptGamesFiles &f, std::strin
     if (f.restore && f.restore(back, why)) {
         l.games = listed(f.deleted);
         keep_in_view(l);
-        l.note = said(tr("%s is back among the kept games."), game_words(back));
+        l.note = said(tr("Brought back among the kept games: %s."), few_words(back));
     } else {
         l.note = said(tr("The game could not be brought back: %s"), why);
     }
@@ -437,7 +445,8 @@ void draw_list(GameState &g, const ListPictures &p, const KeptList &l) {
         snprintf(more, sizeof more, trn("%d more below", "%d more below", below), static_cast<int>(below));
         text_right(g, g.text_font, kGold, SCREEN_W - 16, KEPT_NOTE_Y, more);
     }
-    text(g, g.text_font, kInk, KEPT_ROWS_X + 4, KEPT_NOTE_Y, note);
+    for (const std::string &line : wrapped(g.text_font, note, KEPT_ROW_W - 8, 1))
+        text(g, g.text_font, kInk, KEPT_ROWS_X + 4, KEPT_NOTE_Y, line);
 
     // the buttons, the chosen one marked; one that can do nothing now is dim
     std::vector<KeptButton> buttons = kept_buttons(l);
@@ -461,7 +470,8 @@ void draw_list(GameState &g, const ListPictures &p, const KeptList &l) {
     draw_image_at(p.ask, g.screen, KEPT_ASK_X, KEPT_ASK_Y);
     const int mid = KEPT_ASK_X + KEPT_ASK_W / 2;
     text_centred(g, g.sign_font, kGold, mid, KEPT_ASK_Y + 6, tr("DELETE THIS GAME?"));
-    text_centred(g, g.text_font, kInk, mid, KEPT_ASK_Y + 44, game_words(l.games[l.at]));
+    for (const std::string &line : wrapped(g.text_font, game_words(l.games[l.at]), KEPT_ASK_W - 24, 1))
+        text_centred(g, g.text_font, kInk, mid, KEPT_ASK_Y + 44, line);
     char where[200];
     // TRANSLATORS: under the question; %d is the days
     snprintf(where, sizeof where, trn("It goes to the deleted games, kept there %d day.",
