@@ -63,11 +63,19 @@ def empty_data_folder(work):
     return path
 
 
+def own_folders(work):
+    """The native game's folders, of this check's own: no saved game, as a
+    new browser's (the title offers none), and no settings (the defaults),
+    never the player's."""
+    return {"XDG_DATA_HOME": empty_data_folder(work),
+            "XDG_CONFIG_HOME": tempfile.mkdtemp(prefix="config-", dir=work)}
+
+
 def native_title(work):
     """The native game's title in a real window, once the game says it shows it."""
     report = os.path.join(work, "native_title.report")
     with check_tools.Xvfb() as x:
-        env = dict(x.env, KERBWICK_REPORT=report, XDG_DATA_HOME=empty_data_folder(work))
+        env = dict(x.env, KERBWICK_REPORT=report, **own_folders(work))
         game = subprocess.Popen([os.path.join(NATIVE, "kerbwick")], cwd=work, env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:

@@ -8,7 +8,7 @@ import pytest
 
 import check_tools
 from check_tools import KEY_LEFT, Xvfb, shots_script
-from conftest import CHROMIUM, NATIVE, REPLAYS, WEB, b64, differing_pixels, empty_data_folder, native_title, native_verify
+from conftest import CHROMIUM, NATIVE, REPLAYS, WEB, b64, differing_pixels, native_title, own_folders, native_verify
 from page import Page
 
 VERDICT = "document.title.indexOf('verify: ') === 0 && document.title !== 'verify: running' && document.title"
@@ -27,7 +27,7 @@ def test_a_game_recorded_natively_in_a_window_verifies_on_the_page(site, work):
     report = os.path.join(work, "window.report")
     rng = random.Random(23)
     with Xvfb() as x:
-        env = dict(x.env, KERBWICK_REPORT=report, XDG_DATA_HOME=empty_data_folder(work))
+        env = dict(x.env, KERBWICK_REPORT=report, **own_folders(work))
         game = subprocess.Popen([os.path.join(NATIVE, "kerbwick"), "--record", path], cwd=work, env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:

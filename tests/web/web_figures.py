@@ -100,7 +100,7 @@ def native_round():
     report = os.path.join(work, "native.report")
     screens = check_tools.Screens(report)
     with check_tools.Xvfb() as x:
-        env = dict(x.env, KERBWICK_REPORT=report, XDG_DATA_HOME=conftest.empty_data_folder(work))
+        env = dict(x.env, KERBWICK_REPORT=report, **conftest.own_folders(work))
         game = subprocess.Popen([os.path.join(conftest.NATIVE, "kerbwick"), "--record", path], cwd=work, env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         screens.wait("title", 120, game)

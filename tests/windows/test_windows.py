@@ -283,7 +283,8 @@ def start_game(env, args, screens, cwd=CROSS, stdout=subprocess.DEVNULL):
     if args[0] == "wine" and not env.get("KERBWICK_KEEP_SAVES"):
         shutil.rmtree(saved_games_folder(env), ignore_errors=True)
     own = dict(env, KERBWICK_REPORT=windows_path(screens.path) if args[0] == "wine" else screens.path,
-               XDG_DATA_HOME=os.path.join(os.path.dirname(screens.path), "data"))
+               XDG_DATA_HOME=os.path.join(os.path.dirname(screens.path), "data"),
+               XDG_CONFIG_HOME=os.path.join(os.path.dirname(screens.path), "config"))
     return subprocess.Popen(args, cwd=cwd, env=own, stdout=stdout, stderr=subprocess.DEVNULL)
 
 
