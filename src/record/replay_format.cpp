@@ -1,5 +1,7 @@
 #include "record/replay_format.h"
 
+#include "record/codec.h"
+
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -22,24 +24,11 @@ uint8_t key_small(GameKey k) {
 constexpr uint32_t kMaxFields = 4096;
 constexpr uint32_t kMaxCheckEvery = 1000000;
 
-uint32_t fnv(uint32_t h, const void *data, size_t n) {
-    const uint8_t *p = static_cast<const uint8_t *>(data);
-    for (size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 16777619u;
-    }
-    return h;
-}
+using codec::fnv;
+using codec::put_varint;
+using codec::unzigzag;
+using codec::zigzag;
 
-void put_varint(std::string &out, uint64_t v) {
-    while (v >= 0x80) {
-        out.push_back(static_cast<char>((v & 0x7F) | 0x80));
-        v >>= 7;
-    }
-    out.push_back(static_cast<char>(v));
-}
-uint64_t zigzag(int64_t v) { return (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63); }
-int64_t unzigzag(uint64_t v) { return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1); }
 void put_tag(std::string &out, uint8_t kind, uint8_t small) {
     out.push_back(static_cast<char>((kind << 5) | small));
 }
@@ -60,7 +49,7 @@ const char *kind_name(uint8_t k) {
 }
 
 uint32_t hash_values(const std::vector<int64_t> &values) {
-    uint32_t h = 2166136261u;
+    uint32_t h = codec::FNV_START;
     for (int64_t v : values) {
         uint8_t b[8];
         for (int i = 0; i < 8; ++i) b[i] = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
@@ -70,7 +59,7 @@ uint32_t hash_values(const std::vector<int64_t> &values) {
 }
 
 uint32_t field_list_hash(const std::vector<std::string> &names) {
-    uint32_t h = 2166136261u;
+    uint32_t h = codec::FNV_START;
     for (const std::string &name : names) h = fnv(fnv(h, name.data(), name.size()), "\n", 1);
     return h;
 }

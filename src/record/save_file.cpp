@@ -1,7 +1,7 @@
 #include "record/save_file.h"
 
+#include "record/codec.h"
 #include "tables/tr.h"
-
 #include "tables/random.h"
 #include "record/fields.h"
 #include "tables/money_words.h"
@@ -34,13 +34,7 @@ uint32_t get_u32(const std::string &in, size_t at) {
     return v;
 }
 
-void put_varint(std::string &out, uint64_t v) {
-    while (v >= 0x80) {
-        out.push_back(static_cast<char>((v & 0x7F) | 0x80));
-        v >>= 7;
-    }
-    out.push_back(static_cast<char>(v));
-}
+using codec::put_varint;
 
 struct Reader {
     const std::string &in;
@@ -70,21 +64,7 @@ struct Reader {
     }
 };
 
-uint32_t crc32(const std::string &s, size_t from) {
-    static uint32_t table[256];
-    static bool made = false;
-    if (!made) {
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
-        }
-        made = true;
-    }
-    uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = from; i < s.size(); ++i) c = table[(c ^ static_cast<uint8_t>(s[i])) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
+uint32_t crc32(const std::string &s, size_t from) { return codec::crc32(s.data() + from, s.size() - from); }
 
 // The header, then the values.
 std::string whole_file(const std::string &body) {
@@ -105,7 +85,7 @@ void put_name(std::string &out, const std::string &name, Value::Type type) {
 
 void put_int(std::string &out, const std::string &name, int64_t v) {
     put_name(out, name, Value::INT);
-    put_varint(out, (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));  // zigzag
+    put_varint(out, codec::zigzag(v));
 }
 
 void put_bytes(std::string &out, const std::string &name, Value::Type type, const std::string &bytes) {
@@ -124,7 +104,7 @@ bool read_value(Reader &r, std::string &name, Value &v) {
     switch (v.type) {
     case Value::INT: {
         uint64_t z = r.varint();
-        v.number = static_cast<int64_t>((z >> 1) ^ (~(z & 1) + 1));
+        v.number = codec::unzigzag(z);
         break;
     }
     case Value::F32: {

@@ -1,5 +1,7 @@
 #include "shell/png_save.h"
 
+#include "record/codec.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -8,19 +10,6 @@
 #include <vector>
 
 namespace {
-
-uint32_t crc_of(const uint8_t *p, size_t n, uint32_t crc = 0) {
-    static uint32_t table[256];
-    if (table[1] == 0)
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
-        }
-    crc = ~crc;
-    for (size_t i = 0; i < n; ++i) crc = table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
 
 void put32(std::vector<uint8_t> &out, uint32_t v) {
     for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
@@ -31,7 +20,7 @@ void chunk(std::vector<uint8_t> &out, const char *type, const std::vector<uint8_
     size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    put32(out, crc_of(out.data() + start, out.size() - start));
+    put32(out, codec::crc32(out.data() + start, out.size() - start));
 }
 
 // A pixel's value, as SDL keeps it in a row of its kind.
