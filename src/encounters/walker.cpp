@@ -15,6 +15,7 @@
 #include "tables/random.h"
 #include "street/player.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -192,7 +193,7 @@ void setoff_from_right(GameState &g, int r) {
         // has been held there for a pass the push starts anyway.
         float ahead = static_cast<float>(g.walker_rect.x - g.camera_x) -
                       static_cast<float>(g.walker_speed) * g.frame_dt;
-        if (ahead < -4.0f || g.walker_edge_passes > 0) g.walker_push -= 4;
+        if ((ahead < -4.0f || g.walker_edge_passes > 0) && g.walker_push > WALKER_PUSH_MIN) g.walker_push -= 4;
     }
 }
 
@@ -232,7 +233,7 @@ void walker_drawn(PlayState &play, const WalkerDrawn &drawn) {
         play.walker_rect = drawn.at;
         set_kind_flags(play, play.walker_kind);
         bool held_at_edge = !enters_from_left(play) && before < 0 && play.walker_rect.x == 0;
-        play.walker_edge_passes = held_at_edge ? play.walker_edge_passes + 1 : 0;
+        play.walker_edge_passes = held_at_edge ? std::min(play.walker_edge_passes + 1, WALKER_EDGE_PASSES_MAX) : 0;
     }
     choose_frame(play);
 }

@@ -3,6 +3,8 @@
 #include "places/rules.h"
 #include "status/panel.h"
 
+#include <algorithm>
+
 namespace {
 
 // Whether the counter has anything to sell him.
@@ -53,7 +55,7 @@ void offer(GameState &g, MessageWindow window) {
 // The empties go back, COINS_PER_BOTTLE coins a bottle; the count box on the panel goes blank.
 void bottle_return(GameState &g) {
     note_event(g, EVENT_BOTTLES_RETURNED, g.bottles, COINS_PER_BOTTLE * g.bottles);
-    g.coins += COINS_PER_BOTTLE * g.bottles;
+    g.coins = std::min(g.coins + COINS_PER_BOTTLE * g.bottles, COINS_MAX);
     g.bottles = 0;
     g.coins_dirty = 1;
     g.bottles_dirty = 1;

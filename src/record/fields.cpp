@@ -95,12 +95,12 @@ const Field kTable[] = {
     PLAY(walker_speed, -200, 150),
     FLAG(walker_turned),
     PLAY(walker_slide, 0, 50),
-    PLAY(walker_push, -2 * kLongestStreet, 0),
+    PLAY(walker_push, WALKER_PUSH_MIN, 0),
     PLAY(walker_frame, 0, 7),
     FLAG(walker_is_robber),
     FLAG(walker_is_police),
     FLAG(walker_is_taxman),
-    PLAY(walker_edge_passes, 0, kLongestStreet),
+    PLAY(walker_edge_passes, 0, WALKER_EDGE_PASSES_MAX),
     PLAY(walker_left, kStreetLo, kStreetHi),
     PLAY(walker_right, kStreetLo, kStreetHi),
     PLAY(tick, 0, 23),
@@ -114,7 +114,7 @@ const Field kTable[] = {
     PLAY(energy_decay_count, 0, 1),  // 2 only within the hour step that makes REST & FOOD fall
     PLAY(money, 0, MONEY_MAX),
     PLAY(bucks, -10, 30),
-    PLAY(coins, 0, 120),
+    PLAY(coins, 0, COINS_MAX),
     PLAY(bottles, 0, 45),
     PLAY(bag_capacity, 5, 40),
     PLAY(bones, 0, 5),
@@ -337,6 +337,10 @@ std::string first_disagreement(const PlayState &p) {
     if (p.hour > 23 && p.hour_advance_requested != 1) return "hour past midnight with no hour step asked for";
     if (p.housing != 0 && p.rent_days_left <= 0) return "housing with no rent paid";
     if (p.walker_is_robber + p.walker_is_police + p.walker_is_taxman > 1) return "walker_is_robber with another kind's flag";
+    // A meter above the panel's 16 is cut at the next bookkeeping, which
+    // the rule that raised it asked for.
+    if (p.energy > METER_MAX && p.energy_dirty != 1) return "energy above the meter with no repaint asked for";
+    if (p.alcohol > METER_MAX && p.alcohol_dirty != 1) return "alcohol above the meter with no repaint asked for";
     // It counts down from 50 by two: an odd count would end below 0.
     if (p.walker_slide % 2 != 0) return "walker_slide an odd count";
     if (p.win_state == 1) return "win_state neither playing nor won";

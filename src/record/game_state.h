@@ -48,6 +48,11 @@ constexpr int BOTTLE_COUNT = 6;
 constexpr int32_t MONEY_MAX = 2000000000;
 constexpr int32_t DAILY_INCOME_MAX = 100000000;
 constexpr int32_t DAY_MAX = 99999999;
+// The coins the empties may bring, the walker's push at the window's edge
+// and the passes he is held there stop here too: play never comes near.
+constexpr int32_t COINS_MAX = 120;
+constexpr int32_t WALKER_PUSH_MIN = -65532;
+constexpr int32_t WALKER_EDGE_PASSES_MAX = 32767;
 // The beat of the meters' warning counts passes while it blinks; it starts
 // again from 0 here, a whole number of blinks, lit as it was at 0.
 constexpr int32_t WARNING_BEAT_WRAP = 1000000000;

@@ -268,6 +268,8 @@ TEST(SaveFile, RefusesAValueOutsideWhatPlayGivesItAndSaysWhichOne) {
         {"walker_is_police", whole(1), "walker_is_robber with another kind's flag"},
         {"win_state", whole(1), "win_state neither"},
         {"walker_slide", whole(15), "walker_slide an odd count"},
+        {"energy", whole(20), "energy above the meter with no repaint asked for"},
+        {"alcohol", whole(17), "alcohol above the meter with no repaint asked for"},
         // beside the fields
         {"pause.paused", whole(2), "pause.paused out of range"},
         {"pause.map_shown", whole(-1), "pause.map_shown out of range"},
@@ -283,6 +285,7 @@ TEST(SaveFile, RefusesAValueOutsideWhatPlayGivesItAndSaysWhichOne) {
         save::Saved s;
         save::Saved base = good;
         if (std::string(c.name) == "walker_is_police") base.values["walker_is_robber"] = whole(1);
+        if (std::string(c.why).find("no repaint") != std::string::npos) base.values[std::string(c.name) + "_dirty"] = whole(0);
         EXPECT_NE(save::decode(changed(base, c.name, c.value), s).find(c.why), std::string::npos)
             << save::decode(changed(base, c.name, c.value), s);
     }
