@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "shell/language.h"
 #include "shell/options_screen.h"
+#include "scratch_dir.h"
 #include "tables/tr.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -45,24 +46,21 @@ std::string slurp(const std::string &path) {
 
 struct OptionsScreen : ::testing::Test {
     static GameState g;
-    std::string dir;
+    std::unique_ptr<ScratchDir> scratch;
     void SetUp() override {
         headless::install();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
         if (!TTF_WasInit()) TTF_Init();
         g.screen = SDL_SetVideoMode(640, 480, 32, SDL_SWSURFACE);
         ASSERT_TRUE(g.screen);
-        char tmpl[] = "/tmp/kerbwick-options-XXXXXX";
-        dir = mkdtemp(tmpl);
+        scratch.reset(new ScratchDir("kerbwick-options-"));
         settings::file() = settings::File();
-        settings::file().path = dir + "/kerbwick/settings.ini";
+        settings::file().path = scratch->path() + "/kerbwick/settings.ini";
         settings::saved() = settings::in_use() = settings::Settings();
         keys::use_bindings(keys::default_bindings());
     }
     void TearDown() override {
-        unlink(settings::file().path.c_str());
-        rmdir((dir + "/kerbwick").c_str());
-        rmdir(dir.c_str());
+        scratch.reset();
         keys::use_bindings(keys::default_bindings());
         settings::saved() = settings::in_use() = settings::Settings();
         plat_set_speed(100);

@@ -4,24 +4,27 @@
 // the game does not know.
 #include "platform/settings.h"
 #include "platform/system.h"
+#include "scratch_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-std::string temp_dir() {
-    char tmpl[] = "/tmp/kerbwick-settings-XXXXXX";
-    const char *d = mkdtemp(tmpl);
-    return d ? d : "";
+void read_only(const std::string &path, bool on) {
+    namespace fs = std::filesystem;
+    std::error_code err;
+    fs::permissions(path, on ? fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read
+                             : fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::replace, err);
 }
 
 std::string slurp(const std::string &path) {
@@ -71,15 +74,15 @@ TEST(SettingsFile, EachCaseGivesSaysAndKeeps) {
          "use_door has no key; using Up", true},
     };
     for (const FileCase &c : cases) {
-        std::string dir = temp_dir();
-        ASSERT_FALSE(dir.empty());
-        std::string path = dir + "/settings.ini";
+        ScratchDir scratch("kerbwick-settings-");
+        ASSERT_FALSE(scratch.path().empty());
+        std::string path = scratch.path() + "/settings.ini";
         std::string before;
         bool garbage = std::string(c.what) == "no text at all";
         if (garbage) before.assign(kGarbage, sizeof kGarbage - 1);
         if (c.text) before = c.text;
         if (c.text || garbage) put(path, before);
-        if (c.read_only) chmod(path.c_str(), 0444);
+        if (c.read_only) read_only(path, true);
 
         settings::File f;
         f.path = path;
@@ -130,17 +133,15 @@ TEST(SettingsFile, EachCaseGivesSaysAndKeeps) {
             EXPECT_EQ(slurp(path), before) << c.what << ": left as it is";
             EXPECT_NE(why.find(path), std::string::npos) << c.what << ": " << why;
         }
-        chmod(path.c_str(), 0644);
-        unlink(path.c_str());
-        rmdir(dir.c_str());
+        read_only(path, false);
     }
 }
 
 // Nothing is written while nothing changed; the file's own order and
 // comments stay; a setting it lacks goes into its section.
 TEST(SettingsFile, ARewriteChangesOnlyWhatChanged) {
-    std::string dir = temp_dir();
-    std::string path = dir + "/settings.ini";
+    ScratchDir scratch("kerbwick-settings-");
+    std::string path = scratch.path() + "/settings.ini";
     const std::string text =
         "# Kerbwick's settings. The game writes this file when you change a setting on\n"
         "# mine\n[pace]\nspeed = 80   \n; a note of my own\n[keys]\nwalk_left = A, Left\n[mine]\nx = 1\n";
@@ -160,11 +161,13 @@ TEST(SettingsFile, ARewriteChangesOnlyWhatChanged) {
     EXPECT_NE(out.find("walk_left = A, Left\n"), std::string::npos) << out;
     EXPECT_NE(out.find("[window]\n"), std::string::npos) << out;
     EXPECT_LT(out.find("# mine"), out.find("[pace]"));
-    unlink(path.c_str());
-    rmdir(dir.c_str());
 }
 
 TEST(SettingsFile, WhereItLives) {
+#ifdef _WIN32
+    // Beside the saved games, in %APPDATA%\Kerbwick.
+    EXPECT_EQ(settings::default_path(), sys::data_folder() + "\\settings.ini");
+#else
     const char *xdg = getenv("XDG_CONFIG_HOME");
     std::string keep = xdg ? xdg : "";
     setenv("XDG_CONFIG_HOME", "/x/conf", 1);
@@ -175,6 +178,7 @@ TEST(SettingsFile, WhereItLives) {
         EXPECT_EQ(settings::default_path(), std::string(home) + "/.config/kerbwick/settings.ini");
     }
     if (xdg) setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
+#endif
 }
 
 }  // namespace
