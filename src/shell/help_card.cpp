@@ -16,6 +16,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace card {
@@ -241,8 +242,16 @@ int draw_help_card(SDL_Surface *target, int x, int y, int page, SDL_Surface *pap
             break;
         }
         case HelpRow::KEY: {
+            // A key's name wider than its column: the player's own keys put the
+            // words on the next line; a text of the card's own must fit.
             int kw = print(target, f.bold, cx + 4, line_y, help_text(l.key), kInk);
-            if (kw > key_w - 4) ++overruns;  // the key would run into what it does
+            bool own_keys = l.key && strchr(l.key, '{');
+            if (kw > key_w - 4) {
+                if (own_keys)
+                    line_y += kStep;
+                else
+                    ++overruns;
+            }
             int w = print(target, f.normal, cx + 4 + key_w, line_y, help_text(l.text), kInk);
             fits(cx + 4 + key_w + w);
             line_y += kStep;
