@@ -9,7 +9,7 @@
 #   page.close()
 # Page(..., phone=True) emulates a phone's screen of that size with touch;
 # page.touch([(x, y), ...]) puts fingers there (none: all lifted).
-import base64, json, os, subprocess, tempfile, time
+import base64, json, os, select, subprocess, tempfile, time
 
 KEYS = {  # key: (code, Windows virtual key code, text)
     "Enter": ("Enter", 13, "\r"),
@@ -66,7 +66,9 @@ class Page:
 
     def _read_message(self, deadline):
         while b"\0" not in self._buf:
-            if time.time() > deadline:
+            left = deadline - time.time()
+            # (waited for with select: a Chromium that never answers is a failure, not a hang)
+            if left <= 0 or not select.select([self._from_chrome], [], [], left)[0]:
                 raise PageError("Chromium did not answer in time")
             chunk = os.read(self._from_chrome, 1 << 20)
             if not chunk:
