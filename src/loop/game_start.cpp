@@ -233,10 +233,11 @@ void draw_title(Shown &s, SDL_Rect src, SDL_Color colour) {
     if (s.more.title_menu) draw_menu(s.screen, *s.art, s.font, s.menu);
     for (const ScreenText &t : screen_texts(SCREEN_TITLE, s.font, s.more))
         my_rendertext(s.screen, src, s.font, colour, t.x, t.y, t.text.c_str());
-    // A folder that cannot be saved in, said over the sky, above the name.
+    // What the title says of the kept games (a folder that cannot be saved
+    // in, a game another window plays), over the sky, above the name.
     const SDL_Color warning = {240, 150, 40, 0};
     int y = kWarningY;
-    for (const std::string &line : wrapped(s.font, s.more.cannot_save, SCREEN_W - 16, 2)) {
+    for (const std::string &line : wrapped(s.font, s.more.notice, SCREEN_W - 16, 2)) {
         my_rendertext(s.screen, src, s.font, warning, (SCREEN_W - text_width(s.font, line.c_str())) / 2, y,
                       line.c_str());
         y += text_line_height(s.font);
@@ -385,7 +386,7 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
 }
 
 TitleEnd title_screen(GameState &g, const std::string &first_offer, const TitleScreens &screens,
-                      const std::string &cannot_save) {
+                      const std::string &notice) {
     std::string offer = first_offer;
     const size_t mark = replay::startup_mark();
     for (;;) {
@@ -396,7 +397,7 @@ TitleEnd title_screen(GameState &g, const std::string &first_offer, const TitleS
         if (!g.classic && more.offered) more.continue_line = std::string(tr("C: continue - ")) + offer;
         more.kept_games = static_cast<bool>(screens.kept_games);
         more.options = static_cast<bool>(screens.options);
-        if (!g.classic) more.cannot_save = cannot_save;
+        if (!g.classic) more.notice = notice;
         TitleAct act = screen_wait(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE, more);
         if (plat_end_requested()) return TitleEnd::QUIT;
         if (act == TitleAct::CONTINUE) return TitleEnd::CONTINUE;

@@ -22,7 +22,7 @@ struct ScreenAdditions {
     std::string continue_line;       // the title: what C continues ("C: continue - day 12, ..."), or none
     bool offered = false;            // the title: C continues a saved game (in classic mode without the line)
     bool kept_games = false, options = false;  // the title: its menu has these lines (screens of their own)
-    std::string cannot_save;         // the title: the save folder cannot be written, in words, or ""
+    std::string notice;              // the title: what it says of the kept games (folder not writable...), or ""
 };
 void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind,
                       const ScreenAdditions &more = {});
@@ -83,10 +83,11 @@ struct TitleScreens {
 // is cut from the recording, and a game chosen there is recorded as C
 // continuing the offered game (a replay never reads the player's files).
 enum class TitleEnd { NEW_GAME, CONTINUE, QUIT };
-// `cannot_save`: the save folder cannot be written (the line that says so),
-// shown over the sky (not in classic mode), or "".
+// `notice`: what the title says of the kept games (the save folder cannot be
+// written, the last game plays in another window), shown over the sky (not in
+// classic mode), or "".
 TitleEnd title_screen(GameState &g, const std::string &offer, const TitleScreens &screens = {},
-                      const std::string &cannot_save = "");
+                      const std::string &notice = "");
 // A text cut into lines of at most `width` pixels in `font`, at its spaces
 // (a word longer than a line stands alone), at most `most` lines (the last
 // one ending in "..." when there was more, cut at a space where it can be).

@@ -70,7 +70,7 @@ int game_startup(GameState &g, unsigned seed, StartChoice *choice) {
     TitleEnd end = straight ? TitleEnd::CONTINUE
                             : title_screen(g, choice ? choice->offer : std::string(),
                                            choice ? choice->screens : TitleScreens(),
-                                           choice ? choice->cannot_save : std::string());
+                                           choice ? choice->notice : std::string());
     bool chosen = end == TitleEnd::CONTINUE;
     // Closed, ended or left on the title: the first pass's quit test ends the program.
     if (plat_end_requested() || end == TitleEnd::QUIT) {

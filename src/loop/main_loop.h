@@ -16,9 +16,9 @@ struct StartChoice {
     std::string offer;
     bool straight = false;
     bool continued = false;
-    // The save folder cannot be written: the line that says so (for the
-    // title), or "".
-    std::string cannot_save;
+    // What the title says over the sky about the kept games (the save folder
+    // cannot be written; the last game plays in another window), or "".
+    std::string notice;
     TitleScreens screens;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/system.h"
 #include "tables/money_words.h"
+#include "tables/tr.h"
 #include "shell/assets.h"
 #include "shell/pictures.h"
 #include "record/rule_events.h"
@@ -493,6 +494,18 @@ std::vector<GameLine> list_kept_games(const std::string &folder) {
     for (const KeptGame &kept : kept_games(folder, true, false)) out.push_back(game_line(kept));
     std::stable_sort(out.begin(), out.end(), [](const GameLine &a, const GameLine &b) { return a.saved_at > b.saved_at; });
     return out;
+}
+
+std::string held_elsewhere_note(const SaveKeeper &k) {
+    if (!k.enabled) return "";
+    bool held = false;
+    for (const GameLine &game : list_kept_games(k.folder)) {
+        if (game.state == GameLine::State::LOST) continue;
+        if (!game.held) return "";  // the title offers it
+        held = true;
+    }
+    // TRANSLATORS: the title, over the sky, at most 624 px in two lines of the 16 px font
+    return held ? tr("Your last game is open in another window: Kept games lists every game") : "";
 }
 
 std::string game_line_text(const GameLine &game) {

@@ -127,6 +127,9 @@ struct ContinuePlan {
 ContinuePlan plan_continue(const std::string &folder, const std::string &path);
 // The reason plan_continue gives for a game another window plays.
 extern const char kHeldElsewhere[];
+// For the title: when every game it could offer plays in another window, a
+// line that says so (the list shows them), else "".
+std::string held_elsewhere_note(const SaveKeeper &k);
 // For the list: "" when the game can be continued now, else why not.
 std::string why_not_continue(const std::string &folder, const GameLine &game);
 

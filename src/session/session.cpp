@@ -184,7 +184,10 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     StartChoice choice;
     if (c.have) choice.offer = save::summary(c.saved);
     choice.straight = c.have && o.entry == SessionEntry::CONTINUE;
-    choice.cannot_save = k.cannot_save;
+    choice.notice = k.cannot_save;
+    // A kept game that another window plays is not offered: without a word
+    // the title's C would seem to do nothing.
+    if (!c.have && choice.notice.empty()) choice.notice = held_elsewhere_note(k);
     // The title's list of kept games: a game chosen there becomes the
     // title's offer (and the recording's), which the title then continues.
     // A replay reads no save folder: its list is empty and waits for the end.

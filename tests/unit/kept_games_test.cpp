@@ -218,6 +218,41 @@ TEST(KeptGames, ASecondWindowOfAGameIsRefusedAndWritesNothing) {
     EXPECT_FALSE(fs::exists(lock_path(f, "g1")));
 }
 
+// The title offers the newest game no other window plays; when the newest
+// it could offer is played elsewhere, it says so instead of a silent C.
+TEST(KeptGames, TheTitleSaysWhenItsGameIsOpenInAnotherWindow) {
+    ScratchDir dir("kerbwick-held-note-");
+    const std::string f = dir.path();
+    struct Case {
+        const char *what;
+        std::vector<Game> games;  // g1 is the newest
+        bool held_g1;
+        bool said;
+    } cases[] = {
+        {"the only game plays elsewhere", {{"g1", 10, 2000}}, true, true},
+        {"an older game is free: the title offers it", {{"g1", 10, 2000}, {"g2", 10, 1000}}, true, false},
+        {"the newest plays elsewhere, the older was lost", {{"g1", 10, 2000}, {"g2", 10, 1000, 1}}, true, true},
+        {"the game held elsewhere was lost", {{"g1", 10, 2000, 1}}, true, false},
+        {"no other window", {{"g1", 10, 2000}}, false, false},
+    };
+    for (const Case &c : cases) {
+        dir.clear();
+        for (const Game &game : c.games) put_file(f + "/game-" + game.id + ".sav", save_bytes(game));
+        SaveKeeper k;
+        saves_open(k, f, nullptr);
+        ASSERT_TRUE(k.enabled) << c.what;
+        std::string note;
+        if (c.held_g1) {
+            OtherGameHolds other(lock_path(f, "g1"));
+            note = held_elsewhere_note(k);
+        } else {
+            note = held_elsewhere_note(k);
+        }
+        EXPECT_EQ(!note.empty(), c.said) << c.what << ": " << note;
+        if (c.said) EXPECT_NE(note.find("another window"), std::string::npos) << note;
+    }
+}
+
 TEST(KeptGames, TheNewestSaveOfAGameWinsByItsPasses) {
     ScratchDir dir("kerbwick-newest-");
     const std::string f = dir.path();
