@@ -61,10 +61,6 @@ SCRIPT
   (cd "$build" && ./kerbwick-window-shot "$work/window.txt" "$work/window.png" >/dev/null)
   store "$work/window.png" "${code}_window.png"
 
-  printf 'language %s\nkey f1\npass 3\nscreenshot %s\n' "$code" "$work/help.png" >"$work/help.txt"
-  run "$work/help.txt"
-  store "$work/help.png" "${code}_help.png"
-
   cat >"$work/over.txt" <<SCRIPT
 language $code
 set money 35
