@@ -237,7 +237,12 @@ void draw_line(const Pictures &pics, int here, int y) {
     if (here < 0 || here >= CITY_COUNT) return;
     const std::vector<int> line = line_order(here);
     if (line.size() < 2) return;
-    const int box_w = 120, box_h = 30, span = MAP_STRIP_X1 - MAP_STRIP_X0;
+    const int box_h = 30, span = MAP_STRIP_X1 - MAP_STRIP_X0;
+    // The boxes as wide as the widest city's name needs (120 at least), and
+    // never so wide that they meet.
+    int box_w = 120;
+    for (int city : line) box_w = std::max(box_w, text_width(pics.sign_font, trc("city", kCities[city].name)) + 6);
+    box_w = std::min(box_w, span / static_cast<int>(line.size()) - 12);
     const int step = (span - box_w) / static_cast<int>(line.size() - 1);
     fill(pics, MAP_STRIP_X0 + box_w / 2, y + box_h / 2 - 2, span - box_w, 4, map_kind_colour(MAP_METRO));
     for (size_t i = 0; i < line.size(); ++i) {
@@ -261,13 +266,21 @@ void draw_line(const Pictures &pics, int here, int y) {
     }
 }
 
+// The colours' key in one row under the strip: 18 pixels between its words,
+// fewer when a language's words are longer, so the last stays on the card.
 void draw_key(const Pictures &pics, int y) {
+    std::string words[MAP_KIND_COUNT];
+    int used = 0;
+    for (int k = 0; k < MAP_KIND_COUNT; ++k) {
+        words[k] = tr(kKindWords[k]);
+        used += 16 + width(pics, words[k]);
+    }
+    const int gap = std::max(4, std::min(18, (MAP_STRIP_X1 - MAP_STRIP_X0 - used) / (MAP_KIND_COUNT - 1)));
     int x = MAP_STRIP_X0;
     for (int k = 0; k < MAP_KIND_COUNT; ++k) {
-        std::string words = tr(kKindWords[k]);
         fill(pics, x, y + 5, 12, 10, map_kind_colour(static_cast<MapKind>(k)));
-        text(pics, pics.text_font, kInk, x + 16, y, words);
-        x += 16 + width(pics, words) + 18;
+        text(pics, pics.text_font, kInk, x + 16, y, words[k]);
+        x += 16 + width(pics, words[k]) + gap;
     }
 }
 
@@ -300,7 +313,8 @@ std::vector<MapMark> map_marks(int city) {
         }
         const Place *p = find_place(d.id);
         if (!p) continue;  // a door that leads nowhere
-        marks.push_back({d.lo, d.hi, place_kind(*p), d.plate ? trc("door plate", d.plate) : d.what, place_hours(*p)});
+        // A place without a plate (the park bench) is named by its own words.
+        marks.push_back({d.lo, d.hi, place_kind(*p), d.plate ? trc("door plate", d.plate) : trc("map", d.what), place_hours(*p)});
     }
     if (has_station) marks.push_back(station);
     std::sort(marks.begin(), marks.end(), [](const MapMark &a, const MapMark &b) { return a.lo < b.lo; });

@@ -21,7 +21,8 @@ static const DoorEntry kKontulaDoors[] = {
     {7952, 8069, DOOR_NOWHERE, "CITY JAIL", NC_("door plate", "CITY JAIL"), DOOR_KIND_JAIL},
     // TRANSLATORS: the name plate over the door (bold capitals, made to fit; the plate may not reach the signs)
     {6996, 7083, DOOR_STORE, "24 HOUR STORE", NC_("door plate", "24 HOUR STORE")},
-    {6671, 6817, DOOR_PARK_BENCH, "CITY PARK bench"},
+    // TRANSLATORS: the park bench (it has no plate) as the street map names it, at most 200 px in the 16 px font
+    {6671, 6817, DOOR_PARK_BENCH, NC_("map", "CITY PARK bench")},
     // TRANSLATORS: the name plate over the door (bold capitals, made to fit; the plate may not reach the signs)
     {6072, 6171, DOOR_SOUP_KITCHEN, "SOUP KITCHEN", NC_("door plate", "SOUP KITCHEN")},
     // TRANSLATORS: the name plate over the door (bold capitals, made to fit; the plate may not reach the signs)
