@@ -2,11 +2,41 @@
 #include "platform/key_map.h"
 #include "platform/platform_parts.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
 pad::State g_pads;  // what the controllers' events told so far
+
+// The touch pad's events: SDL's user events with this code, the game's key
+// in data1, down or up in data2.
+constexpr int kTouchCode = 0x4b57;
+
+bool is_touch_event(const SDL_Event &ev, GameKey &key, bool &down) {
+    if (ev.type != SDL_USEREVENT || ev.user.code != kTouchCode) return false;
+    key = static_cast<GameKey>(reinterpret_cast<intptr_t>(ev.user.data1));
+    down = ev.user.data2 != nullptr;
+    return true;
+}
 }  // namespace
+
+SDL_Event touch_event(GameKey key, bool down) {
+    SDL_Event ev;
+    memset(&ev, 0, sizeof ev);
+    ev.type = SDL_USEREVENT;
+    ev.user.code = kTouchCode;
+    ev.user.data1 = reinterpret_cast<void *>(static_cast<intptr_t>(key));
+    ev.user.data2 = reinterpret_cast<void *>(static_cast<intptr_t>(down ? 1 : 0));
+    return ev;
+}
+
+GameKey plat_touch(const char *actions, bool down) {
+    GameKey key = keys::game_key_of_ids(actions ? actions : "");
+    if (key == GameKey::OTHER) return key;
+    SDL_Event ev = touch_event(key, down);
+    SDL_PushEvent(&ev);
+    return key;
+}
 
 pad::State &window_pads() { return g_pads; }
 
@@ -63,6 +93,15 @@ GameEvent game_event_of(const SDL_Event &ev) {
         out.key = GameKey::FOCUS_LOST;
         return out;
     }
+    GameKey touched;
+    bool down;
+    if (is_touch_event(ev, touched, down)) {
+        if (down) {  // (let go: nothing but the queue not empty, as a key let go)
+            out.type = GameEvent::KEY;
+            out.key = touched;
+        }
+        return out;
+    }
     if (ev.type != SDL_KEYDOWN) return out;
     out.type = GameEvent::KEY;
     // The player's keys (platform/key_map.h).
@@ -110,6 +149,14 @@ int plat_poll_raw(RawInput &out) {
             pads.fullscreen_asked = false;
             out.type = RawInput::PAD;
             out.pad = static_cast<keys::PadInput>(pads.last_input);
+            return 1;
+        }
+        GameKey touched;
+        bool down;
+        if (is_touch_event(ev, touched, down)) {
+            if (!down) continue;
+            out.type = RawInput::TOUCH;
+            out.touched = touched;
             return 1;
         }
         if (ev.type != SDL_KEYDOWN) continue;

@@ -196,6 +196,22 @@ GameKey game_key_of_actions(uint32_t actions) {
     return GameKey::OTHER;
 }
 
+GameKey game_key_of_ids(const std::string &ids) {
+    uint32_t set = 0;
+    size_t at = 0;
+    while (at < ids.size()) {
+        size_t end = ids.find(' ', at);
+        if (end == std::string::npos) end = ids.size();
+        if (end > at) {
+            Action a = action_of_id(ids.substr(at, end - at));
+            if (a == ACTION_COUNT) return GameKey::OTHER;
+            set |= bit(a);
+        }
+        at = end + 1;
+    }
+    return game_key_of_actions(set);
+}
+
 GameKey game_key_of_key(int sdl_key) { return game_key_of_actions(actions_of(g_in_use.key, sdl_key)); }
 GameKey game_key_of_pad(PadInput input) { return game_key_of_actions(actions_of(g_in_use.pad, input)); }
 bool is_fullscreen_key(int sdl_key) { return (actions_of(g_in_use.key, sdl_key) & bit(FULLSCREEN)) != 0; }

@@ -75,6 +75,9 @@ bool is_fullscreen_pad(PadInput input);
 // The game's key for a set of actions (a bit each), OTHER when no key of
 // the game means just those.
 GameKey game_key_of_actions(uint32_t actions);
+// The same for actions named by their ids, a space between ("start no"):
+// the page's touch pad names its buttons so. OTHER for an unknown id.
+GameKey game_key_of_ids(const std::string &ids);
 
 // Names as the player reads them: "Left", "Enter", "F1", "A"; a
 // controller's "A", "Start", "D-pad left", "stick left". key_of_name and

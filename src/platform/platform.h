@@ -20,10 +20,11 @@
 // screen that binds them: straight from the window, past any recording
 // (that screen is no part of play), the keys' meanings not applied.
 struct RawInput {
-    enum Type : uint8_t { NONE, KEY, PAD, CLOSE, OTHER } type = NONE;
+    enum Type : uint8_t { NONE, KEY, PAD, TOUCH, CLOSE, OTHER } type = NONE;
     int key = 0;                          // KEY: SDL's key number
     bool alt = false;                     // KEY: with Alt held
     keys::PadInput pad = keys::PAD_NONE;  // PAD
+    GameKey touched = GameKey::OTHER;     // TOUCH: the touch pad's key (plat_touch)
 };
 // 1 and the next press (a close request is noted as plat_poll notes it), or
 // 0 when the window's queue is empty.
@@ -36,6 +37,18 @@ GameEvent game_event_of(const SDL_Event &ev);
 
 // The SDL event the window sends when it loses the keyboard (tests make it).
 SDL_Event focus_lost_event();
+
+// The page's touch pad: a button pressed (down) or let go, named by the
+// actions it does, as the settings file names them ("walk_left", "start no").
+// Like a controller's button it means the game's key for those actions
+// whatever keys the player set (keys::game_key_of_ids), so the pad walks,
+// opens doors and starts games after any rebinding. It goes into the
+// window's queue (touch_event) and comes out of plat_poll as that key (a
+// recording holds the game's key only) and of plat_poll_raw as a TOUCH (the
+// options screen). The game's key; OTHER, and nothing queued, for names
+// that mean none.
+GameKey plat_touch(const char *actions, bool down);
+SDL_Event touch_event(GameKey key, bool down);
 
 // An SDL event's type, as wide as the SDL underneath has it.
 using SdlEventType = decltype(SDL_Event::type);

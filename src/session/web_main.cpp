@@ -8,7 +8,10 @@
 // The page calls in while the game waits: kw_save_on_leaving() when it is
 // hidden or left (the game saves itself as it does at every other end), and
 // kw_check_save(PATH) before it keeps an uploaded file ("" or why not; a
-// lost game's file says "ended").
+// lost game's file says "ended"), and kw_touch(ACTIONS, DOWN) when a button
+// of its touch pad is pressed or let go (platform/platform.h: plat_touch;
+// the game's key it means, 0 none).
+#include "platform/platform.h"
 #include "session/run_settings.h"
 #include "session/session.h"
 
@@ -22,6 +25,10 @@ EM_JS(void, kw_page_game_end, (int status, const char *mode, const char *line), 
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void kw_save_on_leaving() { session_save_on_leaving(); }
+
+EMSCRIPTEN_KEEPALIVE int kw_touch(const char *actions, int down) {
+    return static_cast<int>(plat_touch(actions, down != 0));
+}
 
 EMSCRIPTEN_KEEPALIVE const char *kw_check_save(const char *path) {
     static std::string answer;

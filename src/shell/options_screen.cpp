@@ -326,6 +326,17 @@ Nav nav_of(const RawInput &in) {
         default: return Nav::NONE;
         }
     }
+    if (in.type == RawInput::TOUCH) {  // the page's touch pad: the game's keys, as the arrow keys
+        switch (in.touched) {
+        case GameKey::UP: return Nav::UP;
+        case GameKey::DOWN: return Nav::DOWN;
+        case GameKey::LEFT: return Nav::LEFT;
+        case GameKey::RIGHT: return Nav::RIGHT;
+        case GameKey::RETURN: return Nav::CHOOSE;
+        case GameKey::ESCAPE: return Nav::LEAVE;
+        default: return Nav::NONE;
+        }
+    }
     if (in.type == RawInput::PAD) {
         switch (in.pad) {
         case keys::PAD_DPAD_UP:
@@ -359,8 +370,11 @@ bool take(Screen &sc, const RawInput &in) {
         } else if (in.type == RawInput::PAD && pad_cell) {
             sc.capturing = false;
             set_cell(sc, 0, in.pad, false);
-        } else if (in.type == RawInput::PAD && in.pad == keys::PAD_B) {
-            sc.capturing = false;  // B on a key's cell: the old key kept
+        } else if ((in.type == RawInput::PAD && in.pad == keys::PAD_B) || in.type == RawInput::TOUCH) {
+            // B on a key's cell, or the touch pad (no key of its own to set): the old key kept;
+            // the touch pad's Esc leaves, as the keyboard's does.
+            if (in.type == RawInput::TOUCH && in.touched == GameKey::ESCAPE) return false;
+            sc.capturing = false;
             sc.dirty = true;
         }
         return true;

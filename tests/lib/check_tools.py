@@ -191,12 +191,12 @@ def shots_script(script, passes, out_dir, prefix):
     return path
 
 
-def key_walked_him(native, data, key, path):
+def key_walked_him(native, data, key, path, which=None):
     """Whether a recorded key walked the player: the recording `data` with
     every press of `key` ("left", "right") turned into an event of no kind,
     written to `path`, must no longer verify natively, the player found
-    elsewhere. The presses counted, whether he walked, and the native
-    game's line."""
+    elsewhere. `which`: only those presses (0 the first). The presses
+    counted, whether he walked, and the native game's line."""
     open(path, "wb").write(data)
     dump = replay_dump(path, native)
     presses = [at for at, kind, value, _ in dump.items if kind == EVENT and value == key]
@@ -204,8 +204,9 @@ def key_walked_him(native, data, key, path):
     if other is None:
         return len(presses), False, "the recording holds no event of no kind to put in the key's place"
     altered = bytearray(data)
-    for at in presses:
-        altered[at] = other
+    for i, at in enumerate(presses):
+        if which is None or i in which:
+            altered[at] = other
     open(path, "wb").write(altered)
     status, line = native_verify(native, path)
     moved = status == 1 and re.search(r"\b(player_x|speed_x|moving)\b", line) is not None

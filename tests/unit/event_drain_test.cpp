@@ -1,11 +1,17 @@
 // The event drain on its own: what each event does to the record.
 #include "headless.h"
 #include "loop/main_loop.h"
+#include "platform/key_map.h"
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -162,5 +168,68 @@ TEST(EventDrain, TheWindowLosingTheKeyboardIsTheGamesToo) {
     EXPECT_EQ(made.key, GameKey::FOCUS_LOST);
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+// The page's touch pad (index.html: each button's data-action) means the
+// game's keys the keyboard's default keys mean, with the default keys and
+// with keys of the player's own: a press is the key, a release the queue
+// not empty; the options screen sees it as a touch.
+TEST(EventDrain, TheTouchPadsButtonsAreTheGamesKeysWhateverKeysAreSet) {
+    const std::map<std::string, GameKey> want = {
+        {"up", GameKey::UP},          {"down", GameKey::DOWN},     {"left", GameKey::LEFT},
+        {"right", GameKey::RIGHT},    {"enter", GameKey::RETURN},  {"y", GameKey::Y},
+        {"n", GameKey::N},            {"escape", GameKey::ESCAPE}, {"p", GameKey::PAUSE},
+        {"f1", GameKey::HELP},        {"c", GameKey::CONTINUE},    {"m", GameKey::MAP},
+    };
+    std::ifstream in(KERBWICK_SOURCE_DIR "/src/platform/web/index.html");
+    std::stringstream page;
+    page << in.rdbuf();
+    std::map<std::string, std::string> buttons;  // data-key: data-action
+    const std::regex button("data-key=\"([^\"]*)\" data-action=\"([^\"]*)\"");
+    const std::string text = page.str();
+    for (std::sregex_iterator it(text.begin(), text.end(), button), end; it != end; ++it)
+        buttons[(*it)[1]] = (*it)[2];
+    ASSERT_EQ(buttons.size(), want.size()) << "every button of the pad names its actions";
+
+    keys::Bindings own = keys::default_bindings();
+    std::string why;
+    // WASD to walk and for the doors, Space to start, X for no, Q to close and quit.
+    const std::pair<keys::Action, int> set[] = {{keys::WALK_LEFT, SDLK_a}, {keys::WALK_RIGHT, SDLK_d},
+                                                {keys::USE_DOOR, SDLK_w},  {keys::PICK_UP, SDLK_s},
+                                                {keys::START, SDLK_SPACE}, {keys::NO, SDLK_x},
+                                                {keys::CLOSE, SDLK_q},     {keys::QUIT, SDLK_q}};
+    for (const auto &s : set) ASSERT_TRUE(keys::bind_key(own, s.first, 0, s.second, why)) << why;
+    ASSERT_EQ(keys::game_key_of_key(SDLK_LEFT), GameKey::LEFT);
+    for (const keys::Bindings &b : {keys::default_bindings(), own}) {
+        keys::use_bindings(b);
+        headless::install();
+        for (const auto &w : want) {
+            const std::string &actions = buttons[w.first];
+            EXPECT_EQ(keys::game_key_of_ids(actions), w.second) << w.first << ": " << actions;
+            headless::queue_event(touch_event(w.second, true));
+            headless::queue_event(touch_event(w.second, false));
+            GameEvent got;
+            ASSERT_EQ(plat_poll(&got), 1);
+            EXPECT_EQ(got.type, GameEvent::KEY) << w.first;
+            EXPECT_EQ(got.key, w.second) << w.first;
+            ASSERT_EQ(plat_poll(&got), 1);
+            EXPECT_EQ(got.type, GameEvent::OTHER) << w.first << " let go";
+            headless::queue_event(touch_event(w.second, false));
+            headless::queue_event(touch_event(w.second, true));
+            RawInput raw;
+            ASSERT_EQ(plat_poll_raw(raw), 1);
+            EXPECT_EQ(raw.type, RawInput::TOUCH) << w.first;
+            EXPECT_EQ(raw.touched, w.second) << w.first;
+        }
+    }
+    EXPECT_EQ(keys::game_key_of_key(SDLK_LEFT), GameKey::OTHER) << "the keyboard's Left is no longer walk left";
+    EXPECT_EQ(plat_touch("walk_left fly", true), GameKey::OTHER) << "an action the game has not";
+    EXPECT_EQ(plat_touch("walk_left walk_right", true), GameKey::OTHER) << "no key of the game means both";
+    keys::use_bindings(keys::default_bindings());
+    headless::clear_queue();
+}
 
 }  // namespace

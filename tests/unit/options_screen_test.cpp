@@ -160,4 +160,30 @@ TEST_F(OptionsScreen, ThePaceRowStepsThroughTheSpeeds) {
     EXPECT_NE(slurp(settings::file().path).find("\nspeed = 60\n"), std::string::npos);
 }
 
+// The page's touch pad: its arrows and Enter find their way as the arrow
+// keys do; a touch while a key's cell waits for a key keeps the old key (the
+// pad has no key of its own to give), and its Esc leaves.
+TEST_F(OptionsScreen, TheTouchPadFindsItsWayAndSetsNoKey) {
+    auto touch = [](GameKey k) {
+        headless::queue_event(touch_event(k, true));
+        headless::queue_event(touch_event(k, false));
+    };
+    for (int i = 0; i < 3; ++i) touch(GameKey::DOWN);  // Scale, Fullscreen, Language, Game speed
+    touch(GameKey::LEFT);
+    for (int i = 0; i < 3; ++i) touch(GameKey::UP);
+    touch(GameKey::UP);      // from the first row to the last: the keys' page
+    touch(GameKey::RETURN);
+    touch(GameKey::DOWN);    // from start a game to walk left
+    touch(GameKey::RETURN);  // waits for a key
+    touch(GameKey::LEFT);    // none given: the old one kept
+    touch(GameKey::RETURN);  // waits again
+    headless::queue_event(touch_event(GameKey::ESCAPE, true));  // and Esc leaves the screen
+    run_options_screen(g);
+    EXPECT_EQ(headless::queued(), 0u);
+    EXPECT_FALSE(headless::modal_stuck()) << "the screen was left by the pad's Esc";
+    EXPECT_EQ(settings::saved().speed, 90);
+    EXPECT_TRUE(settings::in_use().keys == keys::default_bindings());
+    EXPECT_EQ(keys::game_key_of_key(SDLK_LEFT), GameKey::LEFT);
+}
+
 }  // namespace

@@ -21,6 +21,7 @@ KEYS = {  # key: (code, Windows virtual key code, text)
     "n": ("KeyN", 78, "n"),
     "y": ("KeyY", 89, "y"),
     "c": ("KeyC", 67, "c"),
+    "a": ("KeyA", 65, "a"),
 }
 
 

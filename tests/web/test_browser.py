@@ -424,3 +424,59 @@ def test_a_first_visit_downloads_each_file_once(site, work):
     assert all(n == 1 for n in counts.values()), counts
     for f in ("index.html", "page.js", "kerbwick.js", "kerbwick.wasm", "kerbwick.data", "sw.js"):
         assert counts.get(f) == 1, (f, counts)
+
+
+OPTIONS = "document.body.dataset.screen === 'options'"
+CANVAS = "document.getElementById('canvas').toDataURL('image/png')"
+SETTINGS = f"Module.FS.readFile('{SAVES}/settings.ini', {{encoding: 'utf8'}})"
+
+
+def options_as_shown(b, keys=()):
+    """The options screen from the title's menu (New game, Kept games,
+    Options), its picture as it opens; then `keys` pressed there and Esc
+    back to the title. The picture and the settings file after."""
+    b.wait_for(READY, 180)
+    screens = int(b.js("Number(document.body.dataset.screens)"))
+    for k in ("ArrowDown", "ArrowDown", "Enter"):
+        b.key(k)
+    b.wait_for(f"Number(document.body.dataset.screens) > {screens} && {OPTIONS}", 60)
+    shown = b.js(CANVAS)
+    synced = int(b.js("Number(document.body.dataset.savesSynced || 0)"))
+    for k in list(keys) + ["Escape"]:
+        b.key(k)
+    b.wait_for(TITLE, 60)
+    if keys:
+        b.wait_for(f"Number(document.body.dataset.savesSynced || 0) > {synced}", 60)  # the settings written back
+    return b64(shown), b.js(f"Module.FS.analyzePath('{SAVES}/settings.ini').exists ? {SETTINGS} : ''")
+
+
+def test_settings_are_as_set_after_a_reload_and_an_offline_start(site, work):
+    """Whole pixels and a game speed of 50 % set on the options screen: after
+    a reload, and after a start with the site off the network (the offline
+    copy), the page shows whole pixels, the options screen opens showing
+    both as set, and the settings file holds them."""
+    b = open_browser(site.url(), 1280, 900)
+    seen = {}
+    try:
+        # Scale, Fullscreen, Whole pixels only (Right: yes), Language, Game speed (Left five times: 50 %).
+        default, written = options_as_shown(b, ["ArrowDown", "ArrowDown", "ArrowRight", "ArrowDown", "ArrowDown"]
+                                            + ["ArrowLeft"] * 5)
+        b.wait_for("navigator.serviceWorker.controller !== null", 120)
+        b.navigate(site.url())
+        b.wait_for(READY + " && document.body.dataset.wholePixels === 'yes'", 180)
+        seen["reload"] = options_as_shown(b)
+        site.stop()
+        try:
+            b.navigate(site.url())
+            b.wait_for(READY + " && document.body.dataset.wholePixels === 'yes'", 180)
+            seen["offline"] = options_as_shown(b)
+        finally:
+            site.start()
+    finally:
+        b.close()
+    assert re.search(r"^whole_pixels = yes$", written, re.M) and re.search(r"^speed = 50$", written, re.M), written
+    for when, (shown, settings) in seen.items():
+        open(os.path.join(work, f"options_{when}_{KIND}.png"), "wb").write(shown)
+        assert settings == written, f"{when}: the settings file as the options screen wrote it"
+        assert differing_pixels(shown, default) > 0, f"{when}: the options screen shows what was set"
+    assert differing_pixels(seen["reload"][0], seen["offline"][0]) == 0, "the same settings shown offline"

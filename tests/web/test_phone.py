@@ -133,6 +133,68 @@ def test_a_game_played_by_touch_alone_verifies_natively(site, work, width, heigh
     assert lefts == 1 and moved, "without the touched Left the native game finds him where he was: " + line[:200]
 
 
+RECORDED = ("Module.FS.readdir('/').filter(function (n) { return n.indexOf('kerbwick.kwr') === 0; })"
+            ".reduce(function (size, n) { return Math.max(size, Module.FS.stat('/' + n).size); }, 0)")
+
+
+def wait_for_passes(page):
+    """Until the game has played on a while: its recording, written at every
+    pass, has grown by more than a few passes' items."""
+    before = int(page.eval(RECORDED))
+    page.wait_for(f"{RECORDED} > {before + 40}", 60)
+
+
+def test_the_pad_walks_as_its_button_says_with_keys_of_the_players_own(site, work):
+    """Walk left set to A in the options screen, reached and left by the pad
+    itself; then in the same run a game: the pad's Left walks him left, the
+    keyboard's Left (no longer walk left) is no key of the game, and A is
+    walk left; the recording verifies natively."""
+    page = Page(CHROMIUM, site.url(), 915, 412, phone=True)
+    try:
+        page.wait_for("document.body.dataset.savesLoaded === '1' && document.body.dataset.screen === 'title'", 180)
+        at = {k: page.centre_of(f'#pad [data-key="{k}"]') for k in ("up", "down", "left", "enter", "escape")}
+        # The title's menu: New game, Kept games, Options.
+        for k in ("down", "down", "enter"):
+            page.tap(*at[k])
+        page.wait_for("document.body.dataset.screen === 'options'", 60)
+        # From the first row up to the last (the keys' page), then walk left.
+        for k in ("up", "enter"):
+            page.tap(*at[k])
+        page.wait_for("document.body.dataset.screen === 'options keys'", 60)
+        for k in ("down", "enter"):
+            page.tap(*at[k])
+        page.wait_for("document.body.dataset.screen === 'options key'", 60)
+        synced = int(page.eval("Number(document.body.dataset.savesSynced || 0)"))
+        page.key("a")
+        page.wait_for(f"Number(document.body.dataset.savesSynced || 0) > {synced}", 60)  # the settings written
+        open(os.path.join(work, "options_keys_by_touch.png"), "wb").write(page.screenshot_png())
+        settings = page.eval(f"Module.FS.readFile('{SAVES}/settings.ini', {{encoding: 'utf8'}})")
+        page.tap(*at["escape"])  # back on the title, nothing asked
+        page.wait_for("document.body.dataset.screen === 'title'", 60)
+        page.tap(*at["enter"])
+        page.wait_for("document.body.dataset.screen === 'street'", 120)
+        page.tap(*at["left"])
+        wait_for_passes(page)
+        page.key("ArrowLeft")
+        wait_for_passes(page)
+        page.key("a")
+        wait_for_passes(page)
+        tap_escape(page, at["escape"])
+        page.wait_for("document.body.dataset.ended !== undefined", 60)
+        data = recording(page)
+    finally:
+        page.close()
+    assert re.search(r"^walk_left = A$", settings, re.M), settings
+    path = os.path.join(work, "touch_own_keys.kwr")
+    open(path, "wb").write(data)
+    status, line = native_verify(path)
+    assert status == 0, line
+    keys = keys_of(data)
+    assert [k for k in keys if k in (LEFT, OTHER)] == [LEFT, OTHER, LEFT], keys
+    lefts, moved, line = check_tools.key_walked_him(NATIVE, data, LEFT, path + ".without_the_pads_left", which={0})
+    assert lefts == 2 and moved, "without the pad's Left the native game finds him elsewhere: " + line[:200]
+
+
 SHOWN = """(function () {
   const r = function (id) { const b = document.getElementById(id).getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; };
   return { screen: r("screen"), bar: [getComputedStyle(document.getElementById("bar")).display].concat(r("bar")),

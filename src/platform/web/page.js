@@ -303,27 +303,27 @@
   document.addEventListener("keydown", function () { if (document.activeElement !== focusTarget) focusTarget.focus(); }, true);
 
   // ---- The touch pad ------------------------------------------------------
-  // Each button hands the game the key events a keyboard would: a press
-  // when the first finger comes onto it, a release when the last leaves.
-  // A finger sliding from one button to another lets go of the first.
-  const KEYS = {
-    up: ["ArrowUp", "ArrowUp", 38], down: ["ArrowDown", "ArrowDown", 40],
-    left: ["ArrowLeft", "ArrowLeft", 37], right: ["ArrowRight", "ArrowRight", 39],
-    enter: ["Enter", "Enter", 13], escape: ["Escape", "Escape", 27], f1: ["F1", "F1", 112],
-    y: ["y", "KeyY", 89], n: ["n", "KeyN", 78], p: ["p", "KeyP", 80], c: ["c", "KeyC", 67],
-    m: ["m", "KeyM", 77],
-  };
-  function sendKey(type, name) {
-    const k = KEYS[name];
-    const ev = new KeyboardEvent(type, { key: k[0], code: k[1], keyCode: k[2], which: k[2],
-      bubbles: true, cancelable: true });
-    // Older engines leave the legacy numbers out of the constructor.
-    if (ev.keyCode !== k[2]) {
-      Object.defineProperty(ev, "keyCode", { get: function () { return k[2]; } });
-      Object.defineProperty(ev, "which", { get: function () { return k[2]; } });
+  // Each button names the actions it does (data-action, as the settings
+  // file names them: "walk_left", "start no") and hands the game a press
+  // when the first finger comes onto it, a release when the last leaves; the
+  // game makes them its own keys (kw_touch), whatever keys the player set
+  // in the options screen. A finger sliding from one button to another lets
+  // go of the first.
+  function touchCall(actions, down) {
+    if (!window.Module || !Module._kw_touch) return 0;  // the game is not there yet
+    // Called straight (the game is waiting: ccall would wait for it).
+    const size = Module.lengthBytesUTF8(actions) + 1, text = Module._malloc(size);
+    try {
+      Module.stringToUTF8(actions, text, size);
+      return Module._kw_touch(text, down ? 1 : 0);
+    } finally {
+      Module._free(text);
     }
-    canvas.dispatchEvent(ev);
   }
+  function sendKey(name, down) {
+    touchCall(pad.querySelector('[data-key="' + name + '"]').dataset.action, down);
+  }
+  const BACK_ONLY = new Set(["options", "options keys", "options key", "kept games", "deleted games", "delete asked"]);
   const held = {};          // key name: how many fingers hold it
   const fingers = new Map();  // pointer id: the key name under it (or null)
   function hold(name) {
@@ -331,7 +331,7 @@
     held[name] = (held[name] || 0) + 1;
     if (held[name] === 1) {
       pad.querySelector('[data-key="' + name + '"]').classList.add("held");
-      sendKey("keydown", name);
+      sendKey(name, true);
     }
   }
   function letGo(name) {
@@ -339,7 +339,7 @@
     held[name] -= 1;
     if (held[name] === 0) {
       pad.querySelector('[data-key="' + name + '"]').classList.remove("held");
-      sendKey("keyup", name);
+      sendKey(name, false);
     }
   }
   function keyAt(x, y) {
@@ -359,10 +359,11 @@
     if (e.target.id === "menu") { document.body.classList.toggle("menu"); layout(); return; }
     onTap();
     const name = keyAt(e.clientX, e.clientY);
-    // Esc ends a game at once: a finger asks first (a keyboard's Esc does not).
-    if (name === "escape" && playing && started && !ended) {
-      const onTitle = document.body.dataset.screen === "title";
-      ask(say(onTitle ? "askLeave" : "askEnd"), function () { sendKey("keydown", "escape"); sendKey("keyup", "escape"); }, true);
+    // Esc ends a game at once: a finger asks first (a keyboard's Esc does
+    // not). On the screens it only goes back from, it asks nothing.
+    const screenNow = document.body.dataset.screen;
+    if (name === "escape" && playing && started && !ended && !BACK_ONLY.has(screenNow)) {
+      ask(say(screenNow === "title" ? "askLeave" : "askEnd"), function () { sendKey("escape", true); sendKey("escape", false); }, true);
       return;
     }
     fingers.set(e.pointerId, name);
