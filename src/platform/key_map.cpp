@@ -259,11 +259,12 @@ PadInput pad_of_name(const std::string &name) {
     return PAD_NONE;
 }
 
-std::string key_name(Action a) {
+std::string key_name(Action a, bool first_only) {
     std::string out;
     for (int s = 0; s < SLOTS; ++s) {
         int k = g_in_use.key[a][s];
         if (!k) continue;
+        if (first_only && !out.empty()) break;
         // TRANSLATORS: between two keys that do the same ("Enter or N")
         if (!out.empty()) out += tr(" or ");
         out += trc("key", key_name_of(k).c_str());
@@ -271,11 +272,12 @@ std::string key_name(Action a) {
     return out;
 }
 
-std::string pad_name(Action a) {
+std::string pad_name(Action a, bool first_only) {
     std::string out;
     for (int s = 0; s < SLOTS; ++s) {
         PadInput p = g_in_use.pad[a][s];
         if (!p) continue;
+        if (first_only && !out.empty()) break;
         if (!out.empty()) out += tr(" or ");
         out += trc("pad", pad_name_of(p).c_str());
     }

@@ -86,9 +86,11 @@ std::string key_name_of(int sdl_key);
 std::string pad_name_of(PadInput input);
 int key_of_name(const std::string &name);
 PadInput pad_of_name(const std::string &name);
-// An action's keys as bound, "Enter or N" ("" when none); its inputs.
-std::string key_name(Action a);  // in the player's language (the settings file keeps key_name_of's)
-std::string pad_name(Action a);
+// An action's keys as bound, "Enter or N" ("" when none); its inputs. In
+// the player's language (the settings file keeps key_name_of's). With
+// `first_only`, the first of them alone ("Enter").
+std::string key_name(Action a, bool first_only = false);
+std::string pad_name(Action a, bool first_only = false);
 // The action whose id is `id`; ACTION_COUNT when none.
 Action action_of_id(const std::string &id);
 

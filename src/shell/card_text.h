@@ -25,7 +25,11 @@ struct Faces {
     ~Faces();
     Faces(const Faces &) = delete;
     Faces &operator=(const Faces &) = delete;
-    static TTF_Font *open(const std::string &path, bool make_bold);
+    // One face of the font at `path`, at `points` pixels, hinted for whole
+    // pixels, unkerned.
+    static TTF_Font *open(const std::string &path, bool make_bold, int points = kPoints);
+    // The game's font itself (DejaVu Sans) at `points`; null when missing.
+    static TTF_Font *open_game_font(int points);
 };
 
 void fill(SDL_Surface *s, int x, int y, int w, int h, Rgb c);

@@ -25,10 +25,16 @@ namespace {
 const Rgb kGold{255, 220, 90}, kOrange{240, 150, 40}, kShadow{120, 30, 20};
 }
 
+namespace {
+std::string font_path() {
+    std::string font = game_font_path();
+    return font.empty() ? asset_path("fonts/DejaVuSans.ttf") : font;
+}
+}  // namespace
+
 Faces::Faces() {
         if (!TTF_WasInit() && TTF_Init() != 0) return;
-        std::string font = game_font_path();
-        if (font.empty()) font = asset_path("fonts/DejaVuSans.ttf");
+        std::string font = font_path();
         normal = open(font, false);
         // DejaVu's own bold face beside it; the font made bold where there is none.
         std::string dir = font.substr(0, font.find_last_of("/\\") + 1);
@@ -40,8 +46,12 @@ Faces::~Faces() {
         if (normal) TTF_CloseFont(normal);
         if (bold) TTF_CloseFont(bold);
     }
-TTF_Font *Faces::open(const std::string &path, bool make_bold) {
-        TTF_Font *f = TTF_OpenFont(path.c_str(), kPoints);
+TTF_Font *Faces::open_game_font(int points) {
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    return open(font_path(), false, points);
+}
+TTF_Font *Faces::open(const std::string &path, bool make_bold, int points) {
+        TTF_Font *f = TTF_OpenFont(path.c_str(), points);
         if (!f) return nullptr;
         TTF_SetFontHinting(f, TTF_HINTING_MONO);
         TTF_SetFontKerning(f, 0);
@@ -168,9 +178,8 @@ std::string fill_in(const std::string &text) {
         if (a == keys::ACTION_COUNT) {
             out += text.substr(open, close - open + 1);  // not a key: as written
         } else {
-            std::string names = pad ? keys::pad_name(a) : keys::key_name(a);
-            if (first) names = names.substr(0, names.find(" or "));
-            out += names;
+            // (the first key asked of the bindings: the words between two keys are the language's)
+            out += pad ? keys::pad_name(a, first) : keys::key_name(a, first);
         }
         i = close + 1;
     }

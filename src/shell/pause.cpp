@@ -2,6 +2,7 @@
 
 #include "shell/assets.h"
 #include "shell/help_card.h"
+#include "shell/paused_plate.h"
 #include "tables/pause_layout.h"
 #include "shell/street_map.h"
 #include "platform/report.h"
@@ -119,8 +120,7 @@ void paused_pass(GameState &g) {
         else if (g.help_shown)
             draw_help_card(g.screen, HELP_CARD_X, HELP_CARD_Y, g.help_page, g.picture[PIC_HELP]);
         else
-            draw_image_at(g.picture[PIC_PAUSED], g.screen, g.classic ? PAUSED_PLATE_CLASSIC_X : PAUSED_PLATE_X,
-                          g.classic ? PAUSED_PLATE_CLASSIC_Y : PAUSED_PLATE_Y);
+            draw_paused_plate(g.screen, g.picture[PIC_PAUSED], g.classic != 0);
         plat_present(g.screen);
         report_screen(g.map_shown ? "map" : g.help_shown ? "help" : "paused");
         g.pause_drawn = 1;

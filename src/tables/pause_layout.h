@@ -11,6 +11,13 @@
 constexpr int PAUSED_PLATE_W = PANEL_NAME_PLATE.w, PAUSED_PLATE_H = PANEL_NAME_PLATE.h;
 constexpr int PAUSED_PLATE_X = PANEL_X + PANEL_NAME_PLATE.x, PAUSED_PLATE_Y = PANEL_Y + PANEL_NAME_PLATE.y;
 constexpr int PAUSED_PLATE_CLASSIC_X = (640 - PAUSED_PLATE_W) / 2, PAUSED_PLATE_CLASSIC_Y = 16;
+// The plate's word, in the title's chunky lettering, from this row down; the
+// line of keys under it (the keys that play on and show the help card, as
+// the player bound them, lettered by the game) centred on this baseline, in
+// DejaVu Sans at PAUSED_HINT_POINTS pixels, inside PAUSED_HINT_MARGIN of
+// the plate's edges.
+constexpr int PAUSED_WORD_Y = 7;
+constexpr int PAUSED_HINT_BASELINE = 41, PAUSED_HINT_POINTS = 11, PAUSED_HINT_MARGIN = 6;
 
 // The help card, over nearly the whole picture.
 constexpr int HELP_CARD_W = 608, HELP_CARD_H = 448;

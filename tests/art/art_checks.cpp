@@ -1032,6 +1032,7 @@ TEST(PauseAndHelp, PicturesFitWhereTheGameDrawsThem) {
     } cases[] = {
         {"paused.png", PAUSED_PLATE_W, PAUSED_PLATE_H, PAUSED_PLATE_X, PAUSED_PLATE_Y, 480},
         {"paused.png", PAUSED_PLATE_W, PAUSED_PLATE_H, PAUSED_PLATE_CLASSIC_X, PAUSED_PLATE_CLASSIC_Y, PANEL_Y},
+        {"paused_classic.png", PAUSED_PLATE_W, PAUSED_PLATE_H, PAUSED_PLATE_CLASSIC_X, PAUSED_PLATE_CLASSIC_Y, PANEL_Y},
         {"help.png", HELP_CARD_W, HELP_CARD_H, HELP_CARD_X, HELP_CARD_Y, 480},
         {"caption.png", CAPTION_PLATE_W, CAPTION_PLATE_H, (640 - CAPTION_PLATE_W) / 2, CAPTION_Y, PANEL_Y},
     };

@@ -165,8 +165,15 @@ a = run("paused", script, False) + "_paused.png"
 b = run("paused", script, True) + "_paused.png"
 differ_only_in("paused", a, b, [PAUSED_NEW, PAUSED_CLASSIC, METER_LABELS])
 plate = os.path.join(gfx, "paused.png")
-check(same(crop(a, PAUSED_NEW, a + ".p.png"), plate), "paused: the plate on the panel's name plate")
-check(same(crop(b, PAUSED_CLASSIC, b + ".p.png"), plate), "classic paused: the plate high over the street")
+# the game letters the keys' line under the word (rows 30 on); above it, the plate's picture
+WORD = (0, 0, 208, 30)
+LINE = (6, 30, 196, 18)
+shown = crop(a, PAUSED_NEW, a + ".p.png")
+check(same(crop(shown, WORD, a + ".w.png"), crop(plate, WORD, a + ".pw.png")),
+      "paused: the plate on the panel's name plate")
+check(not same(crop(shown, LINE, a + ".l.png"), crop(plate, LINE, a + ".pl.png")), "paused: its keys' line under the word")
+check(same(crop(b, PAUSED_CLASSIC, b + ".p.png"), os.path.join(gfx, "paused_classic.png")),
+      "classic paused: the first plate, its line and all, high over the street")
 
 if failures:
     print("%d failed; the pictures are in %s" % (len(failures), work))

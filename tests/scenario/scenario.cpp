@@ -8,6 +8,8 @@
 #include "record/fields.h"
 #include "shell/language.h"
 #include "platform/gamepad.h"
+#include "platform/key_map.h"
+#include "platform/settings.h"
 #include "loop/main_loop.h"
 #include "session/saves.h"
 #include "session/session.h"
@@ -71,7 +73,8 @@ bool key_by_name(const std::string &name, SDLKey &key, SDLMod &mod) {
         {"f11", SDLK_F11, KMOD_NONE},       {"alt+return", SDLK_RETURN, KMOD_LALT},
         {"p", SDLK_p, KMOD_NONE},           {"f1", SDLK_F1, KMOD_NONE},
         {"space", SDLK_SPACE, KMOD_NONE},   {"c", SDLK_c, KMOD_NONE},
-        {"m", SDLK_m, KMOD_NONE},
+        {"m", SDLK_m, KMOD_NONE},           {"a", SDLK_a, KMOD_NONE},
+        {"d", SDLK_d, KMOD_NONE},
     };
     for (const auto &k : keys) {
         if (name == k.name) {
@@ -145,6 +148,19 @@ bool pad_events(const std::string &name, std::vector<SDL_Event> &out) {
             return true;
         }
     return false;
+}
+
+// The settings file's text that `setting` commands make: each line in its
+// section.
+std::string setting_text(const std::vector<Command> &lines) {
+    std::string text;
+    for (const Command &c : lines) {
+        if (c.name != "setting" || c.args.size() < 2) continue;
+        text += "[" + c.args[0] + "]\n";
+        for (size_t i = 1; i < c.args.size(); ++i) text += (i > 1 ? " " : "") + c.args[i];
+        text += "\n";
+    }
+    return text;
 }
 
 bool is_pseudo_field(const std::string &name) {
@@ -455,6 +471,22 @@ const CommandEntry kCommands[] = {
          return c.args.size() == 1 ? no_error() : "title_shot takes a file name";
      },
      [](Run &, const Command &) {}},
+    // Read before the start-up: a line of the settings file, its section
+    // first ("setting keys pause = Space"); the game runs with the
+    // settings the script's lines set, the defaults elsewhere (a script
+    // never reads the player's file nor writes one).
+    {"setting",
+     [](const Command &c, bool first) -> std::string {
+         if (!first) return "setting must stand before every pass, at the script's head";
+         std::vector<std::string> said;
+         settings::Settings s;
+         if (c.args.size() >= 2) settings::parse("setting", setting_text({c}), s, said);
+         if (c.args.size() < 2) return "setting takes a section and a line of it: setting keys pause = Space";
+         if (!said.empty()) return said[0];
+         if (s == settings::Settings()) return "the line sets nothing (no such setting, or its default)";
+         return no_error();
+     },
+     [](Run &, const Command &) {}},
     // Read before the start-up: the title is answered by continuing the file.
     {"continue",
      [](const Command &c, bool first) -> std::string {
@@ -518,8 +550,7 @@ constexpr size_t kMaxIncludeDepth = 8;
 // The commands read before the start-up, which stand at the script's head.
 bool is_head_command(const std::string &name) {
     return name == "language" || name == "seed" || name == "continue" || name == "kept_games" || name == "title" ||
-           name == "title_pad" ||
-           name == "title_shot";
+           name == "title_pad" || name == "title_shot" || name == "setting";
 }
 
 // Reads a script's commands into `script`, checking each; `include FILE`
@@ -732,6 +763,25 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
         if (c.name == "title_shot") step.shot = c.args[0];
         if (c.name == "title" || c.name == "title_pad" || c.name == "title_shot") title_steps.push_back(step);
     }
+    // The settings: the defaults, and what the script's head sets.
+    std::vector<Command> head(script.begin(), std::find_if(script.begin(), script.end(), [](const Command &c) {
+                                  return !is_head_command(c.name);
+                              }));
+    settings::Settings set;
+    std::vector<std::string> said;
+    settings::parse("setting", setting_text(head), set, said);
+    if (!keys::consistent(set.keys)) {
+        printf("line 0: the script's settings bind a key to two actions\n");
+        return kScenarioScriptError;
+    }
+    settings::in_use() = set;
+    keys::use_bindings(set.keys);
+    struct Defaults {  // and the defaults again after the run
+        ~Defaults() {
+            settings::in_use() = settings::Settings();
+            keys::use_bindings(keys::default_bindings());
+        }
+    } defaults_after;
     session.continuing = [](const save::Saved &s) { headless::set_now_ms(s.about.ticks); };
     session.after_pass = [&](GameState &game, bool more) {
         if (hooks.after_pass) hooks.after_pass(game);

@@ -5,13 +5,18 @@
 // an offer's line 4, the windows' pictures). The pictures that hold words
 // (the signs, the plates, the help card) are checked where they are drawn,
 // by the art program and its checks (tests/art); the help card, drawn at run
-// time, by its own measure (draw_help_card).
+// time, by its own measure (draw_help_card); the PAUSED plate's line of keys
+// where the plate drawn with it differs from the plate drawn without.
 #include "loop/game_start.h"
 #include "tables/place_table.h"
 #include "shell/assets.h"
 #include "shell/game_fonts.h"
+#include "shell/card_text.h"
 #include "shell/help_card.h"
 #include "shell/language.h"
+#include "shell/paused_plate.h"
+#include "platform/key_map.h"
+#include "platform/settings.h"
 #include "tables/pause_layout.h"
 #include "status/game_end.h"
 #include "status/messages.h"
@@ -19,6 +24,7 @@
 #include "status/tell.h"
 #include "tables/window_table.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -220,6 +226,82 @@ TEST_P(TextFit, TheHelpCardsLinesStayInTheirColumns) {
     ASSERT_TRUE(card);
     for (int page : {0, 1}) EXPECT_EQ(draw_help_card(card, 0, 0, page, nullptr), 0) << "page " << page + 1;
     SDL_FreeSurface(card);
+}
+
+// The PAUSED plate's line of keys: with the default keys the whole line,
+// and with any key the player may bind a form of it, inside the plate's
+// room and below its word. The line's ink is where the plate drawn with it
+// differs from the plate drawn without.
+TEST_P(TextFit, ThePausedPlatesLineStaysUnderItsWord) {
+    SDL_Surface *bare = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 32, 0xff0000, 0xff00, 0xff, 0);
+    SDL_Surface *lined = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 32, 0xff0000, 0xff00, 0xff, 0);
+    ASSERT_TRUE(bare && lined);
+    // the language's plate, as its file holds it (no window to convert it for)
+    SDL_Surface *file = IMG_Load(asset_path(picture_in_language("gfx/paused.png").c_str()).c_str());
+    ASSERT_TRUE(file);
+    SDL_Surface *plate = SDL_ConvertSurface(file, bare->format, SDL_SWSURFACE);
+    SDL_FreeSurface(file);
+    ASSERT_TRUE(plate);
+    // the word's lowest row: the plate's last row inside its frames that is not its ground
+    const Uint32 ground = SDL_MapRGB(plate->format, 16, 18, 34);
+    int word_bottom = 0;
+    for (int y = 4; y < PAUSED_PLATE_H - 4; ++y)
+        for (int x = 4; x < PAUSED_PLATE_W - 4; ++x)
+            if (static_cast<Uint32 *>(plate->pixels)[y * plate->pitch / 4 + x] != ground) word_bottom = y;
+    const Box room{PAUSED_HINT_MARGIN, word_bottom + 2, PAUSED_PLATE_W - PAUSED_HINT_MARGIN, PAUSED_PLATE_H - 4};
+    TTF_Font *font = card::Faces::open_game_font(PAUSED_HINT_POINTS);
+    ASSERT_TRUE(font);
+    auto check = [&](const std::string &what) {
+        settings::in_use().hints = false;
+        draw_paused_plate(bare, plate, false);
+        settings::in_use().hints = true;
+        EXPECT_TRUE(draw_paused_plate(lined, plate, false)) << what << ": no form of the line fits";
+        std::string line = paused_hint(font);
+        EXPECT_EQ(missing_letters(font, line), "") << what << " \"" << line << "\": letters the font lacks";
+        Box b{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (static_cast<Uint32 *>(bare->pixels)[y * bare->pitch / 4 + x] !=
+                    static_cast<Uint32 *>(lined->pixels)[y * lined->pitch / 4 + x])
+                    b = {std::min(b.x0, x - PAUSED_PLATE_X), std::min(b.y0, y - PAUSED_PLATE_Y),
+                         std::max(b.x1, x - PAUSED_PLATE_X + 1), std::max(b.y1, y - PAUSED_PLATE_Y + 1)};
+        EXPECT_TRUE(room.contains(b)) << what << " \"" << line << "\" " << str(b) << " leaves its room " << str(room);
+        return line;
+    };
+    keys::use_bindings(keys::default_bindings());
+    EXPECT_EQ(check("the default keys"), paused_hint_forms()[0]) << "the whole line, with the default keys";
+    // every key the player may bind, to play on and to the help card (the longest name of them there)
+    std::string longest;
+    int longest_key = 0;
+    for (int k = 1; k < 512; ++k) {
+        std::string name = keys::key_name_of(k);
+        if (keys::key_of_name(name) != k) continue;  // no key the settings can name
+        keys::Bindings b = keys::default_bindings();
+        b.key[keys::PAUSE][0] = k;
+        keys::use_bindings(b);
+        std::string n = keys::key_name(keys::PAUSE, true);
+        if (card::width_of(font, n) > card::width_of(font, longest)) {
+            longest = n;
+            longest_key = k;
+        }
+    }
+    for (int k = 1; k < 512; ++k) {
+        if (keys::key_of_name(keys::key_name_of(k)) != k) continue;
+        keys::Bindings b = keys::default_bindings();
+        b.key[keys::PAUSE][0] = k;
+        b.key[keys::HELP][0] = longest_key;
+        keys::use_bindings(b);
+        check("play on with " + keys::key_name_of(k));
+        b.key[keys::PAUSE][0] = longest_key;
+        b.key[keys::HELP][0] = k;
+        keys::use_bindings(b);
+        check("the help card with " + keys::key_name_of(k));
+    }
+    keys::use_bindings(keys::default_bindings());
+    TTF_CloseFont(font);
+    SDL_FreeSurface(bare);
+    SDL_FreeSurface(lined);
+    SDL_FreeSurface(plate);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(game_languages()),

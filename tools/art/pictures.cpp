@@ -69,7 +69,8 @@ const Drawer kDrawers[] = {
     {PIC_MEGABAG, [](const Drawing &) { return make_megabag(); }},
     {PIC_SPECIAL_TICKET, [](const Drawing &) { return make_special_ticket(); }},
     {PIC_BAR, [](const Drawing &) { return make_bar_picture(); }},
-    {PIC_PAUSED, [](const Drawing &) { return make_paused_plate(); }},
+    {PIC_PAUSED, [](const Drawing &) { return make_paused_plate(false); }},
+    {PIC_PAUSED_CLASSIC, [](const Drawing &) { return make_paused_plate(true); }},
     {PIC_HELP, [](const Drawing &) { return make_help_card(); }},
     {PIC_CAPTION, [](const Drawing &) { return make_caption_plate(); }},
 

@@ -93,20 +93,30 @@ int ink_top(const Chunky &c) {
 
 }  // namespace
 
-Image make_paused_plate() {
+Image make_paused_plate(bool classic_line) {
     Image im(PAUSED_PLATE_W, PAUSED_PLATE_H, Rgb{16, 18, 34});
     im.frame(0, 0, PAUSED_PLATE_W, PAUSED_PLATE_H, Rgb{8, 8, 14});
     im.frame(1, 1, PAUSED_PLATE_W - 2, PAUSED_PLATE_H - 2, kOrange);
     im.frame(3, 3, PAUSED_PLATE_W - 6, PAUSED_PLATE_H - 6, kShadow);
     // TRANSLATORS: the pause plate's word, in big chunky letters; at most 9 or so
-    Chunky word = set_small(tr("PAUSED"), 14);
+    const char *paused = classic_line ? "PAUSED" : tr("PAUSED");
+    Chunky word = set_small(paused, 14);
     int top = ink_top(word), px = 2;
     int w = word.w * px, h = (word.h - top) * px;
-    chunky(im, word, (PAUSED_PLATE_W - w) / 2, 7, px, top, top + (word.h - top) / 2);
-    // TRANSLATORS: the pause plate's keys, 11 px, centred; at most 240 px
-    const char *hint = tr("P: play on     F1: help");
-    int hw = text_width(hint, 11, false);
-    print(im, (PAUSED_PLATE_W - hw) / 2, 7 + h + 14, hint, 11, false, Rgb{230, 230, 255});
+    // The game letters the keys' line under the word, the tallest of its
+    // letters reaching 10 rows above its baseline; the word and its shadow
+    // end above that, and inside the plate's frames.
+    if (PAUSED_WORD_Y + h + px > PAUSED_HINT_BASELINE - 10 || w + px > PAUSED_PLATE_W - 12) {
+        std::printf("the pause plate's word \"%s\" leaves its room over the keys' line\n", paused);
+        std::exit(1);
+    }
+    chunky(im, word, (PAUSED_PLATE_W - w) / 2, PAUSED_WORD_Y, px, top, top + (word.h - top) / 2);
+    if (classic_line) {  // classic mode is English, with the keys it always had
+        const char *hint = "P: play on     F1: help";
+        int hw = text_width(hint, PAUSED_HINT_POINTS, false);
+        print(im, (PAUSED_PLATE_W - hw) / 2, PAUSED_HINT_BASELINE, hint, PAUSED_HINT_POINTS, false,
+              Rgb{230, 230, 255});
+    }
     return im;
 }
 

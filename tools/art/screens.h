@@ -5,7 +5,9 @@
 
 namespace art {
 
-Image make_paused_plate();  // PIC_PAUSED
+// PIC_PAUSED (its word only: the game letters the keys under it), and
+// PIC_PAUSED_CLASSIC (with classic mode's line of keys, P and F1, in English)
+Image make_paused_plate(bool classic_line);
 // The help card's paper: its frame and the heading's dark band; the game
 // writes the card's lines on it (shell/help_card.h).
 Image make_help_card();     // PIC_HELP
