@@ -512,6 +512,19 @@ const CommandEntry kCommands[] = {
          return c.args.size() == 1 ? no_error() : "screenshot takes a file name";
      },
      [](Run &r, const Command &c) {
+         // A pause (the plate, the help card, the map) asked in a pass is
+         // drawn by the next: the screen still shows what was there before,
+         // which no state the script can expect describes.
+         if (!r.exited && r.g.paused && !r.g.pause_drawn) {
+             printf("%s: screenshot %s: the game %s in the last pass and draws it in the next one: run a pass "
+                    "more before the screenshot\n",
+                    where(c).c_str(), c.args[0].c_str(),
+                    r.g.map_shown  ? "opened the map"
+                    : r.g.help_shown ? "showed the help card (or turned its page)"
+                                     : "paused (or closed what showed over the plate)");
+             ++r.failed;
+             return;
+         }
          if (!headless::save_screenshot(r.g.screen, c.args[0].c_str())) {
              printf("%s: cannot save %s\n", where(c).c_str(), c.args[0].c_str());
              ++r.failed;
