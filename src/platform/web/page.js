@@ -310,7 +310,7 @@
   // in the options screen. A finger sliding from one button to another lets
   // go of the first.
   function touchCall(actions, down) {
-    if (!window.Module || !Module._kw_touch) return 0;  // the game is not there yet
+    if (!window.Module || !Module._kw_touch || ended) return 0;  // the game is not there (yet, or any more)
     // Called straight (the game is waiting: ccall would wait for it).
     const size = Module.lengthBytesUTF8(actions) + 1, text = Module._malloc(size);
     try {
