@@ -4,26 +4,28 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace keys {
 
 const ActionRow kActions[ACTION_COUNT] = {
+    // TRANSLATORS: the actions as the options screen lists them, at most 140 px in the 12 px font
     // N starts a game on the title too: it holds "start a game" with "no".
-    {START, "start", "start a game", {SDLK_RETURN, SDLK_n}, {PAD_A, PAD_B}},
-    {WALK_LEFT, "walk_left", "walk left", {SDLK_LEFT, 0}, {PAD_DPAD_LEFT, PAD_STICK_LEFT}},
-    {WALK_RIGHT, "walk_right", "walk right", {SDLK_RIGHT, 0}, {PAD_DPAD_RIGHT, PAD_STICK_RIGHT}},
-    {USE_DOOR, "use_door", "use a door, stop", {SDLK_UP, 0}, {PAD_DPAD_UP, PAD_STICK_UP}},
-    {PICK_UP, "pick_up", "pick up, stop", {SDLK_DOWN, 0}, {PAD_DPAD_DOWN, PAD_STICK_DOWN}},
-    {YES, "yes", "yes (buy)", {SDLK_y, 0}, {PAD_A, PAD_NONE}},
-    {NO, "no", "no", {SDLK_n, 0}, {PAD_B, PAD_NONE}},
-    {CLOSE, "close", "close a window", {SDLK_ESCAPE, 0}, {PAD_NONE, PAD_NONE}},
-    {PAUSE, "pause", "pause", {SDLK_p, 0}, {PAD_START, PAD_NONE}},
-    {HELP, "help", "help card", {SDLK_F1, 0}, {PAD_NONE, PAD_NONE}},
-    {CONTINUE, "continue", "continue a kept game", {SDLK_c, 0}, {PAD_X, PAD_NONE}},
-    {FULLSCREEN, "fullscreen", "fullscreen", {SDLK_F11, 0}, {PAD_NONE, PAD_NONE}},
-    {QUIT, "quit", "quit", {SDLK_ESCAPE, 0}, {PAD_NONE, PAD_NONE}},
-    {MAP, "map", "the map", {SDLK_m, 0}, {PAD_Y, PAD_NONE}},
+    {START, "start", NC_("action", "start a game"), {SDLK_RETURN, SDLK_n}, {PAD_A, PAD_B}},
+    {WALK_LEFT, "walk_left", NC_("action", "walk left"), {SDLK_LEFT, 0}, {PAD_DPAD_LEFT, PAD_STICK_LEFT}},
+    {WALK_RIGHT, "walk_right", NC_("action", "walk right"), {SDLK_RIGHT, 0}, {PAD_DPAD_RIGHT, PAD_STICK_RIGHT}},
+    {USE_DOOR, "use_door", NC_("action", "use a door, stop"), {SDLK_UP, 0}, {PAD_DPAD_UP, PAD_STICK_UP}},
+    {PICK_UP, "pick_up", NC_("action", "pick up, stop"), {SDLK_DOWN, 0}, {PAD_DPAD_DOWN, PAD_STICK_DOWN}},
+    {YES, "yes", NC_("action", "yes (buy)"), {SDLK_y, 0}, {PAD_A, PAD_NONE}},
+    {NO, "no", NC_("action", "no"), {SDLK_n, 0}, {PAD_B, PAD_NONE}},
+    {CLOSE, "close", NC_("action", "close a window"), {SDLK_ESCAPE, 0}, {PAD_NONE, PAD_NONE}},
+    {PAUSE, "pause", NC_("action", "pause"), {SDLK_p, 0}, {PAD_START, PAD_NONE}},
+    {HELP, "help", NC_("action", "help card"), {SDLK_F1, 0}, {PAD_NONE, PAD_NONE}},
+    {CONTINUE, "continue", NC_("action", "continue a kept game"), {SDLK_c, 0}, {PAD_X, PAD_NONE}},
+    {FULLSCREEN, "fullscreen", NC_("action", "fullscreen"), {SDLK_F11, 0}, {PAD_NONE, PAD_NONE}},
+    {QUIT, "quit", NC_("action", "quit"), {SDLK_ESCAPE, 0}, {PAD_NONE, PAD_NONE}},
+    {MAP, "map", NC_("action", "the map"), {SDLK_m, 0}, {PAD_Y, PAD_NONE}},
 };
 
 namespace {
@@ -131,6 +133,13 @@ uint32_t actions_of(const T (&slots)[ACTION_COUNT][SLOTS], T input) {
     return set;
 }
 
+// A reason for the player: the key's name and the action's, in his language.
+std::string said(const char *format, const std::string &key, const char *action) {
+    char text[256];
+    snprintf(text, sizeof text, format, key.c_str(), trc("action", action));
+    return text;
+}
+
 template <typename T>
 bool bind(T (&slots)[ACTION_COUNT][SLOTS], Action a, int slot, T input, std::string &why,
           std::string (*name)(T)) {
@@ -151,7 +160,8 @@ bool bind(T (&slots)[ACTION_COUNT][SLOTS], Action a, int slot, T input, std::str
             bool left = false;
             for (int t = 0; t < SLOTS; ++t) left |= next[o][t] != T();
             if (!left) {
-                why = name(input) + " is the only key of \"" + kActions[o].label + "\"";
+                // TRANSLATORS: options screen, after "Not set: ": the key, then the action it alone does
+                why = said(tr("%s is the only key of \"%s\""), name(input), kActions[o].label);
                 return false;
             }
         }
@@ -160,15 +170,16 @@ bool bind(T (&slots)[ACTION_COUNT][SLOTS], Action a, int slot, T input, std::str
     for (int s = 0; s < SLOTS; ++s)  // the same key twice in one row is one key
         if (s != slot && next[a][s] == input) next[a][s] = T();
     if (!consistent_slots(next)) {
-        why = name(before) + " cannot serve \"" + kActions[a].label + "\"'s place";
+        // TRANSLATORS: options screen, after "Not set: ": the key that would go to the action's place
+        why = said(tr("%s cannot serve \"%s\"'s place"), name(before), kActions[a].label);
         return false;
     }
     memcpy(slots, next, sizeof next);
     return true;
 }
 
-std::string key_text(int k) { return key_name_of(k); }
-std::string pad_text(PadInput p) { return pad_name_of(p); }
+std::string key_text(int k) { return trc("key", key_name_of(k).c_str()); }
+std::string pad_text(PadInput p) { return trc("pad", pad_name_of(p).c_str()); }
 
 }  // namespace
 

@@ -47,7 +47,7 @@ inline PadInput pad_button(int button) { return static_cast<PadInput>(button + 1
 struct ActionRow {
     Action action;
     const char *id;     // in the settings file and the help card's "{id}"
-    const char *label;  // on the options screen (English; tr() where shown)
+    const char *label;  // on the options screen (English; trc("action", ...) where shown)
     int keys[SLOTS];
     PadInput pad[SLOTS];
 };

@@ -48,7 +48,7 @@ const RowText kRows[] = {
     {Row::SPEED, N_("PACE"), N_("Game speed")},
     {Row::CAPTIONS, N_("EXTRAS"), N_("Captions over the road")},
     {Row::WARNING, nullptr, N_("The meters' warning")},
-    {Row::HINTS, nullptr, N_("Keys beside the title's menu")},
+    {Row::HINTS, nullptr, N_("Key hints")},
     {Row::CLASSIC, nullptr, N_("Classic pictures only")},
     {Row::TO_KEYS, N_("KEYS AND BUTTONS"), N_("Set the keys and the controller's buttons >")},
 };
@@ -277,7 +277,7 @@ void draw(Screen &sc) {
         for (int a = 0; a < keys::ACTION_COUNT; ++a) {
             bool here = sc.row == a + 1;
             if (here) band(y);
-            card::print(s, here ? f.bold : f.normal, kCardX + kLabelX, y, tr(keys::kActions[a].label), card::kInk);
+            card::print(s, here ? f.bold : f.normal, kCardX + kLabelX, y, trc("action", keys::kActions[a].label), card::kInk);
             for (int c = 0; c < 4; ++c) {
                 std::string name = c < 2 ? keys::key_name_of(b.key[a][c]) : keys::pad_name_of(b.pad[a][c - 2]);
                 if (here && c == sc.cell) {
