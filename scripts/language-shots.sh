@@ -61,6 +61,38 @@ SCRIPT
   (cd "$build" && ./kerbwick-window-shot "$work/window.txt" "$work/window.png" >/dev/null)
   store "$work/window.png" "${code}_window.png"
 
+  # the street paused, then the help card's two pages over it (each drawn
+  # in the pass after its key)
+  cat >"$work/pause.txt" <<SCRIPT
+language $code
+seed 7
+set walker_side 9
+set player_x 7000
+pass 3
+key p
+pass 2
+screenshot $work/paused.png
+key f1
+pass 2
+screenshot $work/help.png
+key f1
+pass 2
+screenshot $work/help2.png
+SCRIPT
+  run "$work/pause.txt"
+  store "$work/paused.png" "${code}_paused.png"
+  store "$work/help.png" "${code}_help.png"
+  store "$work/help2.png" "${code}_help2.png"
+
+  # the options screen from the title's menu (its third line), both pages,
+  # as a player sees it who chose the language there
+  { printf 'language %s\nsetting window language = %s\ntitle down\ntitle down\ntitle return\ntitle_shot %s\n' "$code" "$code" "$work/options.png"
+    printf 'title up\ntitle return\ntitle_shot %s\ntitle escape\ntitle n\npass 1\n' "$work/options_keys.png"
+  } >"$work/options.txt"
+  run "$work/options.txt"
+  store "$work/options.png" "${code}_options.png"
+  store "$work/options_keys.png" "${code}_options_keys.png"
+
   cat >"$work/over.txt" <<SCRIPT
 language $code
 set money 35
