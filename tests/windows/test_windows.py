@@ -31,6 +31,12 @@
 #                  does not (the native game then finds the player elsewhere)
 #   unicode_paths  replays in folders named in Cyrillic and Japanese: verified,
 #                  dumped and recorded there by the Windows programs
+#   language       with the user's language Finnish (then Swedish), the title
+#                  under wine is pixel for pixel the native title in that
+#                  language, and not the English one
+#   options        walk-left set to A on the options screen under wine, kept
+#                  in %APPDATA%\Kerbwick\settings.ini; the game started again
+#                  takes A as walk-left and Left as no key of its own
 #
 # Every wait is for what the game says (the screen it shows, through
 # KERBWICK_REPORT; its output; its end), with a generous limit that fails.
@@ -44,8 +50,8 @@ import fcntl, getpass, glob, os, re, shutil, subprocess, sys, time
 import pytest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
-from check_tools import (ROOT, EVENT, KEY_LEFT, KEY_RIGHT, Screens, Xvfb, colours, differing_pixels,  # noqa: E402
-                         key_walked_him, native_verify, replay_dump, shots_script, wait_for)
+from check_tools import (ROOT, EVENT, EVENT_OTHER, KEY_LEFT, KEY_RIGHT, Screens, Xvfb, colours,  # noqa: E402
+                         differing_pixels, key_walked_him, native_verify, replay_dump, shots_script, wait_for)
 from PIL import Image  # noqa: E402
 
 NATIVE = os.path.abspath(os.environ.get("KERBWICK_NATIVE_BUILD", os.path.join(ROOT, "build")))
@@ -429,3 +435,60 @@ def test_continue(wine_env, tmp_path):
     # C continued the kept game (no black second before its street).
     assert "black" not in open(str(tmp_path / "again.screens")).read().split("street")[0], \
         "C did not go straight to the street"
+
+
+# --- the language and the options, as the player left them --------------------
+@pytest.mark.parametrize("code,locale", [("fi", "fi_FI.UTF-8"), ("sv", "sv_FI.UTF-8")])
+def test_language(wine_env, tmp_path, code, locale):
+    """The game under wine reads the user's language from Windows (wine takes
+    it from LC_ALL): its title is the native title in that language."""
+    work = str(tmp_path)
+    env = dict(wine_env, LC_ALL=locale)
+    english = title_shot([os.path.join(NATIVE, "kerbwick"), "--lang", "en"], NATIVE, "1024x768",
+                         os.path.join(work, "english.png"), wine_env, work)
+    native = title_shot([os.path.join(NATIVE, "kerbwick")], NATIVE, "1024x768",
+                        os.path.join(work, f"native_{code}.png"), env, work)
+    under_wine = title_shot(["wine", os.path.join(CROSS, "kerbwick.exe")], CROSS, "1024x768",
+                            os.path.join(work, f"wine_{code}.png"), env, work)
+    assert differing_pixels(native, english) > 0, f"{locale}: the native title is the English one"
+    n = differing_pixels(native, under_wine)
+    assert n == 0, f"{locale}: the title under wine against the native title in {code}: {n} pixels differ"
+
+
+def test_options(wine_env, tmp_path):
+    """Walk-left set to A on the options screen under wine (the keys' page is
+    the last row; walk-left's first key the second row there), then the game
+    again: the recording holds walk-left for A and no key of the game for
+    Left."""
+    folder = saved_games_folder(wine_env)
+    shutil.rmtree(folder, ignore_errors=True)
+    env = dict(wine_env, KERBWICK_KEEP_SAVES="1")
+    ini = os.path.join(folder, "settings.ini")
+    path = str(tmp_path / "game.kwr")
+    runs = (("options", ["--options"], "options", [("Up Return", "options keys"), ("Down Return", "options key"),
+                                                   ("a", "options keys"), ("Escape", None)]),
+            ("game", ["--record", windows_path(path)], "title", [("Return", "street"), ("a Left Escape", None)]))
+    for turn, args, first, steps in runs:
+        screens = Screens(str(tmp_path / (turn + ".screens")))
+        with Xvfb("1024x768", base_env=env) as x:
+            game = start_game(x.env, ["wine", os.path.join(CROSS, "kerbwick.exe")] + args, screens)
+            try:
+                win = find_window(x.env, game)
+                screens.wait(first, 120 * SLOW, alive=game)
+                for keys, then in steps:
+                    subprocess.run(["xdotool", "key", "--window", win, "--delay", "50"] + keys.split(), env=x.env,
+                                   capture_output=True)
+                    if then:
+                        screens.wait(then, 120 * SLOW, alive=game)
+                game.wait(timeout=120 * SLOW)
+            finally:
+                end_game(game, wine_env)
+        assert game.returncode == 0, f"{turn}: status {game.returncode}; the game showed {screens.all()}"
+        if turn == "options":
+            text = open(ini, encoding="utf-8").read() if os.path.isfile(ini) else "(no file)"
+            assert re.search(r"^walk_left = A$", text, re.M), f"{ini} does not say walk_left = A:\n{text}"
+    keys = [v for _, kind, v, _ in replay_dump(path, NATIVE).items if kind == EVENT and v != EVENT_OTHER]
+    assert "return left other-key escape" in " ".join(keys), \
+        f"A is not walk-left and Left no key of the game under wine: {keys}"
+    status, line = native_verify(NATIVE, path)
+    assert status == 0, f"the recording made under wine with the player's keys, natively: {line}"
