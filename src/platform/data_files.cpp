@@ -2,6 +2,7 @@
 // that a fault, a kill or a full disk never leaves a file half written; the
 // hold a running game keeps on its file.
 #include "platform/system.h"
+#include "tables/tr.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -101,7 +102,8 @@ bool make_folders(const std::string &path, std::string &why) {
     }
     DWORD attrs = GetFileAttributesW(w.c_str());
     if (attrs == INVALID_FILE_ATTRIBUTES || !(attrs & FILE_ATTRIBUTE_DIRECTORY)) {
-        why = "not a folder";
+        // TRANSLATORS: why a file or folder cannot be used, after "...: " (the kept games, the title, the options)
+        why = N_("not a folder");
         return false;
     }
     return true;
@@ -118,7 +120,7 @@ bool read_small_file(const std::string &path, size_t max_bytes, std::string &byt
     bool ok = false;
     LARGE_INTEGER size;
     if (GetFileType(h) != FILE_TYPE_DISK || !GetFileSizeEx(h, &size)) {
-        why = "not a plain file";
+        why = N_("not a plain file");
     } else if (static_cast<unsigned long long>(size.QuadPart) > max_bytes) {
         why = "larger than " + std::to_string(max_bytes) + " bytes";
     } else {
@@ -171,7 +173,7 @@ int create_new(const std::string &name, std::string &why) {
     int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
     if (fd < 0) {
         CloseHandle(h);
-        why = "cannot open it";
+        why = N_("cannot open it");
     }
     return fd;
 }
@@ -193,7 +195,7 @@ std::set<std::string> g_holding;  // the lock files this process holds
 
 bool move_to_new_name(const std::string &from, const std::string &to, std::string &why) {
     if (!plain_or_missing(wide(from))) {
-        why = "not a plain file";
+        why = N_("not a plain file");
         return false;
     }
     if (MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_WRITE_THROUGH)) return true;
@@ -294,7 +296,7 @@ bool make_folders(const std::string &path, std::string &why) {
     }
     struct stat st;
     if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        why = "not a folder";
+        why = N_("not a folder");
         return false;
     }
     return true;
@@ -309,7 +311,7 @@ bool read_small_file(const std::string &path, size_t max_bytes, std::string &byt
     struct stat st;
     bool ok = false;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = "not a plain file";
+        why = N_("not a plain file");
     } else if (static_cast<unsigned long long>(st.st_size) > max_bytes) {
         why = "larger than " + std::to_string(max_bytes) + " bytes";
     } else {
@@ -393,7 +395,7 @@ std::set<std::string> g_holding;  // the lock files this process holds
 bool move_to_new_name(const std::string &from, const std::string &to, std::string &why) {
     struct stat st;
     if (lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = "not a plain file";
+        why = N_("not a plain file");
         return false;
     }
     // A second name, then the first one goes: a file already at `to` is
@@ -406,7 +408,7 @@ bool move_to_new_name(const std::string &from, const std::string &to, std::strin
         return true;
     }
     if (errno == EEXIST || lstat(to.c_str(), &st) == 0) {
-        why = "a file of that name is there";
+        why = N_("a file of that name is there");
         return false;
     }
     if (rename(from.c_str(), to.c_str()) != 0) {
@@ -498,7 +500,7 @@ Hold take_hold(const std::string &path, FileHold &hold, std::string &why) {
         }
         close(fd);
     }
-    why = "its lock file keeps changing";
+    why = N_("its lock file keeps changing");
     return Hold::FAILED;
 }
 
@@ -539,7 +541,7 @@ FILE *create_part_file(const std::string &path, std::string &name, std::string &
         remove_part(name);
         return nullptr;
     }
-    why = "every name for a part file is taken";
+    why = N_("every name for a part file is taken");
     return nullptr;
 }
 
@@ -549,7 +551,7 @@ std::string part_file_name(const std::string &path, int process, unsigned count)
 
 bool write_whole_file(const std::string &path, const std::string &bytes, std::string &why) {
     if (!plain_or_missing_path(path)) {
-        why = "not a plain file";
+        why = N_("not a plain file");
         return false;
     }
     std::string part;

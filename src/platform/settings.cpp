@@ -1,4 +1,5 @@
 #include "platform/settings.h"
+#include "tables/tr.h"
 
 #include "platform/system.h"
 
@@ -289,13 +290,14 @@ void read(File &file, Settings &out, std::vector<std::string> &said) {
         if (!probe && errno == ENOENT) return;
         if (probe) fclose(probe);
         file.exists = true;
-        file.not_writable = why.empty() ? "it cannot be read" : why;
+        file.not_writable = why.empty() ? N_("it cannot be read") : why;
         said.push_back(file.path + ": cannot be read (" + file.not_writable + "); using the default settings");
         return;
     }
     file.exists = true;
     if (!is_text(bytes)) {
-        file.not_writable = "it is no settings file";
+        // TRANSLATORS: why the settings file is left as it is (a file of some other kind)
+        file.not_writable = N_("it is no settings file");
         said.push_back(file.path + ": no settings file (it is not text); using the default settings, and it is left as it is");
         return;
     }
@@ -352,27 +354,32 @@ std::string render(const Settings &s, const std::string &old_text) {
     return out;
 }
 
-bool save(File &file, const Settings &s, std::string &why) {
-    if (file.path.empty()) {
-        why = "the system names no folder for settings";
+bool save(File &file, const Settings &s, std::string &why, std::string *words) {
+    // Why, in English for the log and in the player's words for the screen.
+    auto refused = [&](const char *format, const std::string &reason) {
+        auto put = [&](const char *f, const std::string &r) {
+            char line[1024];
+            snprintf(line, sizeof line, f, file.path.c_str(), r.c_str());
+            return std::string(line);
+        };
+        why = format ? put(format, reason) : reason;
+        if (words) *words = format ? put(tr(format), tr_reason(reason)) : tr_reason(reason);
         return false;
-    }
-    if (!file.not_writable.empty()) {
-        why = file.path + " is left as it is: " + file.not_writable;
-        return false;
-    }
+    };
+    // TRANSLATORS: the options screen, after "Not saved: "; at most 560 px with the file's path
+    if (file.path.empty()) return refused(nullptr, N_("the system names no folder for settings"));
+    // TRANSLATORS: the options screen, after "Not saved: ": the settings file, then why
+    const char *left = N_("%s is left as it is: %s");
+    if (!file.not_writable.empty()) return refused(left, file.not_writable);
     std::string text = render(s, file.text);
     if (file.exists && text == file.text) return true;
     std::string ro;
-    if (!sys::may_replace(file.path, ro)) {
-        why = file.path + " is left as it is: " + ro;
-        return false;
-    }
+    if (!sys::may_replace(file.path, ro)) return refused(left, ro);
     std::string folder = file.path.substr(0, file.path.find_last_of("/\\"));
-    if (!sys::make_folders(folder, why) || !sys::write_whole_file(file.path, text, why)) {
-        why = "cannot write " + file.path + ": " + why;
-        return false;
-    }
+    std::string cause;
+    if (!sys::make_folders(folder, cause) || !sys::write_whole_file(file.path, text, cause))
+        // TRANSLATORS: the options screen, after "Not saved: ": the settings file, then why
+        return refused(N_("cannot write %s: %s"), cause);
     file.text = text;
     file.exists = true;
     sys::data_written();

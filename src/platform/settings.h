@@ -77,7 +77,9 @@ std::string render(const Settings &s, const std::string &old_text);
 // Writes `s` into the file (render, then the safe write beside it). false
 // and why when it cannot (the file left as it was); true and nothing
 // written when the file already says so.
-bool save(File &file, const Settings &s, std::string &why);
+// `words`, when given, gets the same reason in the player's words (the
+// screen's; `why` is the log's, in English).
+bool save(File &file, const Settings &s, std::string &why, std::string *words = nullptr);
 
 // What the game shows this run: the settings in use, with the command
 // line's for one run over the file's. The options screen changes both

@@ -1,4 +1,5 @@
 #include "platform/system.h"
+#include "tables/tr.h"
 
 #include <cerrno>
 #include <csignal>
@@ -185,10 +186,10 @@ bool may_replace(const std::string &path, std::string &why) {
         why = system_text(code);
         return false;
     }
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) why = "it is a folder, not a file";
-    else if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) why = "it is a link, not a file";
-    else if (attributes & FILE_ATTRIBUTE_READONLY) why = "it is read-only";
-    else if (attributes & FILE_ATTRIBUTE_DEVICE) why = "it is a device, not a file";
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) why = N_("it is a folder, not a file");
+    else if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) why = N_("it is a link, not a file");
+    else if (attributes & FILE_ATTRIBUTE_READONLY) why = N_("it is read-only");
+    else if (attributes & FILE_ATTRIBUTE_DEVICE) why = N_("it is a device, not a file");
     return why.empty();
 }
 
@@ -284,13 +285,14 @@ bool may_replace(const std::string &path, std::string &why) {
         why = strerror(errno);
         return false;
     }
-    if (S_ISLNK(st.st_mode)) why = "it is a link, not a file";
-    else if (S_ISDIR(st.st_mode)) why = "it is a folder, not a file";
-    else if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) why = "it is a pipe, not a file";
-    else if (!S_ISREG(st.st_mode)) why = "it is a device, not a file";
+    // TRANSLATORS: why a file cannot be used, after "...: " (the kept games, the title, the options)
+    if (S_ISLNK(st.st_mode)) why = N_("it is a link, not a file");
+    else if (S_ISDIR(st.st_mode)) why = N_("it is a folder, not a file");
+    else if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) why = N_("it is a pipe, not a file");
+    else if (!S_ISREG(st.st_mode)) why = N_("it is a device, not a file");
     // No write permission for anyone is read-only even to the superuser.
     else if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0)
-        why = "it is read-only";
+        why = N_("it is read-only");
     return why.empty();
 }
 

@@ -16,6 +16,12 @@
 
 namespace save {
 
+// Words a reason for refusing a save begins with, before its details in
+// parentheses ("damaged (money out of range)"): the player reads them in
+// his language (tr_reason), the details as they are.
+// TRANSLATORS: why a saved game cannot be continued, before details in parentheses
+[[maybe_unused]] const char *const kReasonHeads[] = {N_("damaged"), N_("saved by a newer version of the game")};
+
 namespace {
 
 const char kMagic[4] = {'K', 'W', 'S', 'V'};
@@ -473,11 +479,13 @@ std::string encode_values(const Saved &s) {
 }
 
 std::string decode(const std::string &bytes, Saved &out) {
-    if (bytes.empty()) return "empty";
+    // TRANSLATORS: why a saved game cannot be continued, on the kept games' list after
+    // "This game cannot be continued now: " (details in parentheses after it stay as they are)
+    if (bytes.empty()) return N_("empty");
     if (bytes.size() > MAX_BYTES) return "larger than " + std::to_string(MAX_BYTES) + " bytes";
     if (bytes.size() < sizeof kMagic || memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
-        return "not a saved game of Kerbwick";
-    if (bytes.size() < kHeaderBytes) return "cut short";
+        return N_("not a saved game of Kerbwick");
+    if (bytes.size() < kHeaderBytes) return N_("cut short");
     out = Saved();
     out.format = get_u32(bytes, 4);
     if (out.format == 0) return "not a saved game of Kerbwick (format 0)";

@@ -102,7 +102,7 @@ KeptOutcome answer(KeptList &l, bool yes, const KeptGamesFiles &f) {
         l.note = text;
     } else {
         // TRANSLATORS: %s says why, as the saved games' folder said it
-        l.note = said(tr("The game could not be deleted: %s"), why);
+        l.note = said(tr("The game could not be deleted: %s"), tr_reason(why));
     }
     return KeptOutcome::STAY;
 }
@@ -128,7 +128,7 @@ KeptOutcome press(KeptList &l, KeptButton b, const KeptGamesFiles &f, std::strin
         std::string why = f.why_not_continue ? f.why_not_continue(game) : "";
         if (!why.empty()) {
             // TRANSLATORS: %s says why, as the saved games' folder said it
-            l.note = said(tr("This game cannot be continued now: %s"), why);
+            l.note = said(tr("This game cannot be continued now: %s"), tr_reason(why));
             return KeptOutcome::STAY;
         }
         chosen = game.path;
@@ -147,7 +147,7 @@ KeptOutcome press(KeptList &l, KeptButton b, const KeptGamesFiles &f, std::strin
         keep_in_view(l);
         l.note = said(tr("Brought back among the kept games: %s."), few_words(back));
     } else {
-        l.note = said(tr("The game could not be brought back: %s"), why);
+        l.note = said(tr("The game could not be brought back: %s"), tr_reason(why));
     }
     return KeptOutcome::STAY;
 }

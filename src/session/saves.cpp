@@ -18,7 +18,8 @@
 #include <cstdlib>
 #include <ctime>
 
-const char kHeldElsewhere[] = "another window of the game plays it";
+// TRANSLATORS: why a kept game cannot be continued or deleted now, after "...: "
+const char kHeldElsewhere[] = N_("another window of the game plays it");
 
 namespace {
 
@@ -233,14 +234,20 @@ std::vector<KeptGame> kept_games(const std::string &folder, bool ended, bool say
 void saves_open(SaveKeeper &k, const std::string &folder, uint32_t (*clock)()) {
     k.folder = folder.empty() ? sys::data_folder() : folder;
     k.clock = clock;
-    std::string why = "the system names no folder for it";
+    // TRANSLATORS: why games cannot be saved (the title says it)
+    std::string why = N_("the system names no folder for it");
     k.enabled = !k.folder.empty() && sys::folder_writable(k.folder, why);
     if (!k.enabled) {
+        // TRANSLATORS: the title, over the sky, at most 624 px in two lines of the 16 px font: the
+        // folder (or "a data folder"), then why
+        const char *format = N_("Games cannot be saved in %s (%s): this game will not be kept");
+        const char *somewhere = N_("a data folder");
         char line[512];
-        snprintf(line, sizeof line, "Games cannot be saved in %s (%s): this game will not be kept",
-                 k.folder.empty() ? "a data folder" : k.folder.c_str(), why.c_str());
-        k.cannot_save = line;
+        snprintf(line, sizeof line, format, k.folder.empty() ? somewhere : k.folder.c_str(), why.c_str());
         printf("%s\n", line);
+        snprintf(line, sizeof line, tr(format), k.folder.empty() ? tr(somewhere) : k.folder.c_str(),
+                 tr_reason(why).c_str());
+        k.cannot_save = line;  // in the player's words, on the title
         return;
     }
     tidy_folder(k.folder, static_cast<int64_t>(time(nullptr)));
@@ -571,7 +578,7 @@ bool restore_deleted_game(const std::string &folder, const GameLine &game, std::
     int64_t when = 0;
     std::string original;
     if (!deleted_name(file_name_of(game.path), when, original)) {
-        why = "not a deleted game";
+        why = N_("not a deleted game");
         return false;
     }
     if (!sys::move_to_new_name(game.path, in_folder(folder, original), why)) return false;
@@ -589,7 +596,8 @@ ContinuePlan plan_continue(const std::string &folder, const std::string &path) {
         return plan;
     }
     if (asked.about.ended) {
-        plan.refused = "the game it holds was lost";
+        // TRANSLATORS: why a kept game cannot be continued, after "This game cannot be continued now: "
+        plan.refused = N_("the game it holds was lost");
         return plan;
     }
     if (folder.empty()) return plan;

@@ -118,11 +118,11 @@ bool changed(Screen &sc, void (*change)(settings::Settings &, int), int step) {
     keys::use_bindings(s.keys);
     plat_set_speed(s.speed);
     sc.g.classic = s.classic ? 1 : 0;
-    std::string why;
-    if (settings::save(settings::file(), settings::saved(), why)) {
+    std::string why, words;
+    if (settings::save(settings::file(), settings::saved(), why, &words)) {
         sc.message = tr("Saved in ") + settings::file().path;
     } else {
-        sc.message = tr("Not saved: ") + why;
+        sc.message = tr("Not saved: ") + words;
         printf("The settings are not saved: %s\n", why.c_str());
         fflush(stdout);
     }

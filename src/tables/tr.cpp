@@ -224,6 +224,17 @@ const char *tr(const char *msgid) {
     return t ? t : msgid;
 }
 
+std::string tr_reason(const std::string &why) {
+    if (why.empty()) return why;
+    const char *whole = tr(why.c_str());
+    if (whole != why.c_str()) return whole;
+    size_t open = why.find(" (");
+    if (open == std::string::npos || why.back() != ')') return why;
+    std::string head = why.substr(0, open);
+    const char *words = tr(head.c_str());
+    return words == head.c_str() ? why : words + why.substr(open);
+}
+
 const char *trc(const char *context, const char *msgid) {
     const char *t = lookup(std::string(context) + '\4' + msgid);
     return t ? t : msgid;

@@ -29,6 +29,14 @@ const char *trnc(const char *context, const char *singular, const char *plural, 
 #define N_(text) text
 #define NC_(context, text) text
 
+// A reason handed up by another part of the game (why a file could not be
+// read, written or moved), in the player's words: the whole reason where
+// the catalogue has it, else its words before a parenthesis, the details
+// in it (a value's name, numbers) kept as they are. A reason of the
+// system's own (strerror's) comes back as the system gives it. Reasons are
+// written in English where they arise, marked N_(), and go to the logs so.
+std::string tr_reason(const std::string &why);
+
 namespace lang {
 
 // A catalogue in the .mo form msgfmt writes (either byte order). false, and

@@ -2,6 +2,8 @@
 // lines and files that answer as a folder would (the folder itself is the
 // scenario test's, scenario/kept_games), and the words of its columns.
 #include "session/kept_games_screen.h"
+#include "session/saves.h"
+#include "shell/language.h"
 #include "shell/assets.h"
 #include "shell/game_fonts.h"
 #include "tables/picture_table.h"
@@ -109,6 +111,32 @@ TEST(KeptGamesList, KeysContinueDeleteAndBringBack) {
             EXPECT_FALSE(l.note.empty()) << "the list says what became of it";
         }
     }
+}
+
+// Why a game cannot be continued or deleted, as the folder's code says
+// it: in the player's language on the list.
+TEST(KeptGamesList, ItsNotesSayWhyInTheLanguageSpoken) {
+    ASSERT_TRUE(use_language("fi"));
+    struct Case {
+        std::vector<K> keys;
+        std::string refuse_continue, refuse_move, note;
+    } cases[] = {
+        {{K::RETURN}, kHeldElsewhere, "", "Tätä peliä ei voi jatkaa nyt: sitä pelataan toisessa pelin ikkunassa"},
+        {{K::RETURN}, "damaged (money out of range)", "", "Tätä peliä ei voi jatkaa nyt: vioittunut (money out of range)"},
+        {{K::RIGHT, K::RETURN, K::Y}, "", "it is read-only", "Peliä ei voitu poistaa: se on vain luku -tilassa"},
+    };
+    for (const Case &c : cases) {
+        Fixture fx;
+        fx.kept = {line("a", 30), line("b", 12)};
+        fx.refuse_continue = c.refuse_continue;
+        fx.refuse_move = c.refuse_move;
+        KeptGamesFiles files = fx.files();
+        KeptList l = open_kept_list(files);
+        std::string chosen;
+        for (K key : c.keys) kept_list_key(l, key, files, chosen);
+        EXPECT_EQ(l.note, c.note);
+    }
+    use_language(ENGLISH);
 }
 
 TEST(KeptGamesList, TheChosenLineStaysInView) {

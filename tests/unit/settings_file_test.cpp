@@ -5,6 +5,7 @@
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "scratch_dir.h"
+#include "shell/language.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,32 @@ TEST(SettingsFile, EachCaseGivesSaysAndKeeps) {
 
 // Nothing is written while nothing changed; the file's own order and
 // comments stay; a setting it lacks goes into its section.
+// Why a setting was not saved: in English for the log, in the player's
+// words for the options screen (the file's path and the system's own words
+// as they are).
+TEST(SettingsFile, WhyItIsNotSavedIsSaidInThePlayersWords) {
+    ScratchDir scratch("kerbwick-settings-");
+    ASSERT_FALSE(scratch.path().empty());
+    const std::string path = scratch.path() + "/settings.ini";
+    put(path, std::string("\x7f" "ELF\x02\x01\x01\0\0\0binary", 16));
+    settings::File f;
+    f.path = path;
+    settings::Settings s;
+    std::vector<std::string> said;
+    settings::read(f, s, said);
+    s.hints = !s.hints;
+    ASSERT_TRUE(use_language("fi"));
+    std::string why, words;
+    EXPECT_FALSE(settings::save(f, s, why, &words));
+    EXPECT_EQ(why, path + " is left as it is: it is no settings file");
+    EXPECT_EQ(words, path + " jätetään ennalleen: se ei ole asetustiedosto");
+    settings::File nowhere;
+    EXPECT_FALSE(settings::save(nowhere, s, why, &words));
+    EXPECT_EQ(why, "the system names no folder for settings");
+    EXPECT_EQ(words, "järjestelmä ei anna kansiota asetuksille");
+    use_language(ENGLISH);
+}
+
 TEST(SettingsFile, ARewriteChangesOnlyWhatChanged) {
     ScratchDir scratch("kerbwick-settings-");
     std::string path = scratch.path() + "/settings.ini";

@@ -124,6 +124,28 @@ TEST_F(Tr, ABrokenCatalogueIsRefusedAndTheOneInUseKept) {
     }
 }
 
+// A reason handed up from the files' code: ours in the language, the
+// details in parentheses and the system's own words as they are.
+TEST_F(Tr, AReasonHandedUpIsSaidInTheLanguageItsDetailsAsTheyAre) {
+    ASSERT_TRUE(lang::use_catalogue(mo_bytes({{"", kFinnishHeader},
+                                              {"damaged", "vioittunut"},
+                                              {"it is read-only", "se on vain luku -tilassa"}})));
+    struct Case {
+        const char *why, *said;
+    } cases[] = {
+        {"it is read-only", "se on vain luku -tilassa"},
+        {"damaged", "vioittunut"},
+        {"damaged (money out of range)", "vioittunut (money out of range)"},
+        {"damaged (money", "damaged (money"},          // no details: not ours
+        {"cut short (3 of 9 bytes)", "cut short (3 of 9 bytes)"},  // not in the catalogue
+        {"Permission denied", "Permission denied"},    // the system's
+        {"", ""},
+    };
+    for (const Case &c : cases) EXPECT_EQ(tr_reason(c.why), c.said) << c.why;
+    lang::use_english();
+    EXPECT_EQ(tr_reason("damaged (money out of range)"), "damaged (money out of range)");
+}
+
 TEST_F(Tr, ATextHandedOutSurvivesAChangeOfLanguage) {
     ASSERT_TRUE(lang::use_catalogue(finnish()));
     const char *kept = tr("Pawn shop");
