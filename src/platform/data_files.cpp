@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <set>
+#include <system_error>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -17,7 +19,6 @@
 #include <io.h>
 #include <windows.h>
 #else
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -29,6 +30,18 @@
 
 namespace sys {
 
+namespace fs = std::filesystem;
+
+namespace {
+// What a name is, the name itself: a link is never followed, so that no
+// file of the player's is listed, written or removed through one.
+enum class Kind { MISSING, PLAIN, OTHER };
+// A name as the game spells it (UTF-8) as the system's path, and back.
+fs::path os_path(const std::string &name);
+std::string name_of(const fs::path &path);
+Kind kind_of(const fs::path &path);
+}  // namespace
+
 char path_separator() {
 #ifdef _WIN32
     return '\\';
@@ -38,6 +51,12 @@ char path_separator() {
 }
 
 #ifdef _WIN32
+
+// Windows' own calls stay where std::filesystem cannot do the same safely:
+// a part file is made with CREATE_NEW (never through a file or a link
+// there), a file is moved only to a free name, a read file is checked by
+// its open handle, a link is told by its attributes, and the hold is a
+// handle shared with nobody.
 
 namespace {
 
@@ -75,12 +94,22 @@ std::string last_error() {
     return n > 0 ? text : "error " + std::to_string(code);
 }
 
-// A plain file or nothing: a folder or a link (a reparse point) is not.
-bool plain_or_missing(const std::wstring &path) {
+// What a name is, the link itself and never what it points to: the file
+// attributes say it (a link is a reparse point), since std::filesystem's
+// symlink_status follows links on Windows.
+Kind kind_of(const std::wstring &path) {
     DWORD attrs = GetFileAttributesW(path.c_str());
-    if (attrs == INVALID_FILE_ATTRIBUTES) return true;
-    return !(attrs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+    if (attrs == INVALID_FILE_ATTRIBUTES) return Kind::MISSING;
+    return attrs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE) ? Kind::OTHER
+                                                                                                     : Kind::PLAIN;
 }
+bool plain_or_missing(const std::wstring &path) { return kind_of(path) != Kind::OTHER; }
+
+// The game's names are UTF-8 (see wide); std::filesystem would read a
+// narrow name in the system's code page.
+fs::path os_path(const std::string &name) { return fs::path(wide(name)); }
+std::string name_of(const fs::path &path) { return narrow(path.c_str()); }
+Kind kind_of(const fs::path &path) { return kind_of(path.native()); }
 
 }  // namespace
 
@@ -88,25 +117,6 @@ std::string data_folder() {
     const wchar_t *appdata = _wgetenv(L"APPDATA");
     if (!appdata || !*appdata) return "";
     return narrow(appdata) + "\\Kerbwick";
-}
-
-bool make_folders(const std::string &path, std::string &why) {
-    std::wstring w = wide(path);
-    for (size_t i = 3; i <= w.size(); ++i) {
-        if (i < w.size() && w[i] != L'\\' && w[i] != L'/') continue;
-        std::wstring part = w.substr(0, i);
-        if (!CreateDirectoryW(part.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-            why = last_error();
-            return false;
-        }
-    }
-    DWORD attrs = GetFileAttributesW(w.c_str());
-    if (attrs == INVALID_FILE_ATTRIBUTES || !(attrs & FILE_ATTRIBUTE_DIRECTORY)) {
-        // TRANSLATORS: why a file or folder cannot be used, after "...: " (the kept games, the title, the options)
-        why = N_("not a folder");
-        return false;
-    }
-    return true;
 }
 
 bool read_small_file(const std::string &path, size_t max_bytes, std::string &bytes, std::string &why) {
@@ -132,27 +142,6 @@ bool read_small_file(const std::string &path, size_t max_bytes, std::string &byt
     }
     CloseHandle(h);
     return ok;
-}
-
-std::vector<std::string> files_in(const std::string &folder, std::vector<std::string> *others) {
-    std::vector<std::string> out;
-    WIN32_FIND_DATAW found;
-    HANDLE h = FindFirstFileW(wide(folder + "\\*").c_str(), &found);
-    if (h == INVALID_HANDLE_VALUE) return out;
-    do {
-        std::string name = narrow(found.cFileName);
-        if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
-            out.push_back(name);
-        else if (others && name != "." && name != "..")
-            others->push_back(name);
-    } while (FindNextFileW(h, &found));
-    FindClose(h);
-    return out;
-}
-
-bool remove_file(const std::string &path) {
-    std::wstring w = wide(path);
-    return plain_or_missing(w) && DeleteFileW(w.c_str());
 }
 
 namespace {
@@ -260,6 +249,14 @@ bool held_elsewhere(const std::string &path) {
 
 #else  // POSIX
 
+// The system's own calls stay where std::filesystem cannot do the same
+// safely: a file read is checked by the open descriptor's fstat (the file
+// read is the file looked at); a part file is made with O_EXCL|O_NOFOLLOW
+// and held with flock; a file is moved only to a free name (link(), where
+// rename() and std::filesystem::rename replace a file there); a folder is
+// synced by its own descriptor; a file's time is lstat's (the C++17 file
+// clock has no conversion to the calendar's seconds); the hold is flock.
+
 namespace {
 
 void sync_folder_of(const std::string &path) {
@@ -269,6 +266,15 @@ void sync_folder_of(const std::string &path) {
     if (fd < 0) return;
     fsync(fd);
     close(fd);
+}
+
+fs::path os_path(const std::string &name) { return fs::path(name); }
+std::string name_of(const fs::path &path) { return path.string(); }
+Kind kind_of(const fs::path &path) {
+    std::error_code err;
+    fs::file_status st = fs::symlink_status(path, err);  // lstat's answer
+    if (!fs::exists(st)) return Kind::MISSING;
+    return fs::is_regular_file(st) ? Kind::PLAIN : Kind::OTHER;
 }
 
 }  // namespace
@@ -283,23 +289,6 @@ std::string data_folder() {
 #endif
     if (!home || home[0] != '/') return "";
     return std::string(home) + "/.local/share/kerbwick";
-}
-
-bool make_folders(const std::string &path, std::string &why) {
-    for (size_t i = 1; i <= path.size(); ++i) {
-        if (i < path.size() && path[i] != '/') continue;
-        std::string part = path.substr(0, i);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            why = strerror(errno);
-            return false;
-        }
-    }
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        why = N_("not a folder");
-        return false;
-    }
-    return true;
 }
 
 bool read_small_file(const std::string &path, size_t max_bytes, std::string &bytes, std::string &why) {
@@ -339,27 +328,6 @@ bool read_small_file(const std::string &path, size_t max_bytes, std::string &byt
     return ok;
 }
 
-std::vector<std::string> files_in(const std::string &folder, std::vector<std::string> *others) {
-    std::vector<std::string> out;
-    DIR *dir = opendir(folder.c_str());
-    if (!dir) return out;
-    while (struct dirent *e = readdir(dir)) {
-        std::string name = e->d_name;
-        struct stat st;
-        if (lstat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            out.push_back(name);
-        else if (others && name != "." && name != "..")
-            others->push_back(name);
-    }
-    closedir(dir);
-    return out;
-}
-
-bool remove_file(const std::string &path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) == 0;
-}
-
 namespace {
 
 int process_id() { return static_cast<int>(getpid()); }
@@ -378,10 +346,7 @@ int create_new(const std::string &name, std::string &why) {
 FILE *open_written(int fd) { return fdopen(fd, "wb"); }
 void close_fd(int fd) { close(fd); }
 bool sync_file(FILE *f) { return fsync(fileno(f)) == 0; }
-bool plain_or_missing_path(const std::string &path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
-}
+bool plain_or_missing_path(const std::string &path) { return kind_of(os_path(path)) != Kind::OTHER; }
 bool rename_over(const std::string &from, const std::string &to, std::string &why) {
     if (rename(from.c_str(), to.c_str()) == 0) return true;
     why = strerror(errno);
@@ -524,6 +489,51 @@ bool held_elsewhere(const std::string &path) {
 #endif
 
 #endif
+
+// ---- folders and their files, on every system alike ----
+
+bool make_folders(const std::string &path, std::string &why) {
+    const fs::path folder = os_path(path);
+    std::error_code err;
+    // The folders that are not there yet, this one first.
+    std::vector<fs::path> missing;
+    for (fs::path p = folder; !p.empty() && kind_of(p) == Kind::MISSING; p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    fs::create_directories(folder, err);
+    std::error_code looked;
+    if (!fs::is_directory(folder, looked)) {
+        // TRANSLATORS: why a file or folder cannot be used, after "...: " (the kept games, the title, the options)
+        why = err && kind_of(folder) == Kind::MISSING ? err.message() : N_("not a folder");
+        return false;
+    }
+#ifndef _WIN32
+    // The folders it made are the player's alone (drwx------), as the
+    // freedesktop's base folders are; those that were there keep theirs.
+    for (const fs::path &made : missing) fs::permissions(made, fs::perms::owner_all, err);
+#endif
+    return true;
+}
+
+std::vector<std::string> files_in(const std::string &folder, std::vector<std::string> *others) {
+    std::vector<std::string> out;
+    std::error_code err;
+    for (fs::directory_iterator it(os_path(folder), err), end; !err && it != end; it.increment(err)) {
+        std::string name = name_of(it->path().filename());
+        if (kind_of(it->path()) == Kind::PLAIN)
+            out.push_back(name);
+        else if (others)
+            others->push_back(name);
+    }
+    return out;
+}
+
+bool remove_file(const std::string &path) {
+    const fs::path file = os_path(path);
+    std::error_code err;
+    return kind_of(file) == Kind::PLAIN && fs::remove(file, err);
+}
 
 FILE *create_part_file(const std::string &path, std::string &name, std::string &why) {
     // The process id makes the name this run's; the count, one of its own

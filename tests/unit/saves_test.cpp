@@ -393,6 +393,70 @@ TEST(SafeFiles, ReplacesOnlyAPlainFileAndLeavesNoPart) {
         EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
 }
 
+// The player's folder is made with the folders above it; a folder lists its
+// plain files apart from the rest; only a plain file is removed, never
+// through a link. Names are the game's UTF-8 on every system.
+TEST(SafeFiles, FoldersMadeWithTheirParentsAndListedByWhatTheyHold) {
+    ScratchDir dir("kerbwick-folders-");
+    ASSERT_FALSE(dir.path().empty());
+    const std::string top = dir.path(), deep = top + "/Kärbwick/saves/deleted";
+    namespace fs = std::filesystem;
+    std::string why;
+    // (written and read the game's way: a UTF-8 name is one on Windows too)
+    auto put = [&](const std::string &path, const std::string &text) { EXPECT_TRUE(sys::write_whole_file(path, text, why)) << why; };
+    auto text_of = [&](const std::string &path) {
+        std::string text;
+        return sys::read_small_file(path, 100, text, why) ? text : "(" + why + ")";
+    };
+    ASSERT_TRUE(sys::make_folders(deep, why)) << why;
+    EXPECT_TRUE(sys::make_folders(deep, why)) << "a folder already there: " << why;
+    put(deep + "/game-å.sav", "kept");
+    EXPECT_EQ(text_of(deep + "/game-å.sav"), "kept");
+#ifndef _WIN32
+    const fs::perms top_was = fs::status(top).permissions();
+    for (const std::string &made : {top + "/Kärbwick", top + "/Kärbwick/saves", deep})
+        EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
+    EXPECT_EQ(fs::status(top).permissions(), top_was) << "a folder that was there keeps its own";
+#endif
+
+    // A file where a folder is to be: refused, the file as it was.
+    const std::string in_the_way = top + "/Kärbwick/file";
+    put(in_the_way, "the player's");
+    EXPECT_FALSE(sys::make_folders(in_the_way, why));
+    EXPECT_EQ(why, "not a folder");
+    EXPECT_FALSE(sys::make_folders(in_the_way + "/below", why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(text_of(in_the_way), "the player's");
+
+    const std::string folder = top + "/Kärbwick";
+    put(folder + "/notes.txt", "mine");
+#ifndef _WIN32  // links need rights of their own on Windows
+    fs::create_symlink(in_the_way, folder + "/link.sav");
+    fs::create_symlink(top + "/nowhere", folder + "/dangling.sav");
+#endif
+    std::vector<std::string> others;
+    std::vector<std::string> files = sys::files_in(folder, &others);
+    std::sort(files.begin(), files.end());
+    std::sort(others.begin(), others.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"file", "notes.txt"}));
+#ifndef _WIN32
+    EXPECT_EQ(others, (std::vector<std::string>{"dangling.sav", "link.sav", "saves"}));
+    EXPECT_FALSE(sys::remove_file(folder + "/link.sav"));
+    EXPECT_EQ(text_of(in_the_way), "the player's");
+#else
+    EXPECT_EQ(others, (std::vector<std::string>{"saves"}));
+#endif
+    EXPECT_EQ(sys::files_in(deep), (std::vector<std::string>{"game-å.sav"}));
+    EXPECT_TRUE(sys::files_in(top + "/missing", &others).empty());
+    EXPECT_TRUE(sys::files_in(in_the_way).empty()) << "a file lists nothing";
+
+    EXPECT_FALSE(sys::remove_file(folder + "/saves")) << "a folder is not removed";
+    EXPECT_TRUE(fs::is_directory(fs::u8path(folder + "/saves")));
+    EXPECT_FALSE(sys::remove_file(folder + "/missing"));
+    EXPECT_TRUE(sys::remove_file(deep + "/game-å.sav"));
+    EXPECT_TRUE(sys::files_in(deep).empty());
+}
+
 #ifndef _WIN32
 TEST(SafeFiles, AFullDiskLeavesTheOldFileWhole) {
     ScratchDir dir("kerbwick-full-");
