@@ -388,7 +388,8 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
 TitleEnd title_screen(GameState &g, const std::string &first_offer, const TitleScreens &screens,
                       const std::string &notice) {
     std::string offer = first_offer;
-    const size_t mark = replay::startup_mark();
+    replay::Recorder *recording = screens.recorder;
+    const size_t mark = recording ? recording->startup_mark() : 0;
     for (;;) {
         ScreenAdditions more = title_additions(g);
         more.offered = !offer.empty();
@@ -406,10 +407,10 @@ TitleEnd title_screen(GameState &g, const std::string &first_offer, const TitleS
         TitleLeave leave = (act == TitleAct::KEPT_GAMES ? screens.kept_games : screens.options)(g);
         if (plat_end_requested()) return TitleEnd::QUIT;  // the recording ends where the player was
         if (leave == TitleLeave::CONTINUE) {
-            replay::startup_back_to(mark, {GameEvent{GameEvent::KEY, GameKey::CONTINUE}});
+            if (recording) recording->startup_back_to(mark, {GameEvent{GameEvent::KEY, GameKey::CONTINUE}});
             return TitleEnd::CONTINUE;
         }
-        replay::startup_back_to(mark);
+        if (recording) recording->startup_back_to(mark);
         if (screens.offer) offer = screens.offer();
     }
 }

@@ -65,10 +65,14 @@ TitleAct title_key(TitleMenu &m, GameKey key, bool offered);
 // wait afresh. CONTINUE: the player chose a saved game there (which the
 // caller has made the title's offer), and the title continues it.
 enum class TitleLeave { BACK, CONTINUE };
+namespace replay {
+class Recorder;
+}
 struct TitleScreens {
     std::function<TitleLeave(GameState &)> kept_games;  // the list of kept games; none: no line
     std::function<TitleLeave(GameState &)> options;     // the options; none: no line
     std::function<std::string()> offer;                 // what the title offers after a screen ("" for none)
+    replay::Recorder *recorder = nullptr;               // the recording the screens are cut from; none
 };
 
 // The title with the offer of a saved game (what it holds, or empty for
@@ -78,10 +82,11 @@ struct TitleScreens {
 // chosen in the kept games; QUIT: Esc or the menu's line, or the program
 // was asked to end (plat_end_requested()).
 //
-// A recording holds the title as if the screens it opened had never been:
-// when one returns, what the title and the screen took since the title came
-// is cut from the recording, and a game chosen there is recorded as C
-// continuing the offered game (a replay never reads the player's files).
+// A recording (the screens' `recorder`) holds the title as if the screens
+// it opened had never been: when one returns, what the title and the screen
+// took since the title came is cut from the recording, and a game chosen
+// there is recorded as C continuing the offered game (a replay never reads
+// the player's files).
 enum class TitleEnd { NEW_GAME, CONTINUE, QUIT };
 // `notice`: what the title says of the kept games (the save folder cannot be
 // written, the last game plays in another window), shown over the sky (not in

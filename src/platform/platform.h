@@ -97,6 +97,15 @@ WindowPlatform &window_platform();
 void set_window_platform(WindowPlatform *p);
 // The platform the game talks to from now on; null: the window's.
 void use_platform(Platform *p);
+// The platform the game talks to while this lives (null: the window's),
+// then the window's again.
+class PlatformInUse {
+public:
+    explicit PlatformInUse(Platform *p) { use_platform(p); }
+    ~PlatformInUse() { use_platform(nullptr); }
+    PlatformInUse(const PlatformInUse &) = delete;
+    PlatformInUse &operator=(const PlatformInUse &) = delete;
+};
 
 // Reserve the heap that the big pictures (city backgrounds and skies, 60 MB
 // and more) are loaded into, backed by large pages where the system offers

@@ -58,13 +58,25 @@ struct State {
     std::vector<int64_t> last_values;
 };
 
-// A recording or a replay: a platform round the one it is given, which it
-// alone calls, with the state of one session's recording or replay.
-class Recorder : public Platform {
+// What a recording and a replay share: the platform they wrap, which they
+// alone call, and the state of the one recording or replay.
+class Tape : public Recorder {
 public:
-    explicit Recorder(Platform &in) : inner(in) {}
+    explicit Tape(Platform &in) : inner(in) {}
+    ~Tape() override;
     Platform &inner;  // the window's platform (or a test's) that the recorder wraps
     State s;
+
+    ReplayMode mode() const override { return s.mode; }
+    void set_offered(const std::string &saved_game) override;
+    size_t startup_mark() const override;
+    void startup_back_to(size_t mark, const std::vector<GameEvent> &instead) override;
+    const std::string &offered_save() const override;
+    void stopped_from_outside() override { s.viewer = true; }
+    void startup_done() override;
+    void pass_done() override;
+    int finish(std::string &message) override;
+    uint64_t passes_done() const override { return s.pass; }
 
 
 std::vector<int64_t> values_now() {
@@ -236,9 +248,9 @@ void replay_pass_done() {
 
 
 // The window's platform, everything it hands the game written down.
-class RecordingPlatform : public Recorder {
+class RecordingPlatform : public Tape {
 public:
-    using Recorder::Recorder;
+    using Tape::Tape;
     uint32_t ticks() override {
         uint32_t t = inner.ticks();
         write_tick(s.buf, t - s.last_tick);
@@ -279,9 +291,9 @@ public:
 // and end requests. Verifying shows nothing and waits for nothing; a
 // timedemo shows every frame without waiting; a shown replay is paced by
 // the recorded clock and the viewer's Escape (or the close button) ends it.
-class ReplayPlatform : public Recorder {
+class ReplayPlatform : public Tape {
 public:
-    using Recorder::Recorder;
+    using Tape::Tape;
     uint32_t ticks() override {
         uint32_t t = take_ticks();
         if (s.mode == ReplayMode::PLAY) pace_to(t);
@@ -336,149 +348,53 @@ private:
     }
 };
 
-// The recording or the replay in use, or none.
-std::unique_ptr<Recorder> g_rec;
-
-}  // namespace
-
-
-std::string read_file(const char *path, std::vector<uint8_t> &bytes) {
-    bytes.clear();
-    std::string text, why;
-    if (!sys::read_small_file(path, MAX_FILE_BYTES, text, why)) return "cannot read: " + why;
-    bytes.assign(text.begin(), text.end());
-    return "";
+// The file closed: a recording whose game never started leaves the old file
+// as it was (its part goes).
+void close_recording(State &s) {
+    if (!s.out) return;
+    fclose(s.out);
+    s.out = nullptr;
+    if (!s.part.empty()) remove(s.part.c_str());
+    s.part.clear();
 }
 
-void stop() {
-    if (g_rec && g_rec->s.out) {
-        State &s = g_rec->s;
-        g_rec->flush_out();
-        fclose(s.out);
-        // A recording whose game never started leaves the old file as it was.
-        if (!s.part.empty()) remove(s.part.c_str());
-    }
-    use_platform(nullptr);
-    g_rec.reset();
+Tape::~Tape() {
+    flush_out();
+    close_recording(s);
 }
 
-bool start_recording(Platform &inner, const char *path, unsigned seed, const Checked &checked, std::string &err) {
-    stop();
-    auto rec = std::make_unique<RecordingPlatform>(inner);
-    State &s = rec->s;
-    s.checked = checked;
-    // The new recording is written beside the old file, in a part file of
-    // its own, and takes its name once the game has started: a game that
-    // cannot start (no display, no pictures) must not cost the player the
-    // replay he had. Only a file may be replaced, and not a read-only one.
-    std::string why;
-    if (!sys::may_replace(path, why)) {
-        err = std::string("cannot record to ") + path + ": " + why;
-        return false;
-    }
-    s.path = path;
-    s.out = sys::create_part_file(path, s.part, why);
-    if (!s.out) {
-        err = std::string("cannot write a recording beside ") + path + ": " + why;
-        return false;
-    }
-    s.named = s.part;
-    s.mode = ReplayMode::RECORD;
-    Header &h = s.written;
-    h.format = FORMAT_VERSION;
-    h.game_version = KERBWICK_VERSION;
-    h.seed = seed;
-    h.field_count = static_cast<uint32_t>(s.checked.names.size());
-    h.field_hash = field_list_hash(s.checked.names);
-    h.check_every = CHECK_EVERY;
-    // The header ends with the saved game the title may yet continue: it is
-    // written before start-up's items once start-up is done.
-    s.last_values.assign(s.checked.names.size(), 0);
-    g_rec = std::move(rec);
-    use_platform(g_rec.get());
-    return true;
+void Tape::set_offered(const std::string &saved_game) {
+    if (recording()) s.written.saved_game = saved_game;
 }
 
-std::string start_replaying(Platform &inner, std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed,
-                            const Checked &checked) {
-    stop();
-    Summary sum;
-    std::string err = check_bytes(bytes, sum);
-    if (!err.empty()) return err;
-    if (sum.header.field_count != checked.names.size() || sum.header.field_hash != field_list_hash(checked.names))
-        return "recorded by a game with other fields in its record (game " + sum.header.game_version +
-               "); record it again";
-    auto rec = std::make_unique<ReplayPlatform>(inner);
-    State &s = rec->s;
-    s.mode = mode;
-    s.checked = checked;
-    s.bytes = std::move(bytes);
-    // Without its end, a recording plays up to its last whole pass: the
-    // clock readings and events of a pass it did not finish are dropped.
-    if (!sum.has_final) {
-        s.dropped = s.bytes.size() - sum.whole_bytes;
-        s.bytes.resize(sum.whole_bytes);
-    }
-    s.header = sum.header;
-    s.reader.p = s.bytes.data();
-    s.reader.n = s.bytes.size();
-    Header again;
-    read_header(s.reader, again);
-    s.recorded.assign(s.header.field_count, 0);
-    seed = s.header.seed;
-    if (mode == ReplayMode::VERIFY) sys::set_env("SDL_VIDEODRIVER", "dummy", false);  // no window
-    g_rec = std::move(rec);
-    use_platform(g_rec.get());
-    return "";
-}
-
-ReplayMode mode() { return g_rec ? g_rec->s.mode : ReplayMode::OFF; }
-bool replaying() { return mode() == ReplayMode::VERIFY || mode() == ReplayMode::PLAY || mode() == ReplayMode::TIMEDEMO; }
-bool recording() { return mode() == ReplayMode::RECORD; }
-
-void stopped_from_outside() {
-    if (g_rec) g_rec->s.viewer = true;
-}
-
-void set_offered(const std::string &saved_game) {
-    if (recording()) g_rec->s.written.saved_game = saved_game;
-}
-
-const std::string &offered_save() {
+const std::string &Tape::offered_save() const {
     static const std::string none;
-    return replaying() ? g_rec->s.header.saved_game : none;
+    return replaying() ? s.header.saved_game : none;
 }
 
-size_t startup_mark() { return recording() && !g_rec->s.started ? g_rec->s.buf.size() : 0; }
+size_t Tape::startup_mark() const { return recording() && !s.started ? s.buf.size() : 0; }
 
-void startup_back_to(size_t mark, const std::vector<GameEvent> &instead) {
-    if (!recording()) return;
-    Recorder &r = *g_rec;
-    State &s = r.s;
-    if (s.started || mark > s.buf.size()) return;
+void Tape::startup_back_to(size_t mark, const std::vector<GameEvent> &instead) {
+    if (!recording() || s.started || mark > s.buf.size()) return;
     s.buf.resize(mark);
     for (const GameEvent &ev : instead) {
         write_event(s.buf, ev);
         write_empty(s.buf);
     }
-    r.item_written();
+    item_written();
 }
 
-void startup_done() {
+void Tape::startup_done() {
     if (!recording()) return;
-    State &s = g_rec->s;
     s.started = true;
     std::string head;
     write_header(head, s.written);
     s.buf.insert(0, head);
-    g_rec->flush_out();
+    flush_out();
     if (!s.part.empty() && s.write_failed) {
         // Not even its start could be written (a full disk): the old file
         // stays as it was, and the part goes.
-        fclose(s.out);
-        s.out = nullptr;
-        remove(s.part.c_str());
-        s.part.clear();
+        close_recording(s);
         s.named.clear();
     }
     if (!s.part.empty()) {
@@ -496,45 +412,41 @@ void startup_done() {
     }
 }
 
-
-void pass_done() {
+void Tape::pass_done() {
     if (recording()) {
-        Recorder &r = *g_rec;
-        write_pass(r.s.buf);
-        r.item_written();
-        ++r.s.pass;
-        if (r.s.pass % CHECK_EVERY == 0) r.note_checkpoint(CHECK);
-        r.flush_out();
+        write_pass(s.buf);
+        item_written();
+        ++s.pass;
+        if (s.pass % CHECK_EVERY == 0) note_checkpoint(CHECK);
+        flush_out();
         return;
     }
-    if (replaying()) g_rec->replay_pass_done();
+    if (replaying()) replay_pass_done();
 }
 
-int finish(std::string &message) {
-    if (!g_rec) return 0;
-    Recorder &r = *g_rec;
-    State &s = r.s;
+int Tape::finish(std::string &message) {
     if (recording()) {
-        r.note_checkpoint(FINAL);
-        r.flush_out();
+        note_checkpoint(FINAL);
+        flush_out();
         bool failed = s.write_failed;
         message = (failed ? "the recording is cut short: it could not be written after pass " +
                                 std::to_string(s.written_pass) + " of " + std::to_string(s.pass)
                           : "recorded " + std::to_string(s.pass) + " passes") +
                   (s.named.empty() ? "; nothing was kept, " + s.path + " is as it was" : " to " + s.named);
-        stop();
+        close_recording(s);
+        s.mode = ReplayMode::OFF;  // finished: nothing more is written
         return failed ? 1 : 0;
     }
     if (!replaying()) return 0;
-    if (!r.stopped()) {
-        const Item *it = r.peek();
+    if (!stopped()) {
+        const Item *it = peek();
         if (it && it->kind == FINAL) {
             Item item = *it;
-            r.consume();
-            r.compare_checkpoint(item);
+            consume();
+            compare_checkpoint(item);
             if (!s.diverged) s.final_reached = true;
         } else if (it) {
-            r.diverge(std::string("the game ended where the replay holds ") + kind_name(it->kind) + " (byte " +
+            diverge(std::string("the game ended where the replay holds ") + kind_name(it->kind) + " (byte " +
                     std::to_string(it->at) + ")");
         }
     }
@@ -567,11 +479,84 @@ int finish(std::string &message) {
         // a verification of it has not verified a whole game.
         if (verifying) result = CUT_SHORT;
     }
-    stop();
     return result;
 }
 
-uint64_t passes_done() { return g_rec ? g_rec->s.pass : 0; }
+}  // namespace
 
+std::string read_file(const char *path, std::vector<uint8_t> &bytes) {
+    bytes.clear();
+    std::string text, why;
+    if (!sys::read_small_file(path, MAX_FILE_BYTES, text, why)) return "cannot read: " + why;
+    bytes.assign(text.begin(), text.end());
+    return "";
+}
+
+std::unique_ptr<Recorder> start_recording(Platform &inner, const char *path, unsigned seed, const Checked &checked,
+                                          std::string &err) {
+    auto rec = std::make_unique<RecordingPlatform>(inner);
+    State &s = rec->s;
+    s.checked = checked;
+    // The new recording is written beside the old file, in a part file of
+    // its own, and takes its name once the game has started: a game that
+    // cannot start (no display, no pictures) must not cost the player the
+    // replay he had. Only a file may be replaced, and not a read-only one.
+    std::string why;
+    if (!sys::may_replace(path, why)) {
+        err = std::string("cannot record to ") + path + ": " + why;
+        return nullptr;
+    }
+    s.path = path;
+    s.out = sys::create_part_file(path, s.part, why);
+    if (!s.out) {
+        err = std::string("cannot write a recording beside ") + path + ": " + why;
+        return nullptr;
+    }
+    s.named = s.part;
+    s.mode = ReplayMode::RECORD;
+    Header &h = s.written;
+    h.format = FORMAT_VERSION;
+    h.game_version = KERBWICK_VERSION;
+    h.seed = seed;
+    h.field_count = static_cast<uint32_t>(s.checked.names.size());
+    h.field_hash = field_list_hash(s.checked.names);
+    h.check_every = CHECK_EVERY;
+    // The header ends with the saved game the title may yet continue: it is
+    // written before start-up's items once start-up is done.
+    s.last_values.assign(s.checked.names.size(), 0);
+    return rec;
+}
+
+std::unique_ptr<Recorder> start_replaying(Platform &inner, std::vector<uint8_t> bytes, ReplayMode mode, unsigned &seed,
+                                          const Checked &checked, std::string &err) {
+    Summary sum;
+    err = check_bytes(bytes, sum);
+    if (!err.empty()) return nullptr;
+    if (sum.header.field_count != checked.names.size() || sum.header.field_hash != field_list_hash(checked.names)) {
+        err = "recorded by a game with other fields in its record (game " + sum.header.game_version +
+              "); record it again";
+        return nullptr;
+    }
+    auto rec = std::make_unique<ReplayPlatform>(inner);
+    State &s = rec->s;
+    s.mode = mode;
+    s.checked = checked;
+    s.bytes = std::move(bytes);
+    // Without its end, a recording plays up to its last whole pass: the
+    // clock readings and events of a pass it did not finish are dropped.
+    if (!sum.has_final) {
+        s.dropped = s.bytes.size() - sum.whole_bytes;
+        s.bytes.resize(sum.whole_bytes);
+    }
+    s.header = sum.header;
+    s.reader.p = s.bytes.data();
+    s.reader.n = s.bytes.size();
+    Header again;
+    read_header(s.reader, again);
+    s.recorded.assign(s.header.field_count, 0);
+    seed = s.header.seed;
+    if (mode == ReplayMode::VERIFY) sys::set_env("SDL_VIDEODRIVER", "dummy", false);  // no window
+    return rec;
+}
 
 }  // namespace replay

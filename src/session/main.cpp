@@ -28,7 +28,7 @@ int main(int argc, char **argv) {
     switch (session_options_from_args(argc, argv, options)) {
     case SessionArgs::HELP: fputs(kSessionUsage, stdout); fputs(kRunOptionsUsage, stdout); return 0;
     case SessionArgs::BAD: fputs(kSessionUsage, stderr); fputs(kRunOptionsUsage, stderr); return 2;
-    case SessionArgs::DUMP: return dump_replay(options.replay_path);
+    case SessionArgs::DUMP: return dump_replay(options.recorder.path);
     case SessionArgs::LIST: return list_saved_games();
     case SessionArgs::RUN: break;
     }
@@ -37,6 +37,6 @@ int main(int argc, char **argv) {
     if (!end.line.empty()) printf("%s\n", end.line.c_str());
     if (!end.timing.empty()) printf("%s\n", end.timing.c_str());
     // Started from Explorer, a console of its own shows why, then closes.
-    if (options.recorder == ReplayMode::OFF) sys::hold_console_on_error(end.status);
+    if (options.recorder.mode == ReplayMode::OFF) sys::hold_console_on_error(end.status);
     return plat_leave(end.status);
 }

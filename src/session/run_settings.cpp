@@ -62,7 +62,7 @@ bool take_run_options(int &argc, char **argv, RunSettings &run, std::string &why
 
 void start_settings(const RunSettings &run, SessionOptions &o, const std::string &path) {
     settings::Settings s;
-    if (o.recorder != ReplayMode::VERIFY) {
+    if (o.recorder.mode != ReplayMode::VERIFY) {
         settings::File &f = settings::file();
         f.path = path.empty() ? settings::default_path() : path;
         std::vector<std::string> said;
@@ -76,7 +76,7 @@ void start_settings(const RunSettings &run, SessionOptions &o, const std::string
     if (run.speed) s.speed = run.speed;
     if (o.classic) s.classic = true;
     settings::in_use() = s;
-    if (o.recorder == ReplayMode::VERIFY) return;  // nothing shown, nothing waited for
+    if (o.recorder.mode == ReplayMode::VERIFY) return;  // nothing shown, nothing waited for
     keys::use_bindings(s.keys);
     plat_set_speed(s.speed);
     plat_start_fullscreen(s.fullscreen);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -25,14 +26,16 @@ namespace {
 
 bool replaying(ReplayMode m) { return m == ReplayMode::PLAY || m == ReplayMode::VERIFY || m == ReplayMode::TIMEDEMO; }
 
-// The recorder before start-up: a recording opened, or a replay read and
-// checked (its seed taken). False when the session cannot go on, `end`
-// saying why.
-bool start_recorder(GameState &g, const SessionOptions &o, unsigned &seed, SessionEnd &end) {
-    const char *path = o.replay_path.c_str();
-    if (o.recorder == ReplayMode::RECORD) {
+// The recorder before start-up, round the window's platform: a recording
+// opened, or a replay read and checked (its seed taken); none when OFF.
+// False when the session cannot go on, `end` saying why.
+bool start_recorder(GameState &g, const RecorderOptions &o, unsigned &seed, std::unique_ptr<replay::Recorder> &rec,
+                    SessionEnd &end) {
+    const char *path = o.path.c_str();
+    if (o.mode == ReplayMode::RECORD) {
         std::string err;
-        if (replay::start_recording(window_platform(), path, seed, checked_play_state(g), err)) return true;
+        rec = replay::start_recording(window_platform(), path, seed, checked_play_state(g), err);
+        if (rec) return true;
         if (!o.must_record) {
             printf("not recording: %s\n", err.c_str());
             return true;
@@ -42,11 +45,11 @@ bool start_recorder(GameState &g, const SessionOptions &o, unsigned &seed, Sessi
         end.recorder_failed = true;
         return false;
     }
-    if (!replaying(o.recorder)) return true;
+    if (!replaying(o.mode)) return true;
     std::vector<uint8_t> bytes;
     std::string err = replay::read_file(path, bytes);
-    if (err.empty()) err = replay::start_replaying(window_platform(), std::move(bytes), o.recorder, seed, checked_play_state(g));
-    if (!err.empty()) {
+    if (err.empty()) rec = replay::start_replaying(window_platform(), std::move(bytes), o.mode, seed, checked_play_state(g), err);
+    if (!rec) {
         end.line = std::string(path) + ": not a replay this game can read: " + err;
         end.status = replay::NOT_A_REPLAY;
         return false;
@@ -85,19 +88,19 @@ bool read_continuing(const SaveKeeper &k, const std::string &asked, Continuing &
 // The saved game the title offers or CONTINUE continues: a replay's own,
 // the file asked for, or the newest kept one (the title offers the newest
 // that no other window plays).
-Continuing saved_game_to_offer(const SessionOptions &o, const SaveKeeper &k) {
+Continuing saved_game_to_offer(const SessionOptions &o, const replay::Recorder *rec, const SaveKeeper &k) {
     Continuing c;
-    if (replaying(o.recorder)) {
-        c.bytes = replay::offered_save();
+    if (rec && rec->replaying()) {
+        c.bytes = rec->offered_save();
         c.have = !c.bytes.empty() && save::decode(c.bytes, c.saved).empty();
         return c;
     }
-    const std::string &asked = o.entry == SessionEntry::CONTINUE ? o.continue_path : o.offer_path;
+    const std::string &asked = o.entry == SessionEntry::CONTINUE ? o.saves.continue_path : o.saves.offer_path;
     if (!asked.empty()) {
         read_continuing(k, asked, c);
         return c;
     }
-    if (!o.keep_games) return c;
+    if (!o.saves.keep) return c;
     for (const KeptGame &kept : kept_games(k.folder, false, true)) {
         bool held = sys::held_elsewhere(lock_path(k.folder, kept.saved.about.game_id));
         if (held && o.entry != SessionEntry::CONTINUE) continue;
@@ -109,7 +112,7 @@ Continuing saved_game_to_offer(const SessionOptions &o, const SaveKeeper &k) {
 
 // The title chose the saved game: it takes the new game's place.
 void continue_saved(const SessionOptions &o, SaveKeeper &k, GameState &g, const Continuing &c) {
-    if (o.continuing) o.continuing(c.saved);
+    if (o.hooks) o.hooks->continuing(c.saved);
     std::string why = continue_game(k, g, c.saved, c.as_new_game);
     if (!why.empty()) printf("The saved game cannot be continued: %s\n", why.c_str());
 }
@@ -124,14 +127,14 @@ void save_in_haste() {
 bool g_passes_running = false;
 
 // The passes, until the game ends or the caller stops the session.
-void run_passes(GameState &g, const SessionOptions &o, SaveKeeper &k, SessionEnd &end) {
+void run_passes(GameState &g, SessionHooks *hooks, replay::Recorder *rec, SaveKeeper &k, SessionEnd &end) {
     for (;;) {
-        if (o.before_pass && !o.before_pass(g)) return;
+        if (hooks && !hooks->before_pass(g)) return;
         saves_before_pass(k, g);
         bool more = run_pass(g);
-        if (more) replay::pass_done();
+        if (more && rec) rec->pass_done();
         if (more) saves_after_pass(k, g);
-        if (o.after_pass) o.after_pass(g, more);
+        if (hooks) hooks->after_pass(g, more, rec ? rec->passes_done() : 0);
         if (!more) {
             end.game_ended = true;
             return;
@@ -140,12 +143,13 @@ void run_passes(GameState &g, const SessionOptions &o, SaveKeeper &k, SessionEnd
 }
 
 // The recorder's end: a replay's verdict, a recording closed.
-void finish_recorder(const SessionOptions &o, SessionEnd &end) {
-    if (replaying(o.recorder) && plat_end_from_outside()) replay::stopped_from_outside();
-    bool recording = replay::recording();
+void finish_recorder(replay::Recorder *rec, SessionEnd &end) {
+    if (!rec) return;
+    bool replaying = rec->replaying(), recording = rec->recording();
+    if (replaying && plat_end_from_outside()) rec->stopped_from_outside();
     std::string message;
-    int result = replay::finish(message);
-    if (replaying(o.recorder)) {
+    int result = rec->finish(message);
+    if (replaying) {
         end.line = message;
         end.status = result;
     } else if (recording && result != 0) {
@@ -162,25 +166,29 @@ void finish_recorder(const SessionOptions &o, SessionEnd &end) {
 SessionEnd run_session(GameState &g, const SessionOptions &o) {
     SessionEnd end;
     unsigned seed = o.seed;
-    if (!start_recorder(g, o, seed, end)) return end;
+    const bool is_replay = replaying(o.recorder.mode);
+    // The recorder, the game's platform while it lives; going, it leaves an
+    // old file of its name as it was when the game never started.
+    std::unique_ptr<replay::Recorder> rec;
+    if (!start_recorder(g, o.recorder, seed, rec, end)) return end;
+    PlatformInUse recorder_in_use(rec.get());
     // The caller's keeper is the caller's: the session fills it in, never
     // empties it (a caller that runs several sessions gives each a fresh one).
     SaveKeeper own;
-    SaveKeeper &k = o.saves ? *o.saves : own;
-    k.clock = o.save_clock ? o.save_clock : plat_own_ticks;
+    SaveKeeper &k = o.saves.keeper ? *o.saves.keeper : own;
+    if (!k.clock) k.clock = plat_own_ticks;
     // Nothing is saved while a replay plays, and it reads no save folder.
-    if (o.keep_games && !replaying(o.recorder)) saves_open(k, o.save_folder, k.clock);
-    Continuing c = saved_game_to_offer(o, k);
+    if (o.saves.keep && !is_replay) saves_open(k, o.saves.folder, k.clock);
+    Continuing c = saved_game_to_offer(o, rec.get(), k);
     // A second window asked to continue a game that another one plays (or a
     // file that cannot be continued) starts nothing.
     if (o.entry == SessionEntry::CONTINUE && !c.refused.empty()) {
-        replay::stop();
         end.status = 1;
         return end;
     }
     // A recording holds the saved game its title offers: played again, the
     // title offers the same (and waits the same way), and C continues it.
-    if (c.have) replay::set_offered(c.bytes);
+    if (c.have && rec) rec->set_offered(c.bytes);
     StartChoice choice;
     if (c.have) choice.offer = save::summary(c.saved);
     choice.straight = c.have && o.entry == SessionEntry::CONTINUE;
@@ -192,7 +200,7 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     // title's offer (and the recording's), which the title then continues.
     // A replay reads no save folder: its list is empty and waits for the end.
     choice.screens.kept_games = [&](GameState &game) {
-        if (replaying(o.recorder)) {
+        if (is_replay) {
             kept_games_screen_in_replay(game);
             return TitleLeave::BACK;
         }
@@ -204,7 +212,7 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
         Continuing next;
         if (!read_continuing(k, chosen, next)) return TitleLeave::BACK;  // said in one line
         c = next;
-        replay::set_offered(c.bytes);
+        if (rec) rec->set_offered(c.bytes);
         return TitleLeave::CONTINUE;
     };
     // The options: the player's settings, written to his settings file. The
@@ -212,13 +220,13 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     // is never taken: a recording holds nothing of the title from before
     // such a screen closed.
     choice.screens.options = [&](GameState &game) {
-        if (!replaying(o.recorder)) run_options_screen(game);
+        if (!is_replay) run_options_screen(game);
         return TitleLeave::BACK;
     };
     // After the list: the newest game, which may have been deleted or brought back.
     choice.screens.offer = [&] {
-        c = saved_game_to_offer(o, k);
-        replay::set_offered(c.have ? c.bytes : std::string());
+        c = saved_game_to_offer(o, rec.get(), k);
+        if (rec) rec->set_offered(c.have ? c.bytes : std::string());
         return c.have ? save::summary(c.saved) : std::string();
     };
     g.classic = o.classic ? 1 : 0;
@@ -226,10 +234,10 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     // classic mode is English, the game's first pictures.
     const std::string &wanted = o.language.empty() ? settings::in_use().language : o.language;
     use_language(g.classic ? ENGLISH : wanted.empty() ? system_language() : wanted);
+    choice.screens.recorder = rec.get();
     int startup = game_startup(g, seed, &choice);
     if (startup != 0) {
-        replay::stop();  // nothing was recorded: an old file stays as it was
-        end.status = startup;
+        end.status = startup;  // nothing was recorded: an old file stays as it was
         return end;
     }
     end.started = true;
@@ -238,11 +246,11 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     g_haste_keeper = &k;
     g_haste_game = &g;
     plat_on_display_lost(save_in_haste);
-    replay::startup_done();
-    if (o.started) o.started(g);
+    if (rec) rec->startup_done();
+    if (o.hooks) o.hooks->started(g);
     auto t0 = std::chrono::steady_clock::now();
     g_passes_running = true;
-    run_passes(g, o, k, end);
+    run_passes(g, o.hooks, rec.get(), k, end);
     g_passes_running = false;
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     // Every end but a loss keeps the game (a game that never ran a pass is none).
@@ -251,17 +259,17 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     g_haste_game = nullptr;
     if (end.game_ended && k.passes > 0) saves_at_end(k, g);
     sys::let_go(k.hold);
-    end.passes = replay::passes_done();
+    end.passes = rec ? rec->passes_done() : 0;
     end.game_result = game_shutdown(g);
     end.status = end.game_result;
-    finish_recorder(o, end);
+    finish_recorder(rec.get(), end);
     // The last save failed: the program's end says so, and its status.
     std::string unsaved = last_save_failure(k);
     if (!unsaved.empty()) {
         end.line = end.line.empty() ? unsaved : end.line + "\n" + unsaved;
         if (end.status == 0) end.status = 1;
     }
-    if (o.recorder == ReplayMode::TIMEDEMO) {
+    if (o.recorder.mode == ReplayMode::TIMEDEMO) {
         char text[128];
         snprintf(text, sizeof text, "timedemo: %llu passes in %.2f s: %.0f passes a second",
                  static_cast<unsigned long long>(end.passes), seconds, seconds > 0 ? end.passes / seconds : 0.0);
@@ -304,7 +312,7 @@ SessionArgs session_options_from_args(int argc, char **argv, SessionOptions &o) 
     if (argc == 2 && strcmp(argv[1], "--saves") == 0) return SessionArgs::LIST;
     if ((argc == 2 || argc == 3) && strcmp(argv[1], "--continue") == 0) {
         o.entry = SessionEntry::CONTINUE;
-        if (argc == 3) o.continue_path = argv[2];
+        if (argc == 3) o.saves.continue_path = argv[2];
         return SessionArgs::RUN;
     }
     static const struct { const char *option; ReplayMode mode; } kOptions[] = {
@@ -314,11 +322,11 @@ SessionArgs session_options_from_args(int argc, char **argv, SessionOptions &o) 
         {"--timedemo", ReplayMode::TIMEDEMO},
     };
     if (argc != 3) return SessionArgs::BAD;
-    o.replay_path = argv[2];
+    o.recorder.path = argv[2];
     if (strcmp(argv[1], "--dump") == 0) return SessionArgs::DUMP;
     for (const auto &opt : kOptions)
         if (strcmp(argv[1], opt.option) == 0) {
-            o.recorder = opt.mode;
+            o.recorder.mode = opt.mode;
             return SessionArgs::RUN;
         }
     return SessionArgs::BAD;

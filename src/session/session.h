@@ -15,14 +15,13 @@
 #include "record/game_state.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 // How the session's first game begins.
 //   TITLE: the title screen, then a new game (the game as it always was);
 //     when a saved game is offered, C continues it instead.
-//   CONTINUE: no title: the saved game `continue_path` (or the newest kept
-//     one) is continued at once; one that cannot be read is said in one
+//   CONTINUE: no title: the saved game `saves.continue_path` (or the newest
+//     kept one) is continued at once; one that cannot be read is said in one
 //     line and the title comes as ever.
 // Recording, replaying and the passes stay as they are for a continued game;
 // a recording holds the saved game it continued, and replaying it continues
@@ -34,17 +33,51 @@ namespace save {
 struct Saved;
 }
 
-struct SessionOptions {
-    SessionEntry entry = SessionEntry::TITLE;
-    // What the recorder does: OFF; RECORD a new game into `replay_path`; or
-    // PLAY, VERIFY or TIMEDEMO the replay in `replay_path` (which brings its
-    // own seed).
-    ReplayMode recorder = ReplayMode::OFF;
-    std::string replay_path;
+// The recorder (record/replay.h): OFF; RECORD a new game into `path`; or
+// PLAY, VERIFY or TIMEDEMO the replay in `path` (which brings its own seed).
+struct RecorderOptions {
+    ReplayMode mode = ReplayMode::OFF;
+    std::string path;
     // Recording: a recording that cannot be started ends the session before
     // the game starts (the native game), or is said in one line and the game
     // is played unrecorded (the browser, which records every game).
     bool must_record = true;
+};
+
+// Saved games (session/saves.h): with `keep` the game saves itself in
+// `folder` ("" for the player's data folder) and the title offers the
+// newest unfinished one; never while replaying. `offer_path`: a file the
+// title offers instead. `continue_path`: the file CONTINUE continues ("":
+// the newest kept one). `keeper`: the session's keeper, when the caller
+// wants to save too; the clock it holds, when it holds one, is the one a
+// save notes (SDL's own, never read through the replay, by default).
+struct KeptGamesOptions {
+    bool keep = true;
+    std::string folder;
+    std::string offer_path;
+    std::string continue_path;
+    SaveKeeper *keeper = nullptr;
+};
+
+// What the caller does around the passes; each does nothing unless the
+// caller's own hooks say otherwise.
+class SessionHooks {
+public:
+    virtual ~SessionHooks() = default;
+    // Start-up went well and the first pass is next.
+    virtual void started(GameState &) {}
+    // Before each pass: false ends the session there, its game still
+    // running (a scenario script that ran out).
+    virtual bool before_pass(GameState &) { return true; }
+    // After each pass: `more` false when the main loop has ended; `passes`
+    // the passes the recorder has counted (0 with no recorder).
+    virtual void after_pass(GameState &, bool /*more*/, uint64_t /*passes*/) {}
+    // Right before a saved game is put in place (the scenario runner sets its clock).
+    virtual void continuing(const save::Saved &) {}
+};
+
+struct SessionOptions {
+    SessionEntry entry = SessionEntry::TITLE;
     unsigned seed = 0;  // the new game's seed (not replaying)
     // Classic mode: the game's pictures only, none of what this game adds to
     // them (the title's key board, captions, the meters' warning, the
@@ -54,28 +87,9 @@ struct SessionOptions {
     // The language the player reads (shell/language.h): "" for the system's;
     // classic mode is always English. Play never depends on it.
     std::string language;
-
-    // Saved games (session/saves.h): with `keep_games` the game saves itself in
-    // `save_folder` ("" for the player's data folder) and the title offers
-    // the newest unfinished one; never while replaying. `offer_path`: a file
-    // the title offers instead. `continue_path`: the file CONTINUE continues.
-    bool keep_games = true;
-    std::string save_folder;
-    std::string offer_path;
-    std::string continue_path;
-    // The clock a save notes, not read through the replay: SDL's by default.
-    uint32_t (*save_clock)() = nullptr;
-    SaveKeeper *saves = nullptr;  // the session's keeper, when the caller wants to save too
-    // Right before a saved game is put in place (the scenario runner sets its clock).
-    std::function<void(const save::Saved &)> continuing;
-
-    // The caller's hooks, all optional. `started`: start-up went well and the
-    // first pass is next. `before_pass`: false ends the session there, its
-    // game still running (a scenario script that ran out). `after_pass`:
-    // `more` false when the main loop has ended.
-    std::function<void(GameState &)> started;
-    std::function<bool(GameState &)> before_pass;
-    std::function<void(GameState &, bool more)> after_pass;
+    RecorderOptions recorder;
+    KeptGamesOptions saves;
+    SessionHooks *hooks = nullptr;  // none: the session alone
 };
 
 struct SessionEnd {
@@ -105,7 +119,7 @@ std::string session_check_save(const std::string &path, bool &ended);
 // The game's own options, shared by the native program and the browser:
 //   (none)  play;  --record FILE;  --play FILE;  --verify FILE;  --timedemo FILE
 // each of them after --classic too; and --dump FILE, no game: the replay as
-// text (DUMP, its path in replay_path). A new game's seed is the time in
+// text (DUMP, its path in recorder.path). A new game's seed is the time in
 // seconds.
 //   --continue [FILE]  continue the newest kept game, or FILE;  --saves  list the kept games
 enum class SessionArgs { RUN, HELP, BAD, DUMP, LIST };

@@ -39,20 +39,32 @@ EMSCRIPTEN_KEEPALIVE const char *kw_check_save(const char *path) {
 }
 }
 
+namespace {
+// A replay's passes, told to the page as they run.
+class PassesToThePage : public SessionHooks {
+public:
+    explicit PassesToThePage(bool verifying) : verifying_(verifying) {}
+    void after_pass(GameState &, bool more, uint64_t passes) override {
+        kw_page_pass(static_cast<double>(passes));
+        if (more && verifying_ && passes % 2000 == 0) emscripten_sleep(0);  // the page breathes
+    }
+
+private:
+    bool verifying_;
+};
+}  // namespace
+
 int main(int argc, char **argv) {
     static GameState g;
     SessionOptions o;
     if (session_options_from_args(argc, argv, o) != SessionArgs::RUN || argc == 1) {
-        o.recorder = ReplayMode::RECORD;
-        o.replay_path = "/kerbwick.kwr";
-        o.must_record = false;  // a game the page cannot record is played all the same
+        o.recorder.mode = ReplayMode::RECORD;
+        o.recorder.path = "/kerbwick.kwr";
+        o.recorder.must_record = false;  // a game the page cannot record is played all the same
     }
-    const bool is_replay = o.recorder != ReplayMode::RECORD, verifying = o.recorder == ReplayMode::VERIFY;
-    if (is_replay)
-        o.after_pass = [verifying](GameState &, bool more) {
-            kw_page_pass(static_cast<double>(replay::passes_done()));
-            if (more && verifying && replay::passes_done() % 2000 == 0) emscripten_sleep(0);  // the page breathes
-        };
+    const bool is_replay = o.recorder.mode != ReplayMode::RECORD;
+    PassesToThePage to_the_page(o.recorder.mode == ReplayMode::VERIFY);
+    if (is_replay) o.hooks = &to_the_page;
     // The player's settings, beside the saved games in the page's storage.
     start_settings(RunSettings(), o);
     SessionEnd end = run_session(g, o);
@@ -61,6 +73,6 @@ int main(int argc, char **argv) {
     static const char *const kModes[] = {"play", "play", "verify", "play-replay", "timedemo"};  // by ReplayMode
     if (!line.empty()) printf("%s\n", line.c_str());
     fflush(stdout);
-    kw_page_game_end(end.status, kModes[static_cast<int>(o.recorder)], line.c_str());
+    kw_page_game_end(end.status, kModes[static_cast<int>(o.recorder.mode)], line.c_str());
     return end.status;
 }

@@ -63,29 +63,36 @@ Run run_at(int speed, int hours, const std::string &file) {
     plat_set_speed(speed);
     static GameState g;
     SessionOptions o;
-    o.recorder = ReplayMode::RECORD;
-    o.replay_path = file;
-    o.keep_games = false;
+    o.recorder.mode = ReplayMode::RECORD;
+    o.recorder.path = file;
+    o.saves.keep = false;
     o.seed = 7;
-    int last_hour = -1, turns = 0;
-    long passes = 0;
-    Clock::time_point from;
-    o.before_pass = [&](GameState &game) {
-        if (game.hour != last_hour) {
-            if (last_hour >= 0) {
-                if (turns == 0) {
-                    from = Clock::now();
-                    passes = 0;
+    // The passes from the first turn of the hour on, up to `hours` turns.
+    struct Hours : SessionHooks {
+        int hours, last_hour = -1, turns = 0;
+        long passes = 0;
+        Clock::time_point from;
+        explicit Hours(int h) : hours(h) {}
+        bool before_pass(GameState &game) override {
+            if (game.hour != last_hour) {
+                if (last_hour >= 0) {
+                    if (turns == 0) {
+                        from = Clock::now();
+                        passes = 0;
+                    }
+                    ++turns;
                 }
-                ++turns;
+                last_hour = game.hour;
             }
-            last_hour = game.hour;
+            if (turns > hours) return false;
+            ++passes;
+            return true;
         }
-        if (turns > hours) return false;
-        ++passes;
-        return true;
-    };
+    } counted(hours);
+    o.hooks = &counted;
     run_session(g, o);
+    const long passes = counted.passes;
+    const Clock::time_point from = counted.from;
     double wall = std::chrono::duration<double>(Clock::now() - from).count();
     // The passes counted ran from the first turn of the hour to the last.
     r.passes_per_hour = passes / hours;
@@ -97,9 +104,9 @@ Run run_at(int speed, int hours, const std::string &file) {
     // the recording's).
     plat_set_speed(100);
     SessionOptions v;
-    v.recorder = ReplayMode::VERIFY;
-    v.replay_path = file;
-    v.keep_games = false;
+    v.recorder.mode = ReplayMode::VERIFY;
+    v.recorder.path = file;
+    v.saves.keep = false;
     SessionEnd end = run_session(g, v);
     r.verify_status = end.status;
     r.verdict = end.line;

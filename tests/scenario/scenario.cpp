@@ -665,6 +665,26 @@ bool run_to_next_pass(Run &r) {
     return true;
 }
 
+// What the script does around the session's passes: its commands before
+// each, the caller's hooks, and a continued game on the fake clock from the
+// saved game's reading on.
+class ScriptSession : public SessionHooks {
+public:
+    explicit ScriptSession(Run &r) : run(r) {}
+    void started(GameState &game) override {
+        if (run.hooks.after_startup) run.hooks.after_startup(game);
+    }
+    bool before_pass(GameState &) override { return run_to_next_pass(run); }
+    void after_pass(GameState &game, bool more, uint64_t) override {
+        if (run.hooks.after_pass) run.hooks.after_pass(game);
+        if (!more) run.exited = 1;
+    }
+    void continuing(const save::Saved &s) override { headless::set_now_ms(s.about.ticks); }
+
+private:
+    Run &run;
+};
+
 // The game has ended: the rest of the script runs on the ended game.
 void run_rest(Run &r) {
     r.passes_left = 0;
@@ -739,21 +759,19 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     for (const Command &c : script)
         if (c.name == "language") session.language = c.args[0];
     if (hooks.record) {
-        session.recorder = ReplayMode::RECORD;
-        session.replay_path = hooks.record;
+        session.recorder.mode = ReplayMode::RECORD;
+        session.recorder.path = hooks.record;
     }
-    session.started = [&](GameState &game) {
-        if (hooks.after_startup) hooks.after_startup(game);
-    };
-    session.before_pass = [&](GameState &) { return run_to_next_pass(run); };
+    ScriptSession script_session(run);
+    session.hooks = &script_session;
     // Scripts save only where they say, and continue only the file they name,
-    // on the fake clock from the saved game's reading on.
+    // on the fake clock.
     static SaveKeeper saves;
     saves = SaveKeeper();  // each script's session keeps its games afresh
+    saves.clock = headless::now_ms;
     run.saves = &saves;
-    session.saves = &saves;
-    session.keep_games = false;
-    session.save_clock = headless::now_ms;
+    session.saves.keeper = &saves;
+    session.saves.keep = false;
     // (a file named relative to the script, as an include is)
     auto relative = [&](const std::string &file) {
         bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
@@ -763,10 +781,10 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
     std::vector<TitleStep> title_steps;
     for (size_t i = 0; i < script.size() && is_head_command(script[i].name); ++i) {
         const Command &c = script[i];
-        if (c.name == "continue") session.offer_path = relative(c.args[0]);
+        if (c.name == "continue") session.saves.offer_path = relative(c.args[0]);
         if (c.name == "kept_games") {
-            session.keep_games = true;
-            session.save_folder = relative(c.args[0]);
+            session.saves.keep = true;
+            session.saves.folder = relative(c.args[0]);
         }
         SDLKey key = SDLK_UNKNOWN;
         SDLMod mod = KMOD_NONE;
@@ -795,15 +813,10 @@ int run_scenario_file(const char *path, const ScenarioHooks &hooks) {
             keys::use_bindings(keys::default_bindings());
         }
     } defaults_after;
-    session.continuing = [](const save::Saved &s) { headless::set_now_ms(s.about.ticks); };
-    session.after_pass = [&](GameState &game, bool more) {
-        if (hooks.after_pass) hooks.after_pass(game);
-        if (!more) run.exited = 1;
-    };
 
     if (!hooks.window) {
         headless::install();
-        SDLKey answer = session.offer_path.empty() ? SDLK_RETURN : SDLK_c;  // continue FILE: C
+        SDLKey answer = session.saves.offer_path.empty() ? SDLK_RETURN : SDLK_c;  // continue FILE: C
         if (!title_steps.empty())
             take_title_steps(g, title_steps, run);
         else if (hooks.title_shot)

@@ -49,7 +49,7 @@ TEST(SessionArgs, ClassicAndLangGoFirstAndTakeEveryOtherOptionAfterThem) {
         EXPECT_EQ(r, c.result) << line;
         EXPECT_EQ(o.classic, c.classic) << line;
         if (r == SessionArgs::RUN) {
-            EXPECT_EQ(o.recorder, c.recorder) << line;
+            EXPECT_EQ(o.recorder.mode, c.recorder) << line;
             EXPECT_EQ(o.language, c.language) << line;
         }
     }
@@ -77,7 +77,7 @@ TEST(SessionArgs, ContinueTakesAFileOrTheNewestAndSavesListsThem) {
         EXPECT_EQ(r, c.result) << line;
         if (r != SessionArgs::RUN) continue;
         EXPECT_EQ(o.entry, c.entry) << line;
-        EXPECT_EQ(o.continue_path, c.file) << line;
+        EXPECT_EQ(o.saves.continue_path, c.file) << line;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -233,7 +234,9 @@ TEST(TitleMenu, ARecordingHoldsNothingOfAScreenTheTitleOpened) {
         static GameState g;
         std::string path = dir.path() + "/title.kwr", err;
         headless::install();
-        ASSERT_TRUE(replay::start_recording(window_platform(), path.c_str(), 5, checked_play_state(g), err)) << err;
+        std::unique_ptr<replay::Recorder> rec = replay::start_recording(window_platform(), path.c_str(), 5, checked_play_state(g), err);
+        ASSERT_TRUE(rec) << err;
+        PlatformInUse in_use(rec.get());
         int opened = 0;
         size_t next = 0;
         headless::set_modal_idle_handler([&] {
@@ -245,14 +248,15 @@ TEST(TitleMenu, ARecordingHoldsNothingOfAScreenTheTitleOpened) {
         });
         StartChoice choice;
         choice.screens = screens_that(c.leave, opened);
+        choice.screens.recorder = rec.get();
         ASSERT_EQ(game_startup(g, 5, &choice), 0);
         headless::set_modal_idle_handler(nullptr);
         EXPECT_EQ(opened, c.events.size() == 1 ? 1 : 0);
-        replay::startup_done();
+        rec->startup_done();
         g.quit_requested = 1;
         run_pass(g);
         std::string message;
-        EXPECT_EQ(replay::finish(message), 0) << message;
+        EXPECT_EQ(rec->finish(message), 0) << message;
         game_shutdown(g);
         EXPECT_EQ(title_events(path), c.events);
     }
