@@ -17,13 +17,17 @@ usage: continued_games.py BUILD_DIR REPLAYS_DIR [NAME...]
 
 A long game is checked in stages, so that its continued games run side by
 side, each a test of its own (the stages share WORK, a folder):
+  continued_games.py --points BUILD_DIR REPLAYS_DIR NAME WORK
+      the save points: the first pass of each situation in the whole game
+      (each situation a pass of its own), from the values every pass shows;
   continued_games.py --digest BUILD_DIR REPLAYS_DIR NAME WORK
-      the unbroken game's digests and the save points chosen from them;
+      the unbroken game's digests of the COMPARED passes after each point;
   continued_games.py --saves BUILD_DIR REPLAYS_DIR NAME WORK
       the game played once more, saved at every point on the way;
   continued_games.py --continue BUILD_DIR REPLAYS_DIR NAME WORK SITUATION
       the game continued from the save of SITUATION (one of SITUATIONS,
-      spelt with _ for the spaces and commas), every later pass compared.
+      spelt with _ for the spaces and commas) for COMPARED passes (or to the
+      game's end), each compared; a situation the game is never in fails.
 """
 import os
 import re
@@ -31,7 +35,7 @@ import subprocess
 import sys
 import tempfile
 
-LONG_GAME = 20000  # passes
+COMPARED = 3000  # passes of a long game's continued game compared with the unbroken game's
 SHOWN = ["city", "hour", "player_busy", "hour_advance_requested", "pending_message", "walker_active",
          "frame_dt", "paused", "second_sky", "win_state"]
 
@@ -49,16 +53,19 @@ def commands(path):
     return out
 
 
-def digest(build, names, script, shown=None, start=0):
+def digest(build, names, script, shown=None, options=()):
     """Digest rows (pass, fields, screen, panel, shown values...), by pass, and the script's verdict
-    line; from pass `start` on (the rows before it are None)."""
-    args = [os.path.join(build, "kerbwick-pass-digest")] + (["--from", str(start)] if start else []) + \
+    line; `options` kerbwick-pass-digest's (--passes A-B,...: the rows of the other passes are
+    None; --values: the hashes are "-")."""
+    args = [os.path.join(build, "kerbwick-pass-digest")] + list(options) + \
         [names, script] + ([",".join(shown)] if shown else [])
     run = subprocess.run(args, cwd=build, capture_output=True, text=True)
-    rows, verdict = [None] * start, ""
+    rows, verdict = [], ""
     for line in run.stdout.splitlines():
-        if re.match(r"^\d+ [0-9a-f]{16} ", line):
-            rows.append(line.split())
+        if re.match(r"^\d+ ([0-9a-f]{16}|-) ", line):
+            row = line.split()
+            rows += [None] * (int(row[0]) - len(rows))
+            rows.append(row)
         elif "passed" in line and "failed" in line:
             verdict = line
         else:
@@ -79,8 +86,9 @@ SITUATIONS = ["night", "second sky", "inside a place, hour step pending", "messa
               "city 0", "city 1", "city 2", "city 3"]
 
 
-def save_points(rows):
-    """The first pass of each situation worth a save: {pass: situation}."""
+def save_points(rows, own_pass=False):
+    """The first pass of each situation worth a save: {pass: [situations]}; with `own_pass`, a
+    situation whose first pass another one took is saved at its next pass."""
     col = {name: 4 + i for i, name in enumerate(SHOWN)}
     val = lambda row, name: float(row[col[name]])
     last = len(rows) - 1  # a save after the last pass leaves nothing to compare
@@ -98,22 +106,12 @@ def save_points(rows):
     }
     for c in range(4):
         tests["city %d" % c] = (lambda c: lambda r, n: val(r, "city") == c)(c)
-    # A long game (the won one: 148,000 passes) is saved only in its last
-    # LONG_GAME passes, so that each continued game plays some thousands of
-    # passes, not the whole game again: at the last pass of each situation
-    # there that leaves 3000 passes to compare (failing that, its last), and
-    # at the first pass of the credits. What the long game does only earlier
-    # the other recorded games do.
-    late = last > LONG_GAME
     points = {}
     for what, test in tests.items():
-        found = [n for n in range(max(1, last - LONG_GAME) if late else 1, last)
-                 if rows[n] is not None and test(rows[n], n)]
-        if not found:
-            continue
-        roomy = [n for n in found if n <= last - 3000]
-        n = (roomy[-1] if roomy else found[-1]) if late and what != "credits" else found[0]
-        points.setdefault(n, []).append(what)
+        found = (n for n in range(1, last) if test(rows[n], n) and not (own_pass and n in points))
+        n = next(found, None)
+        if n is not None:
+            points.setdefault(n, []).append(what)
     return points
 
 
@@ -146,8 +144,11 @@ def first_part(script_path, script, at, save):
     return head + [("save", [save])], head, tail
 
 
-def compare_continued(build, names, full, head, tail, at, what, save, rest):
-    """The game continued from `save` against the unbroken game's digests `full`: the problems."""
+def compare_continued(build, names, full, head, tail, at, what, save, rest, compared=None):
+    """The game continued from `save` against the unbroken game's digests `full` (for `compared`
+    passes, or to the end): the problems."""
+    if compared is not None:
+        tail = split(tail, compared)[0]
     seed = [c for c in head if c[0] == "seed"]
     language = [c for c in head if c[0] == "language"]  # the continued game speaks it too
     frame = [c for c in head if c[0] == "frame_ms"]
@@ -155,7 +156,9 @@ def compare_continued(build, names, full, head, tail, at, what, save, rest):
     cont, cont_verdict = digest(build, names, rest)
     label = "pass %d (%s, %d bytes)" % (at, ", ".join(what), os.path.getsize(save))
     problems = []
-    want = full[at + 1:]
+    want = full[at + 1:] if compared is None else full[at + 1:at + 1 + compared]
+    if any(row is None for row in want):
+        return ["%s: the unbroken game's passes after it were not all digested" % label]
     got = cont[1:]
     if len(got) != len(want):
         problems.append("%s: %d passes after continuing, the unbroken game had %d (%s)"
@@ -201,25 +204,43 @@ def situation_name(what):
     return re.sub(r"[ ,]+", "_", what)
 
 
-def stage_digest(build, script_path, work):
-    """The unbroken game's digests (rows.txt) and the save points (points.txt: pass and situation)."""
+def stage_points(build, script_path, work):
+    """The save points (points.txt: pass and situation), from the values of every pass of the
+    unbroken game (no picture hashed: a quick run)."""
     names = os.path.join(work, "names.txt")
     if field_names(build, names) == 0:
         return ["the scenario runner named no fields"]
-    # Only the end of a long game is saved: its passes before are played, not digested.
-    total = sum(int(args[0]) for name, args in commands(script_path) if name == "pass")
-    start = max(0, total - LONG_GAME - 1)
-    full, verdict = digest(build, names, script_path, SHOWN, start)
-    if len(full) <= start:
-        return ["the whole script gave no digest: " + verdict.strip()]
-    open(os.path.join(work, "rows.txt"), "w").write("".join(" ".join(r or ["-"]) + "\n" for r in full))
-    points = save_points(full)
+    full, verdict = digest(build, names, script_path, SHOWN, ["--values"])
+    if not full or None in full:
+        return ["the whole script gave no values: " + verdict.strip()]
+    points = save_points(full, own_pass=True)
     with open(os.path.join(work, "points.txt"), "w") as out:
         for at, what in sorted(points.items()):
             for w in what:
                 out.write("%d %s\n" % (at, situation_name(w)))
+    open(os.path.join(work, "passes.txt"), "w").write("%d\n" % (len(full) - 1))
     print("%d passes; saves at %s" % (len(full) - 1, ", ".join("%d (%s)" % (at, ", ".join(w))
                                                                for at, w in sorted(points.items()))))
+    return []
+
+
+def stage_digest(build, script_path, work):
+    """The unbroken game's digests (rows.txt, "-" for a pass not digested) of each save point's
+    pass and the COMPARED after it; the passes between are played, not digested."""
+    last = int(open(os.path.join(work, "passes.txt")).read())
+    stretches = []
+    for at in sorted(read_points(work)):
+        a, b = at, min(last, at + COMPARED)
+        if stretches and a <= stretches[-1][1] + 1:
+            stretches[-1][1] = max(stretches[-1][1], b)
+        else:
+            stretches.append([a, b])
+    passes = ",".join("%d-%d" % (a, b) for a, b in stretches)
+    full, verdict = digest(build, os.path.join(work, "names.txt"), script_path, None, ["--passes", passes])
+    if not re.search(r"\b0 failed", verdict) or len(full) != last + 1:
+        return ["the unbroken game gave %d passes (%d wanted): %s" % (len(full) - 1, last, verdict.strip())]
+    open(os.path.join(work, "rows.txt"), "w").write("".join(" ".join(r or ["-"]) + "\n" for r in full))
+    print("digested passes %s (%d of %d)" % (passes, sum(b - a + 1 for a, b in stretches), last))
     return []
 
 
@@ -271,48 +292,38 @@ def stage_continue(build, script_path, work, situation):
         return ["no such situation: %s" % situation]
     found = [at for at, what in read_points(work).items() if situation in what]
     if not found:
-        print("the game holds no %s where it is saved" % situation)
-        return None
+        return ["the game is never in the situation %s: take it out of the game's list in "
+                "tests/CMakeLists.txt" % situation]
     at = found[0]
-    first = read_points(work)[at][0]
-    if first != situation:
-        print("saved at pass %d, which the %s test continues" % (at, first))
-        return None
-    full = [line.split() for line in open(os.path.join(work, "rows.txt"))]
-    if full[at] == ["-"]:
-        return ["pass %d was not digested" % at]
+    full = [None if line.split() == ["-"] else line.split() for line in open(os.path.join(work, "rows.txt"))]
     save = os.path.join(work, "at%d.sav" % at)
     if not os.path.exists(save):
         return ["no save at pass %d (the saves stage did not run?)" % at]
     _, head, tail = first_part(script_path, commands(script_path), at, save)
     rest = os.path.join(work, "rest-%s.txt" % situation)
     return compare_continued(build, os.path.join(work, "names.txt"), full, head, tail, at,
-                             [situation.replace("_", " ")], save, rest)
-
-
-NOT_THERE = 77  # ctest's SKIP_RETURN_CODE: the game is never in that situation where it is saved, or
-# another situation's test continues the same save
+                             [situation.replace("_", " ")], save, rest, COMPARED)
 
 
 def staged(argv):
     stage, build, replays, name, work = argv[:5]
     script = os.path.join(replays, name + ".txt")
     os.makedirs(work, exist_ok=True)
-    if stage == "--digest":
+    if stage == "--points":
+        problems = stage_points(build, script, work)
+    elif stage == "--digest":
         problems = stage_digest(build, script, work)
     elif stage == "--saves":
         problems = stage_saves(build, script, work)
     else:
         problems = stage_continue(build, script, work, argv[5])
-        if problems is None:
-            return NOT_THERE
     for p in problems:
         print("  FAIL " + p)
     return 1 if problems else 0
 
 
 def main():
-    if len(sys.argv) >= 6 and sys.argv[1] in ("--digest", "--saves", "--continue"):
+    if len(sys.argv) >= 6 and sys.argv[1] in ("--points", "--digest", "--saves", "--continue"):
         if sys.argv[1] == "--continue" and len(sys.argv) != 7:
             print(__doc__)
             return 2

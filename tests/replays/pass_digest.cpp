@@ -1,4 +1,5 @@
-// kerbwick-pass-digest [--from PASS] NAMES SCRIPT [SHOWN]: runs a scenario script (a
+// kerbwick-pass-digest [--from PASS | --passes A-B,...] [--values] NAMES SCRIPT [SHOWN]:
+// runs a scenario script (a
 // replay's script from tests/replays) headless and prints, after the start-up
 // and after every pass, one line: the pass, a hash of the named fields'
 // values (NAMES: a file with one field name a line, as scenario scripts name
@@ -6,7 +7,10 @@
 // pixels; then, with SHOWN (field names joined by commas; "paused" and
 // "second_sky", the second sky pair up, too), the
 // values of those fields. With --from, the lines of the passes before PASS
-// are left out (and their pictures not hashed): the end of a long game.
+// are left out (and their pictures not hashed): the end of a long game; with
+// --passes, every line but those of the passes A to B (and the other
+// stretches named) is. With --values, the three hashes are "-": the SHOWN
+// values of every pass, quickly, to find where a long game does what.
 //
 // Two builds that print the same lines for the same script played the same
 // game and showed the same pictures, pass by pass; run it with the old and the
@@ -23,6 +27,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,17 +71,44 @@ uint64_t surface_hash(SDL_Surface *s) {
 std::vector<std::string> g_names, g_shown;
 long g_pass = 0;
 long g_from = 0;
+std::vector<std::pair<long, long>> g_stretches;  // --passes: the passes printed, first to last
+bool g_values_only = false;
+
+bool printed(long pass) {
+    if (g_stretches.empty()) return pass >= g_from;
+    for (const auto &s : g_stretches)
+        if (s.first <= pass && pass <= s.second) return true;
+    return false;
+}
+
+// "A-B,C-D": the stretches, or false.
+bool read_stretches(const char *text) {
+    std::stringstream list(text);
+    for (std::string item; std::getline(list, item, ',');) {
+        char *end = nullptr;
+        long a = std::strtol(item.c_str(), &end, 10);
+        if (*end != '-') return false;
+        long b = std::strtol(end + 1, &end, 10);
+        if (*end || a < 0 || b < a) return false;
+        g_stretches.emplace_back(a, b);
+    }
+    return !g_stretches.empty();
+}
 
 void print_digest(GameState &g) {
-    if (g_pass < g_from) return;
-    Hash fields;
-    for (const std::string &name : g_names) {
-        FieldRef f = find_field(g, name.c_str());
-        int64_t v = f.raw();
-        fields.add(&v, sizeof v);
+    if (!printed(g_pass)) return;
+    if (g_values_only) {
+        printf("%ld - - -", g_pass);
+    } else {
+        Hash fields;
+        for (const std::string &name : g_names) {
+            FieldRef f = find_field(g, name.c_str());
+            int64_t v = f.raw();
+            fields.add(&v, sizeof v);
+        }
+        printf("%ld %016" PRIx64 " %016" PRIx64 " %016" PRIx64, g_pass, fields.h, surface_hash(g.screen),
+               surface_hash(g.status_panel()));
     }
-    printf("%ld %016" PRIx64 " %016" PRIx64 " %016" PRIx64, g_pass, fields.h, surface_hash(g.screen),
-           surface_hash(g.status_panel()));
     for (const std::string &name : g_shown)
         printf(" %.9g", name == "paused" ? g.paused : name == "second_sky" ? g.day_sky == PIC_SKY2 : find_field(g, name.c_str()).get());
     printf("\n");
@@ -85,13 +117,23 @@ void print_digest(GameState &g) {
 }  // namespace
 
 int main(int argc, char **argv) {
+    bool bad = false;
     if (argc >= 3 && std::strcmp(argv[1], "--from") == 0) {
         g_from = std::atol(argv[2]);
         argc -= 2;
         argv += 2;
+    } else if (argc >= 3 && std::strcmp(argv[1], "--passes") == 0) {
+        bad = !read_stretches(argv[2]);
+        argc -= 2;
+        argv += 2;
     }
-    if (argc != 3 && argc != 4) {
-        printf("usage: kerbwick-pass-digest [--from PASS] NAMES SCRIPT [SHOWN]\n");
+    if (argc >= 2 && std::strcmp(argv[1], "--values") == 0) {
+        g_values_only = true;
+        --argc;
+        ++argv;
+    }
+    if (bad || (argc != 3 && argc != 4)) {
+        printf("usage: kerbwick-pass-digest [--from PASS | --passes A-B,...] [--values] NAMES SCRIPT [SHOWN]\n");
         return 2;
     }
     if (argc == 4) {
