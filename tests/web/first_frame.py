@@ -9,7 +9,7 @@
 #   /usr/bin/python3 tests/web/first_frame.py WEB_BUILD [ROUNDS] [--loaded]
 # --loaded: the browsers pinned to two cores (0 and 1) that two busy loops
 # keep loaded as well. Prints each round, then the median and range.
-import os, statistics, subprocess, sys, tempfile
+import os, sys, tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 args = [a for a in sys.argv[1:] if a != "--loaded"]
@@ -17,6 +17,7 @@ loaded = "--loaded" in sys.argv
 os.environ["KERBWICK_WEB_BUILD"] = os.path.abspath(args[0])
 os.environ.setdefault("KERBWICK_NATIVE_BUILD", os.path.abspath(args[0]))
 import conftest  # noqa: E402
+from bench_rounds import run_rounds  # noqa: E402
 from browsers import open_browser  # noqa: E402
 
 rounds = int(args[1]) if len(args) > 1 else 5
@@ -40,26 +41,12 @@ def one_round(kind):
         b.close()
 
 
-def main():
-    busy = []
-    if loaded:
-        os.sched_setaffinity(0, {0, 1})  # the browsers inherit it
-        busy = [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(2)]
-    figures = {}
-    try:
-        for r in range(rounds):
-            for kind in ("chromium", "firefox"):
-                cold, warm, marks = one_round(kind)
-                figures.setdefault(f"{kind} cold ms", []).append(cold)
-                figures.setdefault(f"{kind} warm ms", []).append(warm)
-                print(f"round {r + 1} {kind}: cold {cold:.0f} ms, warm {warm:.0f} ms; marks {marks}", flush=True)
-        for k, v in figures.items():
-            print(f"{k}: median {statistics.median(v):.0f} (range {min(v):.0f}-{max(v):.0f})")
-    finally:
-        for b in busy:
-            b.kill()
-        site.stop()
-        subprocess.run(["rm", "-rf", work])
+def round_of_both(r, figures):
+    for kind in ("chromium", "firefox"):
+        cold, warm, marks = one_round(kind)
+        figures.note(f"{kind} cold ms", cold)
+        figures.note(f"{kind} warm ms", warm)
+        print(f"round {r + 1} {kind}: cold {cold:.0f} ms, warm {warm:.0f} ms; marks {marks}", flush=True)
 
 
-main()
+run_rounds(rounds, round_of_both, loaded, site, work)

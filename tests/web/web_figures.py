@@ -15,7 +15,7 @@
 # --loaded: everything pinned to two cores (0 and 1) that two busy loops
 # keep loaded as well. Prints each round, then the median and the range of
 # each figure, and each browser's play as a share of the native game's.
-import gzip, os, statistics, subprocess, sys, tempfile, time
+import gzip, os, subprocess, sys, tempfile, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 args = [a for a in sys.argv[1:] if a != "--loaded"]
@@ -23,6 +23,7 @@ loaded = "--loaded" in sys.argv
 os.environ["KERBWICK_NATIVE_BUILD"], os.environ["KERBWICK_WEB_BUILD"] = os.path.abspath(args[0]), os.path.abspath(args[1])
 import conftest  # noqa: E402  (first: it finds tests/lib)
 import check_tools  # noqa: E402
+from bench_rounds import run_rounds  # noqa: E402
 from firefox import Firefox  # noqa: E402
 from page import Page  # noqa: E402
 
@@ -117,40 +118,21 @@ def native_round():
     return figures_of(open(path, "rb").read())
 
 
-def main():
-    busy = []
-    if loaded:
-        os.sched_setaffinity(0, {0, 1})  # the browsers and the game inherit it
-        busy = [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(2)]
-    try:
-        sizes()
-        figures = {}
-
-        def note(name, value):
-            figures.setdefault(name, []).append(value)
-
-        for r in range(rounds):
-            for kind in ("chromium", "firefox"):
-                first, stand, walk = browser_round(kind)
-                note(f"{kind} first frame ms (warm)", first)
-                note(f"{kind} standing passes/s", stand)
-                note(f"{kind} walking passes/s", walk)
-            stand, walk = native_round()
-            note("native standing passes/s", stand)
-            note("native walking passes/s", walk)
-            for kind in ("chromium", "firefox"):
-                for how in ("standing", "walking"):
-                    note(f"{kind} {how} share of native %",
+def one_round(r, figures):
+    for kind in ("chromium", "firefox"):
+        first, stand, walk = browser_round(kind)
+        figures.note(f"{kind} first frame ms (warm)", first)
+        figures.note(f"{kind} standing passes/s", stand)
+        figures.note(f"{kind} walking passes/s", walk)
+    stand, walk = native_round()
+    figures.note("native standing passes/s", stand)
+    figures.note("native walking passes/s", walk)
+    for kind in ("chromium", "firefox"):
+        for how in ("standing", "walking"):
+            figures.note(f"{kind} {how} share of native %",
                          100 * figures[f"{kind} {how} passes/s"][-1] / figures[f"native {how} passes/s"][-1])
-            print(f"round {r + 1}: " + ", ".join(f"{k} {v[-1]:.1f}" for k, v in figures.items()),
-                  f"(load {os.getloadavg()[0]:.1f})", flush=True)
-        for k, v in figures.items():
-            print(f"{k}: median {statistics.median(v):.1f} (range {min(v):.1f}-{max(v):.1f})")
-    finally:
-        for b in busy:
-            b.kill()
-        site.stop()
-        subprocess.run(["rm", "-rf", work])
+    print(f"round {r + 1}: " + ", ".join(f"{k} {v[-1]:.1f}" for k, v in figures.items()),
+          f"(load {os.getloadavg()[0]:.1f})", flush=True)
 
 
-main()
+run_rounds(rounds, one_round, loaded, site, work, digits=1, first=sizes)

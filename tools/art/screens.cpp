@@ -20,6 +20,15 @@ namespace {
 const Rgb kPaper{236, 230, 208}, kPaperDark{214, 206, 180}, kEdge{60, 50, 40};
 const Rgb kGold{255, 220, 90}, kOrange{240, 150, 40}, kShadow{120, 30, 20};
 
+// A highlighted line (the title's menu, the kept games' list): a gold bar
+// with the title lettering's edges.
+Image highlight_bar(int w, int h) {
+    Image im(w, h, kGold);
+    im.rect(0, h - 3, w, 3, kOrange);
+    im.frame(0, 0, w, h, kShadow);
+    return im;
+}
+
 // Sets `text` in DejaVu Sans at `size` pixels, unsmoothed, its baseline at
 // y; returns the width it took.
 int print(Image &im, int x, int y, const char *text, double size, bool bold, Rgb c) {
@@ -168,13 +177,7 @@ Image make_title_menu() {
     return im;
 }
 
-Image make_title_menu_mark() {
-    // The highlighted line: a gold bar with the title lettering's edges.
-    Image im(TITLE_MENU_MARK_W, TITLE_MENU_ROW_H, kGold);
-    im.rect(0, TITLE_MENU_ROW_H - 3, TITLE_MENU_MARK_W, 3, kOrange);
-    im.frame(0, 0, TITLE_MENU_MARK_W, TITLE_MENU_ROW_H, kShadow);
-    return im;
-}
+Image make_title_menu_mark() { return highlight_bar(TITLE_MENU_MARK_W, TITLE_MENU_ROW_H); }
 
 namespace {
 
@@ -207,12 +210,7 @@ Image make_kept_board() {
     return im;
 }
 
-Image make_kept_row_mark() {
-    Image im(KEPT_ROW_W, KEPT_ROW_H, kGold);
-    im.rect(0, KEPT_ROW_H - 3, KEPT_ROW_W, 3, kOrange);
-    im.frame(0, 0, KEPT_ROW_W, KEPT_ROW_H, kShadow);
-    return im;
-}
+Image make_kept_row_mark() { return highlight_bar(KEPT_ROW_W, KEPT_ROW_H); }
 
 Image make_kept_button(bool marked) {
     Image im(KEPT_BUTTON_W, KEPT_BUTTON_H, marked ? kGold : Rgb{34, 37, 64});
