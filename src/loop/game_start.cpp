@@ -269,7 +269,9 @@ TitleAct screen_wait(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Colo
     // second, the first pictures' title once a second, as they always did.
     // The menu's title answers its keys at once but for those that end its
     // wait, which it takes at the end of its second, as ever (the rest of
-    // that second waited out, the queue left for the street).
+    // that second waited out, the queue left for the street); but for a
+    // quit, after which no street comes and nothing is read: the game ends
+    // at once.
     Wait w;
     int tenths = 0;  // of the menu's title since it came
     while (!w.wanted && !plat_end_requested()) {
@@ -285,7 +287,8 @@ TitleAct screen_wait(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Colo
                 any = true;
                 take_key(w, ev, s);
             }
-            if (w.wanted && menu && tenths % 10 != 0) plat_delay(static_cast<uint32_t>(10 - tenths % 10) * 100);
+            if (w.wanted && menu && w.act != TitleAct::QUIT && tenths % 10 != 0)
+                plat_delay(static_cast<uint32_t>(10 - tenths % 10) * 100);
         }
         if (!any && !w.wanted && !plat_end_requested()) plat_modal_idle();
     }
