@@ -27,6 +27,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -270,12 +271,30 @@ TEST_P(TextFit, ThePausedPlatesLineStaysUnderItsWord) {
     };
     keys::use_bindings(keys::default_bindings());
     EXPECT_EQ(check("the default keys"), paused_hint_forms()[0]) << "the whole line, with the default keys";
-    // every key the player may bind, to play on and to the help card (the longest name of them there)
+    // every key the player may bind, one the settings can name: SDL 1.2's
+    // keys are numbered below 512; SDL 2's are the characters a keyboard
+    // types (the printable ones of Latin-1 here) and its keys by place
+    std::vector<int> bindable;
+    std::vector<int> candidates;
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+    for (int k = 0x20; k < 0x100; ++k)
+        if (k < 0x7f || k >= 0xa0) candidates.push_back(k);
+    for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc)
+        candidates.push_back(static_cast<int>(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc))));
+#else
+    for (int k = 1; k < 512; ++k) candidates.push_back(k);
+#endif
+    for (int k : candidates) {
+        std::string name = keys::key_name_of(k);
+        if (k && !name.empty() && keys::key_of_name(name) == k &&
+            std::find(bindable.begin(), bindable.end(), k) == bindable.end())
+            bindable.push_back(k);
+    }
+    EXPECT_GT(bindable.size(), 60u) << "the keyboard's keys";
+    // each to play on and to the help card, the other the longest name of them
     std::string longest;
     int longest_key = 0;
-    for (int k = 1; k < 512; ++k) {
-        std::string name = keys::key_name_of(k);
-        if (keys::key_of_name(name) != k) continue;  // no key the settings can name
+    for (int k : bindable) {
         keys::Bindings b = keys::default_bindings();
         b.key[keys::PAUSE][0] = k;
         keys::use_bindings(b);
@@ -285,8 +304,7 @@ TEST_P(TextFit, ThePausedPlatesLineStaysUnderItsWord) {
             longest_key = k;
         }
     }
-    for (int k = 1; k < 512; ++k) {
-        if (keys::key_of_name(keys::key_name_of(k)) != k) continue;
+    for (int k : bindable) {
         keys::Bindings b = keys::default_bindings();
         b.key[keys::PAUSE][0] = k;
         b.key[keys::HELP][0] = longest_key;
