@@ -167,6 +167,12 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     SessionEnd end;
     unsigned seed = o.seed;
     const bool is_replay = replaying(o.recorder.mode);
+    g.classic = o.classic ? 1 : 0;
+    // The language: --lang's, else the settings file's, else the system's;
+    // classic mode is English, the game's first pictures. Chosen first: the
+    // title's lines about the kept games below are in it.
+    const std::string &wanted = o.language.empty() ? settings::in_use().language : o.language;
+    use_language(g.classic ? ENGLISH : wanted.empty() ? system_language() : wanted);
     // The recorder, the game's platform while it lives; going, it leaves an
     // old file of its name as it was when the game never started.
     std::unique_ptr<replay::Recorder> rec;
@@ -229,11 +235,6 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
         if (rec) rec->set_offered(c.have ? c.bytes : std::string());
         return c.have ? save::summary(c.saved) : std::string();
     };
-    g.classic = o.classic ? 1 : 0;
-    // The language: --lang's, else the settings file's, else the system's;
-    // classic mode is English, the game's first pictures.
-    const std::string &wanted = o.language.empty() ? settings::in_use().language : o.language;
-    use_language(g.classic ? ENGLISH : wanted.empty() ? system_language() : wanted);
     choice.screens.recorder = rec.get();
     int startup = game_startup(g, seed, &choice);
     if (startup != 0) {
