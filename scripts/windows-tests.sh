@@ -26,6 +26,6 @@ cmake -S "$root" -B "$native" -DKERBWICK_WINDOWS_BUILD="$windows" >/dev/null
 cmake --build "$native" -j"$(nproc)" >/dev/null
 cd "$native"
 if [ $# -gt 0 ]; then
-  exec ctest -L '^windows$' -R "^windows/(build|$(IFS='|'; echo "$*"))\$" --output-on-failure
+  exec ctest -L '^windows$' -R "^windows/(build|$(IFS='|'; echo "$*"))\$" --output-on-failure -j"$(nproc)"
 fi
-exec ctest -L '^windows$' --output-on-failure
+exec ctest -L '^windows$' --output-on-failure -j"$(nproc)"

@@ -43,8 +43,10 @@
 # The environment: KERBWICK_NATIVE_BUILD (the native build folder) and
 # KERBWICK_WINDOWS_BUILD (scripts/windows-build.sh's folder: cross/ and the
 # zip). The wine prefix, made once, is KERBWICK_WINDOWS_BUILD/wine-prefix;
-# the tests take turns with it (ctest's lock "wine"). pytest keeps each
-# test's work folder (the pictures compared) under its base temporary folder.
+# under ctest (KERBWICK_WINE_CHECK names the check) each check runs in a
+# fresh copy of it of its own, wine-prefixes/NAME, so the checks run side by
+# side. pytest keeps each test's work folder (the pictures compared) under
+# its base temporary folder.
 import fcntl, getpass, glob, os, re, shutil, subprocess, sys, time
 
 import pytest
@@ -64,20 +66,42 @@ SLOW = int(os.environ.get("KERBWICK_E2E_SLOW", "1"))  # the limits' factor on a 
 
 @pytest.fixture(scope="module")
 def wine_env():
-    """wine's environment: the shared prefix (made once, under a lock), no
-    Mono or Gecko asked for, wine's own messages left out, UTF-8 text, no
-    display."""
+    """wine's environment: a prefix of this check's own (a fresh copy of the
+    one made once, under a lock), no Mono or Gecko asked for, wine's own
+    messages left out, UTF-8 text, no display; and one wineserver kept up
+    for the check's whole run."""
     assert os.path.isfile(os.path.join(CROSS, "kerbwick.exe")), f"no Windows build in {CROSS}"
     assert os.path.isfile(os.path.join(NATIVE, "kerbwick")), f"no native build in {NATIVE}"
-    prefix = os.path.join(WINDOWS, "wine-prefix")
-    env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=", LANG="C.UTF-8")
+    made = os.path.join(WINDOWS, "wine-prefix")
+    env = dict(os.environ, WINEPREFIX=made, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=", LANG="C.UTF-8")
     env.pop("DISPLAY", None)
     with open(os.path.join(WINDOWS, "wine-prefix.lock"), "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
-        if not os.path.isfile(os.path.join(prefix, "system.reg")):
+        if not os.path.isfile(os.path.join(made, "system.reg")):
             subprocess.run(["wineboot", "-i"], env=env, capture_output=True, timeout=600)
+            subprocess.run(["wineserver", "-w"], env=env, capture_output=True, timeout=600)
+        # ctest runs the checks side by side, each in a prefix of its own
+        # (its own registry, %APPDATA% and wineserver): a copy of the one
+        # made, fresh at every run.
+        check = os.environ.get("KERBWICK_WINE_CHECK")
+        if check:
+            env["WINEPREFIX"] = os.path.join(WINDOWS, "wine-prefixes", check)
+            shutil.rmtree(env["WINEPREFIX"], ignore_errors=True)
+            os.makedirs(os.path.dirname(env["WINEPREFIX"]), exist_ok=True)
+            subprocess.run(["cp", "-a", made, env["WINEPREFIX"]], check=True)
+    keep_wineserver(env)
     yield env
     subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
+
+
+def keep_wineserver(env):
+    """One wineserver for the prefix that stays up (until `wineserver -k`),
+    and wine's own services started beside it, their output nowhere:
+    otherwise each program starts them afresh, they hold its output open
+    for seconds after it ends, and every run waits for them."""
+    quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
+    subprocess.run(["wineserver", "-p"], env=env, **quiet)
+    subprocess.run(["wineboot"], env=env, **quiet)
 
 
 def plain(output):
@@ -286,8 +310,13 @@ def saved_games_folder(env):
 def start_game(env, args, screens, cwd=CROSS, stdout=subprocess.DEVNULL):
     """A real game with no saved game to offer: the native one keeps its saves
     beside the screens' file, the one under wine has the prefix's removed."""
-    if args[0] == "wine" and not env.get("KERBWICK_KEEP_SAVES"):
-        shutil.rmtree(saved_games_folder(env), ignore_errors=True)
+    if args[0] == "wine":
+        # wine's session started afresh, on this display (the one kept up
+        # for the check's programs without a window has none).
+        subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
+        subprocess.run(["wineserver", "-w"], env=env, capture_output=True, timeout=120)
+        if not env.get("KERBWICK_KEEP_SAVES"):
+            shutil.rmtree(saved_games_folder(env), ignore_errors=True)
     own = dict(env, KERBWICK_REPORT=windows_path(screens.path) if args[0] == "wine" else screens.path,
                XDG_DATA_HOME=os.path.join(os.path.dirname(screens.path), "data"),
                XDG_CONFIG_HOME=os.path.join(os.path.dirname(screens.path), "config"))
