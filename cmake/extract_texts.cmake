@@ -1,6 +1,7 @@
 # cmake -DXGETTEXT=... -DSOURCE_DIR=... -DOPTIONS=... -DOUTPUT=... -DVERSION=... -P extract_texts.cmake
 # Every text the player reads, out of the game's and the art program's
-# sources, and the desktop entry's and the AppStream metadata's (which
+# sources, the browser's page's own (src/platform/web/page.js, where N_(),
+# NC_() and NN_() mark them), and the desktop entry's and the AppStream metadata's (which
 # xgettext reads by their kind), into a catalogue template (a .pot) as
 # xgettext writes it. The
 # files are named relative to the sources' folder, so that the template is
@@ -19,4 +20,11 @@ execute_process(COMMAND ${XGETTEXT} --join-existing --from-code=UTF-8 --package-
   WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "xgettext failed on the desktop entry or the metadata (${result})")
+endif()
+execute_process(COMMAND ${XGETTEXT} --join-existing --language=JavaScript --from-code=UTF-8 -k --keyword=N_
+  --keyword=NC_:1c,2 --keyword=NN_:2,3 --add-comments=TRANSLATORS: --package-name=kerbwick --package-version=${VERSION}
+  --msgid-bugs-address=kerbwick@example.org --output=${OUTPUT} src/platform/web/page.js
+  WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "xgettext failed on the page's texts (${result})")
 endif()

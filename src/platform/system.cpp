@@ -382,4 +382,14 @@ std::vector<std::string> preferred_languages() {
 #endif
 }
 
+void speaking(const std::string &code) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.onLanguage) Module.onLanguage(UTF8ToString($0));
+    }, code.c_str());
+#else
+    (void)code;
+#endif
+}
+
 }  // namespace sys

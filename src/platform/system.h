@@ -33,6 +33,10 @@ void set_env(const char *name, const char *value, bool unless_set);
 // user's own language of the system's windows; in the browser
 // navigator.languages. Empty when nothing is said.
 std::vector<std::string> preferred_languages();
+// The game speaks `code` from now on ("en", "fi"): the browser's page says
+// its own words in it too (Module.onLanguage), so that one screen holds one
+// language. Nothing elsewhere.
+void speaking(const std::string &code);
 // The POSIX rule above, for any environment.
 std::vector<std::string> languages_from_env(const char *(*getenv_of)(const char *name));
 

@@ -74,7 +74,10 @@ std::string choose_language(const std::vector<std::string> &wished, const std::v
 
 std::string system_language() { return choose_language(sys::preferred_languages(), game_languages()); }
 
-bool use_language(const std::string &code) {
+namespace {
+
+// use_language without telling the page (a catalogue read for a moment).
+bool load_language(const std::string &code) {
     if (code == ENGLISH) {
         lang::use_english();
         g_current = ENGLISH;
@@ -96,6 +99,14 @@ bool use_language(const std::string &code) {
     return false;
 }
 
+}  // namespace
+
+bool use_language(const std::string &code) {
+    bool ok = load_language(code);
+    sys::speaking(g_current);
+    return ok;
+}
+
 const std::string &current_language() { return g_current; }
 
 std::string language_name(const std::string &code) {
@@ -105,11 +116,11 @@ std::string language_name(const std::string &code) {
     if (known != names.end()) return known->second;
     std::string here = g_current;
     std::string name = code;
-    if (use_language(code))
+    if (load_language(code))
         // TRANSLATORS: the name of your language in itself ("suomi",
         // "svenska"), as the options screen offers it; at most 120 px.
         name = trc("the name of this language, in itself", "English");
-    use_language(here);
+    load_language(here);
     names[code] = name;
     return name;
 }

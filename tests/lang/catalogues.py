@@ -6,7 +6,8 @@
 - the template po/kerbwick.pot holds every text the sources mark (read out of
   them again, with the build's own xgettext options);
 - every catalogue keeps the names a text fills in ({help.1}, {pad:yes})
-  exactly as its English has them; the texts it does not translate yet are
+  and the keys the page's line of keys marks (<b>Esc</b>) exactly as its
+  English has them; the texts it does not translate yet are
   named (they show in English).
 
     catalogues.py SOURCE_DIR EXTRACT_COMMAND_FILE LANGUAGE...
@@ -73,13 +74,15 @@ for code in languages:
     print(("ok   %s.po translates every text of the template" % code) if not untranslated else
           ("note %s.po leaves %d texts in English:\n%s" % (code, len(untranslated), "\n".join(
               "  untranslated: %r" % (k,) for k in sorted(untranslated, key=str)[:20]))))
+    # The page's keys (<b>Esc</b>) are the keys the game reads: kept too.
+    kept = re.compile(r"\{[^}]*\}|<b>[^<]*</b>|</?[A-Za-z]")
     wrong = []
     for (c, i), strs in got.items():
-        names = sorted(re.findall(r"\{[^}]*\}", i))
+        names = sorted(kept.findall(i))
         for s in strs:
-            if s and sorted(re.findall(r"\{[^}]*\}", s)) != names:
+            if s and sorted(kept.findall(s)) != names:
                 wrong.append("  %r -> %r" % (i, s))
-    check(not wrong, "%s.po keeps the names its texts fill in" % code, "\n".join(wrong[:20]))
+    check(not wrong, "%s.po keeps the names its texts fill in and the keys they mark" % code, "\n".join(wrong[:20]))
 
 subprocess.run(["rm", "-rf", work])
 if failures:

@@ -2,7 +2,7 @@
 # (test_browser.py): headless Chromium through page.py, headless Firefox
 # through firefox.py, behind the same few calls.
 #
-#   b = open_browser("chromium" | "firefox", url, width, height)
+#   b = open_browser(url, width, height, kind, languages)   kind "chromium" | "firefox"; languages "fi-FI,fi"
 #   b.js("document.body.dataset.screen")   an expression's value (a promise waited for)
 #   b.wait_for(expression, seconds); b.key("Enter", hold); b.navigate(url)
 #   b.canvas_png()   the game's canvas as the browser composes it (the bare page)
@@ -19,8 +19,8 @@ KIND = os.environ.get("KERBWICK_BROWSER", "chromium")
 
 
 class Chromium:
-    def __init__(self, url, width, height, page=None):
-        self.page = page or Page(CHROMIUM, url, width, height)
+    def __init__(self, url, width, height, page=None, languages="en-US"):
+        self.page = page or Page(CHROMIUM, url, width, height, languages=languages)
 
     def js(self, expression, timeout=60):
         return self.page.eval(expression, timeout)
@@ -115,8 +115,8 @@ class _SecondTarget:
 
 
 class FirefoxBrowser:
-    def __init__(self, url, width, height):
-        self.page = Firefox(FIREFOX, url, width, height)
+    def __init__(self, url, width, height, languages="en-US"):
+        self.page = Firefox(FIREFOX, url, width, height, languages=languages)
         self.handle = None
 
     def _here(self):
@@ -167,5 +167,7 @@ class FirefoxTab(FirefoxBrowser):
         self.owner._here()
 
 
-def open_browser(url, width=640, height=480, kind=KIND):
-    return Chromium(url, width, height) if kind == "chromium" else FirefoxBrowser(url, width, height)
+def open_browser(url, width=640, height=480, kind=KIND, languages="en-US"):
+    """`languages`: the browser's (navigator.languages), joined by commas."""
+    return (Chromium(url, width, height, languages=languages) if kind == "chromium"
+            else FirefoxBrowser(url, width, height, languages=languages))

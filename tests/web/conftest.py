@@ -71,12 +71,15 @@ def own_folders(work):
             "XDG_CONFIG_HOME": tempfile.mkdtemp(prefix="config-", dir=work)}
 
 
-def native_title(work):
-    """The native game's title in a real window, once the game says it shows it."""
-    report = os.path.join(work, "native_title.report")
+def native_title(work, args=("--lang", "en")):
+    """The native game's title in a real window, once the game says it shows
+    it; `args` the game's: English, as the browsers the checks start speak,
+    whatever this machine's language."""
+    name = "_".join(["title_native"] + [a.strip("-") for a in args])
+    report = os.path.join(work, name + ".report")
     with check_tools.Xvfb() as x:
         env = dict(x.env, KERBWICK_REPORT=report, **own_folders(work))
-        game = subprocess.Popen([os.path.join(NATIVE, "kerbwick")], cwd=work, env=env,
+        game = subprocess.Popen([os.path.join(NATIVE, "kerbwick")] + list(args), cwd=work, env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             deadline = time.time() + 120
@@ -96,7 +99,7 @@ def native_title(work):
         finally:
             game.kill()
             game.wait()
-    path = os.path.join(work, "title_native.png")
+    path = os.path.join(work, name + ".png")
     shot.save(path)
     return path
 

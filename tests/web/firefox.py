@@ -31,10 +31,11 @@ class FirefoxError(Exception):
 
 
 class Firefox:
-    def __init__(self, firefox, url, width=640, height=480):
+    def __init__(self, firefox, url, width=640, height=480, languages="en-US"):
+        """`languages`: the browser's (navigator.languages), joined by commas."""
         self.profile = tempfile.mkdtemp(prefix="kerbwick-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as f:
-            for k, v in PREFS.items():
+            for k, v in dict(PREFS, **{"intl.accept_languages": languages}).items():
                 f.write(f"user_pref({json.dumps(k)}, {json.dumps(v)});\n")
         env = dict(os.environ, MOZ_HEADLESS="1", MOZ_HEADLESS_WIDTH=str(width), MOZ_HEADLESS_HEIGHT=str(height))
         self.proc = subprocess.Popen([firefox, "--headless", "--marionette", "--no-remote", "--profile", self.profile,

@@ -9,6 +9,7 @@
 #   page.close()
 # Page(..., phone=True) emulates a phone's screen of that size with touch;
 # page.touch([(x, y), ...]) puts fingers there (none: all lifted).
+# Page(..., languages="fi-FI,fi"): the browser's languages (English unless told).
 import base64, json, os, select, subprocess, tempfile, time
 
 KEYS = {  # key: (code, Windows virtual key code, text)
@@ -30,8 +31,9 @@ class PageError(Exception):
 
 
 class Page:
-    def __init__(self, chromium, url, width=640, height=480, before=None, phone=False):
-        """`before`: a script run in the page before its own."""
+    def __init__(self, chromium, url, width=640, height=480, before=None, phone=False, languages="en-US"):
+        """`before`: a script run in the page before its own; `languages`: the
+        browser's (navigator.languages), joined by commas."""
         self.profile = tempfile.mkdtemp(prefix="kerbwick-chromium-")
         to_chrome_r, self._to_chrome = os.pipe()
         self._from_chrome, from_chrome_w = os.pipe()
@@ -44,7 +46,8 @@ class Page:
         self.proc = subprocess.Popen(
             [chromium, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--mute-audio",
              "--no-first-run", "--remote-debugging-pipe", f"--user-data-dir={self.profile}",
-             f"--window-size={width},{height}", "about:blank"],
+             f"--window-size={width},{height}", f"--lang={languages.split(',')[0]}", f"--accept-lang={languages}",
+             "about:blank"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             pass_fds=(to_chrome_r, from_chrome_w, 3, 4), preexec_fn=child)
         os.close(to_chrome_r)

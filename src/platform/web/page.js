@@ -4,78 +4,262 @@
 "use strict";
 // One block: its names stay out of the game's own script's.
 {
-  // ---- Every word the page shows (a translation replaces this table) -----
-  // {0}, {1}: what is put in. index.html holds no words of its own: its
-  // elements name their text here (data-text, data-title).
+  // ---- Every word the page shows -------------------------------------------
+  // Written here in English. The build puts each other language's words in
+  // CATALOGUES (scripts/web-seal.py, out of po/<code>.po, the game's own
+  // catalogues), and the page speaks the language the game speaks.
+  // N_() marks a text, NC_() one with a context, NN_(i, one, many) one said
+  // with a count: the i-th of what is put in. {0}, {1}: what is put in.
+  // index.html holds no words of its own: its elements name their text here
+  // (data-text, data-title, data-label). The page's bar and its buttons are
+  // in a 14 px DejaVu Sans; on a phone held upright the bar, opened from the
+  // pad's menu key, is 340 px wide inside.
+  const N_ = function (id) { return { id: id }; };
+  const NC_ = function (context, id) { return { context: context, id: id }; };
+  const NN_ = function (count, id, plural) { return { id: id, plural: plural, count: count }; };
   const TEXTS = {
-    loading: "Loading\u2026",
-    keys: "<b>\u2190</b> <b>\u2192</b> walk \u00b7 <b>\u2191</b> door \u00b7 <b>\u2193</b> pick up \u00b7 "
-      + "<b>P</b> pause \u00b7 <b>F1</b> help \u00b7 <b>Enter</b>/<b>N</b> new game \u00b7 <b>C</b> continue \u00b7 <b>M</b> map \u00b7 "
-      + "<b>Y</b>/<b>N</b> answer \u00b7 <b>Esc</b> quit \u00b7 <b>F11</b> full screen",
-    fullscreen: "Full screen",
-    replayDownload: "Replay of this game",
-    replayDownloadTitle: "The replay of this game, for a bug report",
-    savesDown: "Download saves",
-    savesDownTitle: "A copy of the saved games, as files",
-    savesUp: "Upload saves",
-    savesUpTitle: "Saved games from a file",
-    pad: "on-screen keys",
-    padUp: "Up: door", padLeft: "Left", padRight: "Right", padDown: "Down: pick up", padContinue: "C: continue", padMap: "M: map",
-    padMenu: "menu",
-    again: "Play again",
-    retry: "Try again",
-    yes: "Yes", no: "No", ok: "OK",
-    updateReady: "A new version of the game is ready.",
-    updateNow: "Start it", updateLater: "Later",
-    drop: "Drop a replay (.kwr) to watch it",
-    cannotGoOn: "The game cannot go on: {0}",
-    gameEnded: "The game has ended.",
-    gameEndedKept: "The game has ended. It is kept: C on the title continues it.",
-    replayEnded: "The replay has ended.",
-    askEnd: "End this game? It is kept: C on the title continues it.",
-    askLeave: "Leave the game?",
-    askWatch: "Leave this game to watch {0}? It is kept: C on the title continues it.",
-    dropTooBig: "{0} is over 16 MB: no replay of this game is that big.",
-    dropNotKept: "That replay could not be kept for the reload: {0}",
-    noDroppedReplay: "no dropped replay is kept in this browser",
-    replayOtherSite: "the replay {0} is not a file of this site (only this site's replays are played)",
-    replayNotFound: "the replay {0} was not found (404)",
-    replayNotFetched: "the replay {0} could not be fetched: {1}",
-    fileCut: "{0} came short ({1} of {2} bytes): cut, or another version's; the site may be in the middle of an update",
-    fileOther: "{0} is not the file this version of the page was built with (another version's, or damaged): the site may be in the middle of an update",
-    fileStalled: "{0} stopped coming: nothing arrived for 20 seconds",
-    fileHttp: "{0} could not be fetched: {1}",
-    fileNetwork: "{0} could not be fetched (no network?): {1}",
-    scriptFailed: "a script failed",
-    gameStopped: "the game stopped: {0}",
-    gameNotStarted: "The game could not start: {0}",
-    pictureBad: "A picture of the game could not be read ({0}); the game goes on without it.",
-    savesKept: "Saved games are kept in this browser (it agreed to keep them). Download them to keep a copy.",
-    savesMayGo: "Saved games are kept in this browser, which may delete a site's data when space runs short or when you clear it. Download them to keep a copy.",
-    savesNone: "This browser keeps no saved games: a reload loses the game.",
-    savesUnreadable: "The saved games could not be read from the browser's storage ({0}): this game is not kept.",
-    savesUnwritten: "The saved games could not be written to the browser's storage: {0}",
-    savesNoneYet: "There is no saved game yet.",
-    savesNotReady: "The saved games are not loaded yet.",
-    uploadKept: "{0}: kept",
-    uploadKeptEnded: "{0}: kept (a lost game, shown in the list of kept games)",
-    uploadSame: "{0}: that game is here already, kept as it is",
-    uploadRefused: "{0}: not kept, {1}",
-    uploadTooBig: "it is over 1 MB (no saved game is that big)",
-    uploadUnreadable: "it could not be read: {0}",
-    uploadAfter: "The title offers the newest kept game after a reload.",
-    heldTwice: "This game was opened in another tab at the same moment: play it in one of them only.",
+    // TRANSLATORS: the page's line while the game's files come, over the bar of progress
+    loading: N_("Loading\u2026"),
+    // TRANSLATORS: the page's line of keys under the game (wide windows only; it wraps
+    // between the groups, which " · " parts). Keep each key in <b>…</b> as it is (the game
+    // reads these keys); only the words between change.
+    keys: N_("<b>\u2190</b> <b>\u2192</b> walk \u00b7 <b>\u2191</b> door \u00b7 <b>\u2193</b> pick up \u00b7 "
+      + "<b>P</b> pause \u00b7 <b>F1</b> help \u00b7 <b>Enter</b>/<b>N</b> new game \u00b7 <b>C</b> continue \u00b7 "
+      + "<b>M</b> map \u00b7 <b>Y</b>/<b>N</b> answer \u00b7 <b>Esc</b> quit \u00b7 <b>F11</b> full screen"),
+    // TRANSLATORS: a button of the page's bar; at most 300 px (14 px font)
+    fullscreen: N_("Full screen"),
+    // TRANSLATORS: a button of the page's bar: saves the recording of the game being played
+    // as a file; at most 300 px (14 px font)
+    replayDownload: N_("Replay of this game"),
+    // TRANSLATORS: the tip shown over the button "Replay of this game"
+    replayDownloadTitle: N_("The replay of this game, for a bug report"),
+    // TRANSLATORS: a button of the page's bar: the saved games as files on the player's
+    // computer; at most 300 px (14 px font)
+    savesDown: N_("Download saves"),
+    // TRANSLATORS: the tip shown over the button "Download saves"
+    savesDownTitle: N_("A copy of the saved games, as files"),
+    // TRANSLATORS: a button of the page's bar: saved games read in from files; at most 300 px (14 px font)
+    savesUp: N_("Upload saves"),
+    // TRANSLATORS: the tip shown over the button "Upload saves"
+    savesUpTitle: N_("Saved games from a file"),
+    // TRANSLATORS: the touch screen's keys beside the game, as a screen reader names them
+    pad: NC_("read aloud", "on-screen keys"),
+    // TRANSLATORS: the pad's keys on a touch screen, as a screen reader names them
+    // (each key shows its arrow or letter, which stays)
+    padUp: NC_("read aloud", "Up: door"),
+    // TRANSLATORS: the pad's left arrow, as a screen reader names it
+    padLeft: NC_("read aloud", "Left"),
+    // TRANSLATORS: the pad's right arrow, as a screen reader names it
+    padRight: NC_("read aloud", "Right"),
+    // TRANSLATORS: the pad's down arrow, as a screen reader names it
+    padDown: NC_("read aloud", "Down: pick up"),
+    // TRANSLATORS: the pad's C key, as a screen reader names it (C stays)
+    padContinue: NC_("read aloud", "C: continue"),
+    // TRANSLATORS: the pad's M key, as a screen reader names it (M stays)
+    padMap: NC_("read aloud", "M: map"),
+    // TRANSLATORS: the pad's key that opens the page's bar, as a screen reader names it
+    padMenu: NC_("read aloud", "menu"),
+    // TRANSLATORS: the button under "The game has ended.": the page loads again with a new game
+    again: N_("Play again"),
+    // TRANSLATORS: the button under a fault of the page: it loads the game's files again
+    retry: N_("Try again"),
+    // TRANSLATORS: the page's question's buttons ("End this game?"); at most 140 px each (14 px font)
+    yes: NC_("answer", "Yes"),
+    // TRANSLATORS: the page's question's buttons ("End this game?"); at most 140 px each (14 px font)
+    no: NC_("answer", "No"),
+    // TRANSLATORS: the button that closes the page's note; at most 140 px (14 px font)
+    ok: N_("OK"),
+    // TRANSLATORS: the page's note when the site has a newer version of the game
+    updateReady: N_("A new version of the game is ready."),
+    // TRANSLATORS: the button under "A new version of the game is ready.": the page starts the
+    // new version now; at most 140 px (14 px font)
+    updateNow: N_("Start it"),
+    // TRANSLATORS: the button under "A new version of the game is ready.": not now; at most 140 px
+    updateLater: N_("Later"),
+    // TRANSLATORS: over the whole page while a file is dragged over it (20 px font)
+    drop: N_("Drop a replay (.kwr) to watch it"),
+    // TRANSLATORS: the page's fault, in a red box; {0} is one of the reasons below (or the browser's words)
+    cannotGoOn: N_("The game cannot go on: {0}"),
+    // TRANSLATORS: the page's note when the game has ended and none is kept
+    gameEnded: N_("The game has ended."),
+    // TRANSLATORS: the page's note when the player left a game that is kept (C is the key)
+    gameEndedKept: N_("The game has ended. It is kept: C on the title continues it."),
+    // TRANSLATORS: the page's note after a replay was watched to its end
+    replayEnded: N_("The replay has ended."),
+    // TRANSLATORS: the page's question when the pad's Esc is pressed in a game (C is the key)
+    askEnd: N_("End this game? It is kept: C on the title continues it."),
+    // TRANSLATORS: the page's question when the pad's Esc is pressed on the title screen
+    askLeave: N_("Leave the game?"),
+    // TRANSLATORS: the page's question when a replay file is dropped on it; {0} the file's name
+    askWatch: N_("Leave this game to watch {0}? It is kept: C on the title continues it."),
+    // TRANSLATORS: the page's note; {0} the name of the file dropped on it
+    dropTooBig: N_("{0} is over 16 MB: no replay of this game is that big."),
+    // TRANSLATORS: the page's note; {0} the browser's reason
+    dropNotKept: N_("That replay could not be kept for the reload: {0}"),
+    // TRANSLATORS: a reason after "The game cannot go on: "
+    noDroppedReplay: N_("no dropped replay is kept in this browser"),
+    // TRANSLATORS: a reason after "The game cannot go on: "; {0} the replay's address
+    replayOtherSite: N_("the replay {0} is not a file of this site (only this site's replays are played)"),
+    // TRANSLATORS: a reason after "The game cannot go on: "; {0} the replay's address
+    replayNotFound: N_("the replay {0} was not found (404)"),
+    // TRANSLATORS: a reason after "The game cannot go on: "; {0} the replay's address, {1} the browser's reason
+    replayNotFetched: N_("the replay {0} could not be fetched: {1}"),
+    // TRANSLATORS: a reason after "The game cannot go on: "; {0} one of the game's files
+    // (kerbwick.wasm), {1} the bytes that came, {2} the bytes it has
+    fileCut: NN_(2, "{0} came short ({1} of {2} byte): cut, or another version's; the site may be in the middle of an update",
+      "{0} came short ({1} of {2} bytes): cut, or another version's; the site may be in the middle of an update"),
+    // TRANSLATORS: a reason after "The game cannot go on: "; {0} one of the game's files (kerbwick.data)
+    fileOther: N_("{0} is not the file this version of the page was built with (another version's, or damaged): "
+      + "the site may be in the middle of an update"),
+    // TRANSLATORS: a reason after "The game cannot go on: "; {0} one of the game's files (kerbwick.data)
+    fileStalled: N_("{0} stopped coming: nothing arrived for 20 seconds"),
+    // TRANSLATORS: a reason after "The game cannot go on: "; {0} one of the game's files, {1} the
+    // server's answer ("404 Not Found")
+    fileHttp: N_("{0} could not be fetched: {1}"),
+    // TRANSLATORS: a reason after "The game cannot go on: "; {0} one of the game's files, {1} the browser's reason
+    fileNetwork: N_("{0} could not be fetched (no network?): {1}"),
+    // TRANSLATORS: a reason after "The game cannot go on: "
+    scriptFailed: N_("a script failed"),
+    // TRANSLATORS: a reason after "The game cannot go on: "; {0} the browser's reason
+    gameStopped: N_("the game stopped: {0}"),
+    // TRANSLATORS: the page's note; {0} the game's own last words
+    gameNotStarted: N_("The game could not start: {0}"),
+    // TRANSLATORS: the page's note; {0} the picture's file and the reason
+    pictureBad: N_("A picture of the game could not be read ({0}); the game goes on without it."),
+    // TRANSLATORS: the page's line in its bar about the saved games (it wraps; 46 letters a line at most)
+    savesKept: N_("Saved games are kept in this browser (it agreed to keep them). Download them to keep a copy."),
+    // TRANSLATORS: the page's line in its bar about the saved games (it wraps; 46 letters a line at most)
+    savesMayGo: N_("Saved games are kept in this browser, which may delete a site's data when space runs short "
+      + "or when you clear it. Download them to keep a copy."),
+    // TRANSLATORS: the page's line in its bar about the saved games
+    savesNone: N_("This browser keeps no saved games: a reload loses the game."),
+    // TRANSLATORS: the page's line in its bar; {0} the browser's reason
+    savesUnreadable: N_("The saved games could not be read from the browser's storage ({0}): this game is not kept."),
+    // TRANSLATORS: the page's line in its bar; {0} the browser's reason
+    savesUnwritten: N_("The saved games could not be written to the browser's storage: {0}"),
+    // TRANSLATORS: the page's line in its bar, after "Download saves" with nothing to download
+    savesNoneYet: N_("There is no saved game yet."),
+    // TRANSLATORS: the page's note, after "Upload saves" while the game is still loading
+    savesNotReady: N_("The saved games are not loaded yet."),
+    // TRANSLATORS: a line of the page's note after "Upload saves"; {0} the file's name
+    uploadKept: N_("{0}: kept"),
+    // TRANSLATORS: a line of the page's note after "Upload saves"; {0} the file's name
+    uploadKeptEnded: N_("{0}: kept (a lost game, shown in the list of kept games)"),
+    // TRANSLATORS: a line of the page's note after "Upload saves"; {0} the file's name
+    uploadSame: N_("{0}: that game is here already, kept as it is"),
+    // TRANSLATORS: a line of the page's note after "Upload saves"; {0} the file's name, {1} one of
+    // the two reasons below or the game's own reason
+    uploadRefused: N_("{0}: not kept, {1}"),
+    // TRANSLATORS: a reason after "{0}: not kept, "
+    uploadTooBig: N_("it is over 1 MB (no saved game is that big)"),
+    // TRANSLATORS: a reason after "{0}: not kept, "; {0} the browser's reason
+    uploadUnreadable: N_("it could not be read: {0}"),
+    // TRANSLATORS: the last line of the page's note after "Upload saves" kept a game
+    uploadAfter: N_("The title offers the newest kept game after a reload."),
+    // TRANSLATORS: the page's note when two tabs took the same kept game at once
+    heldTwice: N_("This game was opened in another tab at the same moment: play it in one of them only."),
   };
-  const say = function (key) {
+  // The other languages' words: code -> { plural(n): which form, texts: {
+  // [context + "\u0004" +] English: its words, or [forms] for a count } }.
+  const CATALOGUES = /*@CATALOGUES@*/{};
+  let speaking = "en";
+  // The words of TEXTS[key] in `code`; English where the catalogue has none.
+  function words(code, key, n) {
+    const t = TEXTS[key], c = code === "en" ? null : CATALOGUES[code];
+    const found = c ? c.texts[(t.context ? t.context + "\u0004" : "") + t.id] : undefined;
+    if (!t.plural) return found || t.id;
+    if (found && found[c.plural(n)]) return found[c.plural(n)];
+    return n === 1 ? t.id : t.plural;
+  }
+  // What is put in may be a text itself, said later: later(key, ...).
+  function sayIn(code, key, args) {
+    const t = TEXTS[key];
+    const put = args.map(function (a) { return typeof a === "function" ? a(code) : a; });
+    return words(code, key, t.plural ? Number(put[t.count]) : 0)
+      .replace(/\{(\d)\}/g, function (_, i) { return String(put[Number(i)]); });
+  }
+  const say = function (key) { return sayIn(speaking, key, Array.prototype.slice.call(arguments, 1)); };
+  const later = function (key) {
     const args = Array.prototype.slice.call(arguments, 1);
-    return TEXTS[key].replace(/\{(\d)\}/g, function (_, i) { return String(args[Number(i)]); });
+    return function (code) { return sayIn(code || speaking, key, args); };
   };
-  document.querySelectorAll("[data-text]").forEach(function (e) {
-    if (e.dataset.text === "keys") e.innerHTML = TEXTS.keys;  // our own markup, no outside text
-    else e.textContent = TEXTS[e.dataset.text];
-  });
-  document.querySelectorAll("[data-title]").forEach(function (e) { e.title = TEXTS[e.dataset.title]; });
-  document.querySelectorAll("[data-label]").forEach(function (e) { e.setAttribute("aria-label", TEXTS[e.dataset.label]); });
+  // An element showing a text the page says, said again when the language
+  // changes: put(element, key, ...) or put(element, later(...)).
+  const shown = new Map();
+  function put(el, key) {
+    const text = typeof key === "function" ? key : later.apply(null, Array.prototype.slice.call(arguments, 1));
+    shown.set(el, text);
+    el.textContent = text(speaking);
+  }
+  // The keys' line: each key with its words (between " \u00b7 ") kept on
+  // one line; its <b>…</b> made into elements, everything else text.
+  function setKeys(el, text) {
+    el.textContent = "";
+    text.split(" \u00b7 ").forEach(function (group, i) {
+      if (i) el.appendChild(document.createTextNode(" \u00b7 "));
+      const span = document.createElement("span");
+      group.split(/(<b>[^<]*<\/b>)/).forEach(function (part) {
+        const m = part.match(/^<b>([^<]*)<\/b>$/);
+        if (!m) { if (part) span.appendChild(document.createTextNode(part)); return; }
+        const b = document.createElement("b");
+        b.textContent = m[1];
+        span.appendChild(b);
+      });
+      el.appendChild(span);
+    });
+  }
+  function speak(code) {
+    speaking = code === "en" || CATALOGUES[code] ? code : "en";
+    document.documentElement.lang = speaking;
+    document.querySelectorAll("[data-text]").forEach(function (e) {
+      if (e.dataset.text === "keys") setKeys(e, say("keys"));
+      else e.textContent = say(e.dataset.text);
+    });
+    document.querySelectorAll("[data-title]").forEach(function (e) { e.title = say(e.dataset.title); });
+    document.querySelectorAll("[data-label]").forEach(function (e) { e.setAttribute("aria-label", say(e.dataset.label)); });
+    shown.forEach(function (text, el) {
+      if (!el.isConnected) { shown.delete(el); return; }
+      el.textContent = text(speaking);
+    });
+  }
+  // ---- The language -------------------------------------------------------
+  // The game tells the page the language it speaks (Module.onLanguage) as it
+  // starts and whenever its options change it: --lang's, the options
+  // screen's (the settings file's [window] language), else the browser's
+  // (navigator.languages: its first that the game speaks), else English;
+  // English in classic mode. Until the game speaks the page guesses as the
+  // game will choose: the browser's, or the language the game spoke last
+  // time where that was not the browser's (the player chose it; this
+  // browser keeps it for the page, in localStorage).
+  const LANGUAGES = ["en"].concat(Object.keys(CATALOGUES));
+  // As the game reads a system's name of one: "fi-FI", "fi_FI.UTF-8", "FI" are "fi".
+  function languageCode(name) {
+    const m = String(name).match(/^([A-Za-z]{2,3})(?:[-_.@]|$)/);
+    return m ? m[1].toLowerCase() : "";
+  }
+  function browserLanguage() {
+    let wished = [];
+    try { wished = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""]; }
+    catch (e) { /* none said */ }
+    for (let i = 0; i < wished.length; ++i) {
+      const code = languageCode(wished[i]);
+      if (LANGUAGES.indexOf(code) >= 0) return code;
+    }
+    return "en";
+  }
+  const CHOSEN = "kerbwick-language";
+  function lastChosen() {
+    try { return localStorage.getItem(CHOSEN); } catch (e) { return null; }
+  }
+  function gameSpeaks(code) {
+    try {
+      if (code === browserLanguage()) localStorage.removeItem(CHOSEN);
+      else localStorage.setItem(CHOSEN, code);
+    } catch (e) { /* no storage: the next visit guesses the browser's */ }
+    document.body.dataset.language = code;
+    if (code !== speaking) speak(code);
+  }
+  speak(LANGUAGES.indexOf(lastChosen()) >= 0 ? lastChosen() : browserLanguage());
 
   const params = new URLSearchParams(location.search);
   const bare = params.get("bare") === "1";
@@ -102,26 +286,28 @@
   // ---- What went wrong, on the page and in a verification's title --------
   function setTitle(text) { document.title = text; }
   // `retry`: the page offers to load again (the files fetched afresh).
+  // `reason`: words, or a text said later (later(...)).
   function fail(reason, retry) {
     if (failed) return;
     failed = true;
-    console.error("kerbwick: " + reason);
-    document.body.dataset.error = reason;
+    const english = typeof reason === "function" ? reason("en") : reason;  // for the machines
+    console.error("kerbwick: " + english);
+    document.body.dataset.error = english;
     statusBox.className = "error";
     statusBox.style.display = "block";
-    statusText.textContent = say("cannotGoOn", reason);
+    put(statusText, "cannotGoOn", reason);
     $("retry").style.display = retry ? "inline-block" : "none";
-    if (mode === "verify" && replayUrl) setTitle("verify: error " + reason);
+    if (mode === "verify" && replayUrl) setTitle("verify: error " + english);
   }
   $("retry").addEventListener("click", function () {
     try { sessionStorage.setItem("kerbwick-fresh", "1"); } catch (e) { /* no session storage */ }
     location.reload();
   });
   window.addEventListener("error", function (e) {
-    if (!started && !ended) fail(e.message || say("scriptFailed"), true);
+    if (!started && !ended) fail(e.message || later("scriptFailed"), true);
   });
   window.addEventListener("unhandledrejection", function (e) {
-    if (!started && !ended) fail(String(e.reason && e.reason.message || e.reason), true);
+    if (!started && !ended) fail(e.reason && e.reason.text || String(e.reason && e.reason.message || e.reason), true);
   });
 
   // ---- The canvas on the screen ------------------------------------------
@@ -363,7 +549,7 @@
     // not). On the screens it only goes back from, it asks nothing.
     const screenNow = document.body.dataset.screen;
     if (name === "escape" && playing && started && !ended && !BACK_ONLY.has(screenNow)) {
-      ask(say(screenNow === "title" ? "askLeave" : "askEnd"), function () { sendKey("escape", true); sendKey("escape", false); }, true);
+      ask(later(screenNow === "title" ? "askLeave" : "askEnd"), function () { sendKey("escape", true); sendKey("escape", false); }, true);
       return;
     }
     fingers.set(e.pointerId, name);
@@ -404,8 +590,9 @@
   document.addEventListener("visibilitychange", keepAwake);
 
   // ---- Questions, the end of a game --------------------------------------
+  // `text`: words, or a text said later.
   function showEnd(text, retry) {
-    $("ended-text").textContent = text;
+    put($("ended-text"), typeof text === "function" ? text : function () { return text; });
     $("again").style.display = retry ? "none" : "";
     $("ended-retry").style.display = retry ? "" : "none";
     $("ended").style.display = "block";
@@ -416,20 +603,21 @@
   // title); `always`: on the title too.
   function ask(question, then, always) {
     if (!started || ended || !playing || (!always && document.body.dataset.screen === "title")) { then(); return; }
-    $("ask-text").textContent = question;
+    put($("ask-text"), question);
     $("ask").style.display = "block";
     $("ask-yes").onclick = function () { $("ask").style.display = "none"; then(); focusTarget.focus(); };
     $("ask-no").onclick = function () { $("ask").style.display = "none"; focusTarget.focus(); };
   }
-  // A note the player reads and closes (the results of an upload).
+  // A note the player reads and closes (the results of an upload): each
+  // line a text said later (later(...)).
   function notice(lines, retry) {
     const box = $("notice-text");
     $("notice-retry").style.display = retry ? "" : "none";
     if (!retry || $("notice").style.display !== "block") box.textContent = "";
     lines.forEach(function (line) {
       const p = document.createElement("div");
-      p.textContent = line;
       box.appendChild(p);
+      put(p, line);
     });
     $("notice").style.display = "block";
   }
@@ -479,11 +667,11 @@
     drop.style.display = "none";
     const file = e.dataTransfer.files[0];
     if (!file) return;
-    if (file.size > DROP_LIMIT) { showEnd(say("dropTooBig", file.name)); return; }
-    ask(say("askWatch", file.name), function () {
+    if (file.size > DROP_LIMIT) { showEnd(later("dropTooBig", file.name)); return; }
+    ask(later("askWatch", file.name), function () {
       file.arrayBuffer().then(function (buf) { return pageStore(true, new Uint8Array(buf)); }).then(function () {
         location.href = location.pathname + "?replay=dropped";
-      }).catch(function (err) { showEnd(say("dropNotKept", err)); });
+      }).catch(function (err) { showEnd(later("dropNotKept", err)); });
     });
   });
 
@@ -499,12 +687,13 @@
   const OLD_DB = SAVES;  // where earlier versions of the page mirrored the folder
   const saves = { kept: false, syncing: false, again: false, asked: false, syncs: 0, known: new Map() };
   let filesDb = null;
+  // `text`: a text said later (later(...)).
   function savesNote(text) {
-    $("saves-note").textContent = text;
+    put($("saves-note"), text);
     layout();  // the bar may have grown
   }
   function storageNote(persisted) {
-    savesNote(say(persisted ? "savesKept" : "savesMayGo"));
+    savesNote(later(persisted ? "savesKept" : "savesMayGo"));
     document.body.dataset.persisted = persisted ? "yes" : "no";
   }
   function request(r) {
@@ -613,7 +802,7 @@
       if (tx.commit) tx.commit();  // at once: the page may be going
     } catch (err) {
       saves.syncing = false;
-      savesNote(say("savesUnwritten", err));
+      savesNote(later("savesUnwritten", err));
       return;
     }
     done(tx).then(function () {
@@ -622,7 +811,7 @@
       document.body.dataset.savesSynced = String(++saves.syncs);
       if (channel) channel.postMessage({ files: put.concat(gone) });
     }, function (err) {
-      savesNote(say("savesUnwritten", err));  // kept as it was: tried again at the next save
+      savesNote(later("savesUnwritten", err));  // kept as it was: tried again at the next save
     }).then(function () {
       saves.syncing = false;
       if (saves.again) { saves.again = false; writeBack(); }
@@ -657,7 +846,7 @@
   }
   function loadSaves(M) {
     M.FS.mkdirTree(SAVES);
-    if (!window.indexedDB) { savesNote(say("savesNone")); return; }
+    if (!window.indexedDB) { savesNote(later("savesNone")); return; }
     M.addRunDependency("saves");
     openFilesDb().then(function (db) {
       filesDb = db;
@@ -680,7 +869,7 @@
       if (navigator.storage && navigator.storage.persisted) navigator.storage.persisted().then(storageNote, function () {});
       else storageNote(false);
     }).catch(function (err) {
-      savesNote(say("savesUnreadable", err));
+      savesNote(later("savesUnreadable", err));
     }).then(function () { M.removeRunDependency("saves"); });
   }
   // Leaving: the game saves itself as it does at every other end, and the
@@ -735,7 +924,7 @@
           // Another tab took it in the same moment: that tab keeps it.
           holding.delete(path);
           heldByOthers.add(path);
-          notice([say("heldTwice")]);
+          notice([later("heldTwice")]);
           return;
         }
         if (!holding.has(path)) return;  // let go before the browser answered
@@ -758,7 +947,7 @@
   }
   $("saves-down").addEventListener("click", function () {
     const names = saveNames();
-    if (!names.length) { savesNote(say("savesNoneYet")); return; }
+    if (!names.length) { savesNote(later("savesNoneYet")); return; }
     names.forEach(function (n) { download(Module.FS.readFile(SAVES + "/" + n), n); });
   });
   // An uploaded file is read by the game's own reader before it is kept:
@@ -784,22 +973,22 @@
     const files = Array.prototype.slice.call(e.target.files);
     e.target.value = "";
     if (!files.length) return;
-    if (!saves.kept || !started) { notice([say("savesNotReady")]); return; }
+    if (!saves.kept || !started) { notice([later("savesNotReady")]); return; }
     Promise.all(files.map(function (f) {
-      if (f.size > SAVE_LIMIT) return Promise.resolve([f.name, null, say("uploadTooBig")]);
+      if (f.size > SAVE_LIMIT) return Promise.resolve([f.name, null, later("uploadTooBig")]);
       return f.arrayBuffer().then(function (b) { return [f.name, new Uint8Array(b), ""]; },
-        function (err) { return [f.name, null, say("uploadUnreadable", err)]; });
+        function (err) { return [f.name, null, later("uploadUnreadable", err)]; });
     })).then(function (got) {
       const lines = [];
       let kept = 0;
       got.forEach(function (item) {
         const given = item[0], bytes = item[1];
-        if (!bytes) { lines.push(say("uploadRefused", given, item[2])); return; }
+        if (!bytes) { lines.push(later("uploadRefused", given, item[2])); return; }
         const why = checkSave(bytes);
-        if (why && why !== "ended") { lines.push(say("uploadRefused", given, why)); return; }
+        if (why && why !== "ended") { lines.push(later("uploadRefused", given, why)); return; }
         const here = saveNames();
         if (here.some(function (n) { return same(Module.FS.readFile(SAVES + "/" + n), bytes); })) {
-          lines.push(say("uploadSame", given));
+          lines.push(later("uploadSame", given));
           return;
         }
         // Kept under its own name when that is a plain save's name that is
@@ -808,9 +997,9 @@
         while (here.indexOf(name) >= 0) name = freshName();
         Module.FS.writeFile(SAVES + "/" + name, bytes);
         ++kept;
-        lines.push(say(why === "ended" ? "uploadKeptEnded" : "uploadKept", given));
+        lines.push(later(why === "ended" ? "uploadKeptEnded" : "uploadKept", given));
       });
-      if (kept) { writeBack(); lines.push(say("uploadAfter")); }
+      if (kept) { writeBack(); lines.push(later("uploadAfter")); }
       document.body.dataset.uploaded = String(Number(document.body.dataset.uploaded || 0) + 1);
       notice(lines);
     });
@@ -914,7 +1103,8 @@
   }
   // Where the time to the first frame goes (tests/web/first_frame.py reads them).
   function mark(name) { if (performance.mark) performance.mark(name); }
-  function fault(text) { const e = new Error(text); e.retry = true; return e; }
+  // `text`: a text said later; the error's message is its words now.
+  function fault(text) { const e = new Error(text()); e.text = text; e.retry = true; return e; }
   // `onResponse(response)`: the response as it starts to come (a copy of
   // it, for the wasm's streaming compilation).
   function fetchFile(name, again, onResponse) {
@@ -929,7 +1119,7 @@
     arrived[name] = 0;
     return fetch(name, { cache: again || fresh ? "reload" : "default", signal: control ? control.signal : undefined })
       .then(function (r) {
-        if (!r.ok) throw fault(say("fileHttp", name, r.status + " " + r.statusText));
+        if (!r.ok) throw fault(later("fileHttp", name, r.status + " " + r.statusText));
         if (onResponse) onResponse(r.clone());
         const chunks = [];
         let got = 0;
@@ -953,22 +1143,22 @@
         });
       }).then(function (bytes) {
         clearTimeout(timer);
-        if (bytes.length < want[0]) throw fault(say("fileCut", name, bytes.length, want[0]));
+        if (bytes.length < want[0]) throw fault(later("fileCut", name, bytes.length, want[0]));
         mark(name + " here");
         return sha256(bytes).then(function (digest) {
-          if (bytes.length !== want[0] || digest !== want[1]) throw fault(say("fileOther", name));
+          if (bytes.length !== want[0] || digest !== want[1]) throw fault(later("fileOther", name));
           mark(name + " checked");
           return bytes;
         });
       }, function (err) {
         clearTimeout(timer);
-        if (stalled) throw fault(say("fileStalled", name));
+        if (stalled) { const e = fault(later("fileStalled", name)); e.stalled = true; throw e; }
         if (err && err.retry) throw err;
-        throw fault(say("fileNetwork", name, err && err.message || err));
+        throw fault(later("fileNetwork", name, err && err.message || err));
       }).catch(function (err) {
         // What the browser's own cache held may be the fault: once more
         // from the server before it is said.
-        if (again || fresh || (err.message === say("fileStalled", name))) throw err;
+        if (again || fresh || err.stalled) throw err;
         return fetchFile(name, true, onResponse);
       });
   }
@@ -998,19 +1188,19 @@
       M.addRunDependency("replay");
       const got = replayUrl === "dropped"
         ? pageStore(false).then(function (bytes) {
-            if (!bytes) throw new Error(say("noDroppedReplay"));
+            if (!bytes) throw fault(later("noDroppedReplay"));
             return bytes;
           })
-        : fetch(replayFrom).catch(function (err) { throw new Error(say("replayNotFetched", replayUrl, err)); })
+        : fetch(replayFrom).catch(function (err) { throw fault(later("replayNotFetched", replayUrl, err)); })
           .then(function (r) {
-            if (r.status === 404) throw new Error(say("replayNotFound", replayUrl));
-            if (!r.ok) throw new Error(say("replayNotFetched", replayUrl, r.status + " " + r.statusText));
+            if (r.status === 404) throw fault(later("replayNotFound", replayUrl));
+            if (!r.ok) throw fault(later("replayNotFetched", replayUrl, r.status + " " + r.statusText));
             return r.arrayBuffer();
           }).then(function (b) { return new Uint8Array(b); });
       got.then(function (bytes) {
         M.FS.writeFile("/replay.kwr", bytes);
         M.removeRunDependency("replay");
-      }).catch(function (err) { fail(err.message || String(err)); });  // the game is not started
+      }).catch(function (err) { fail(err.text || err.message || String(err)); });  // the game is not started
     });
   } else {
     preRun.push(function (M) {
@@ -1033,7 +1223,7 @@
       printed.push(text);
       if (printed.length > 20) printed.shift();
       const picture = text.match(/^Unable to load (?:bitmap|image)[^:]*: (.*)$/i);
-      if (picture && !bare && mode !== "verify") notice([say("pictureBad", picture[1])], true);
+      if (picture && !bare && mode !== "verify") notice([later("pictureBad", picture[1])], true);
     },
     printErr: function (text) { console.warn(text); },
     // The files the page fetched and checked: the game takes them from here.
@@ -1041,10 +1231,10 @@
     instantiateWasm: function (imports, receive) {
       files.wasm.then(function (module) { return WebAssembly.instantiate(module, imports); })
         .then(function (instance) { receive(instance); })
-        .catch(function (err) { fail(say("gameStopped", err && err.message || err), true); });
+        .catch(function (err) { fail(later("gameStopped", err && err.message || err), true); });
       return {};
     },
-    onAbort: function (what) { fail(say("gameStopped", what), true); },
+    onAbort: function (what) { fail(later("gameStopped", what), true); },
     onPass: shotPasses.size ? function (n) {
       if (shotPasses.has(n)) window.kerbwickShots[n] = canvas.toDataURL("image/png");
     } : undefined,
@@ -1058,6 +1248,8 @@
     toggleFullscreen: toggleFullscreen,
     kerbwickSaved: writeBack,
     kerbwickHold: holdGame,
+    // The language the game speaks now: the page's words follow.
+    onLanguage: function (code) { gameSpeaks(code); layout(); },
     onRuntimeInitialized: function () { mark("runtime ready"); },
     onFirstFrame: function () {
       mark("first frame");
@@ -1088,11 +1280,12 @@
       } else if (how === "timedemo") {
         showEnd(line);
       } else if (!started) {
-        showEnd(say("gameNotStarted", line || printed.slice(-3).join(" ") || "status " + status), true);
+        showEnd(later("gameNotStarted", line || printed.slice(-3).join(" ") || "status " + status), true);
       } else if (how === "play-replay") {
-        showEnd(say("replayEnded") + (line ? " " + line : ""));
+        showEnd(function (code) { return sayIn(code, "replayEnded", []) + (line ? " " + line : ""); });
       } else {
-        showEnd((status === 0 && keptGame() ? say("gameEndedKept") : say("gameEnded")) + (line ? " " + line : ""));
+        const said = status === 0 && keptGame() ? "gameEndedKept" : "gameEnded";
+        showEnd(function (code) { return sayIn(code, said, []) + (line ? " " + line : ""); });
       }
       if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
     },
@@ -1104,9 +1297,9 @@
     });
   }
 
-  statusText.textContent = say("loading");
+  put(statusText, "loading");
   if (replayUrl && !replayFrom) {
-    fail(say("replayOtherSite", replayUrl));
+    fail(later("replayOtherSite", replayUrl));
   } else {
     const js = fetchFile("kerbwick.js"), data = fetchFile("kerbwick.data");
     // The wasm is compiled as it comes (the browser may keep the compiled
@@ -1126,9 +1319,9 @@
       files.data = got[1];
       const script = document.createElement("script");
       script.src = URL.createObjectURL(new Blob([got[0]], { type: "text/javascript" }));
-      script.onerror = function () { fail(say("fileOther", "kerbwick.js"), true); };
+      script.onerror = function () { fail(later("fileOther", "kerbwick.js"), true); };
       script.onload = function () { mark("script run"); };
       document.body.appendChild(script);
-    }).catch(function (err) { fail(err.message || String(err), !!err.retry); });
+    }).catch(function (err) { fail(err.text || err.message || String(err), !!err.retry); });
   }
 }
