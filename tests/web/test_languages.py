@@ -106,9 +106,13 @@ def test_the_options_screens_language_wins_and_is_the_first_said_after(site, wor
             page.navigate(site.url())
             page.wait_for("!window.kerbwickOld && " + READY, 180)
             said = page.eval("[document.body.dataset.language, document.documentElement.lang,"
-                             " document.getElementById('fullscreen').textContent]")
+                             " document.getElementById('fullscreen').textContent,"
+                             " document.getElementById('saves-note').textContent.slice(0, 12),"
+                             " document.getElementById('status-text').textContent]")
             first = page.eval("window.kerbwickFirstWords")
-            assert said == ["sv", "sv", "Helskärm"], (visit, said)
+            # The words said before the game spoke are said again in its
+            # language (the status line's, hidden since the first frame).
+            assert said == ["sv", "sv", "Helskärm", "Sparade spel", "Laddar\u2026"], (visit, said)
             if visit == "the next":
                 assert first == ["sv", "Laddar\u2026"], first
         # Back to the system's: the browser's Finnish again.
