@@ -1,8 +1,9 @@
 # The page in the player's language: the page's own words (its bar, its
 # notes, its questions) and the game's in the same one, as the game chooses
 # it (the browser's languages, the first the game speaks, else English; the
-# options screen's choice over them), from the first words the page shows;
-# and on a phone every translated word inside its button.
+# options screen's choice over them, and at once when its Language row
+# changes), from the first words the page shows; and on a phone every
+# translated word inside its button.
 import json, os
 
 import pytest
@@ -169,3 +170,33 @@ def test_on_a_phone_every_word_stays_inside_its_button(site, work, languages):
         page.close()
     assert not bar, bar
     assert not dialogs, dialogs
+
+
+def test_the_options_screens_language_row_changes_the_pages_words_at_once(site):
+    """In a Finnish browser, the Language row stepped from the system's
+    through each language: the page's words follow the game's at each step,
+    on the options screen, and stay after it."""
+    b = open_browser(site.url(), 1280, 900, kind="chromium", languages="fi-FI,fi")
+    steps = [("en", "Full screen"), ("fi", "Koko näyttö"), ("sv", "Helskärm")]  # after the system's
+    try:
+        b.wait_for(READY, 180)
+        assert b.js("document.documentElement.lang") == "fi"
+        screens = int(b.js("Number(document.body.dataset.screens)"))
+        for k in ("ArrowDown", "ArrowDown", "Enter"):  # New game, Kept games, Options
+            b.key(k)
+        b.wait_for(f"Number(document.body.dataset.screens) > {screens} && document.body.dataset.screen === 'options'", 60)
+        for k in ("ArrowDown",) * 3:  # Scale, Full screen, Whole pixels only, Language
+            b.key(k)
+        seen = []
+        for code, word in steps:
+            b.key("ArrowRight")
+            b.wait_for(f"document.body.dataset.language === '{code}' && document.documentElement.lang === '{code}'", 60)
+            seen.append((code, b.js("document.getElementById('fullscreen').textContent"),
+                         b.js("document.body.dataset.screen")))
+        b.key("Escape")
+        b.wait_for("document.body.dataset.screen === 'title'", 60)
+        after = b.js("[document.documentElement.lang, document.getElementById('saves-note').textContent.slice(0, 12)]")
+    finally:
+        b.close()
+    assert seen == [(code, word, "options") for code, word in steps]
+    assert after == ["sv", "Sparade spel"]
