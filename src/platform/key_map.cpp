@@ -10,7 +10,7 @@
 namespace keys {
 
 const ActionRow kActions[ACTION_COUNT] = {
-    // TRANSLATORS: the actions as the options screen lists them, at most 140 px in the 12 px font
+    // TRANSLATORS: the actions as the options screen lists them, at most 158 px in the bold 12 px font
     // N starts a game on the title too: it holds "start a game" with "no".
     {START, "start", NC_("action", "start a game"), {SDLK_RETURN, SDLK_n}, {PAD_A, PAD_B}},
     {WALK_LEFT, "walk_left", NC_("action", "walk left"), {SDLK_LEFT, 0}, {PAD_DPAD_LEFT, PAD_STICK_LEFT}},

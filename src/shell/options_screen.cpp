@@ -25,10 +25,16 @@ using card::Rgb;
 constexpr int kCardX = HELP_CARD_X, kCardY = HELP_CARD_Y;
 constexpr int kStep = 16;
 constexpr int kLabelX = 28, kValueX = 250;
-// The keys' page: the action, two keys, two controller inputs.
-constexpr int kCellX[4] = {178, 262, 352, 474};
-constexpr int kCellW[4] = {80, 86, 118, 118};
+// The keys' page: the action, two keys, two controller inputs. Each cell's
+// frame begins 4 pixels before its name; the action's bold label before the
+// first; the widest names a player can bind ("Keypad Enter", "right stick
+// press") inside theirs.
+constexpr int kCellX[4] = {196, 290, 384, 496};
+constexpr int kCellW[4] = {90, 90, 108, 108};
 constexpr Rgb kChosen{196, 186, 150};
+// A label ends this far before the column beside it begins; a name this far
+// inside its cell's frame.
+constexpr int kGap = 6, kInCell = 2;
 
 // The rows of the first page, in order.
 enum class Row { SCALE, FULLSCREEN, WHOLE_PIXELS, LANGUAGE, SPEED, CAPTIONS, WARNING, HINTS, CLASSIC, TO_KEYS };
@@ -57,14 +63,9 @@ constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
 // The keys' page: row 0 goes back, rows 1.. the actions, the last the defaults.
 constexpr int kKeyRows = keys::ACTION_COUNT + 2;
 
-struct Screen {
+struct Screen : OptionsView {
     GameState &g;
     std::vector<uint8_t> under;
-    int page = 0;
-    int row = 0;                // on the page
-    int cell = 0;               // the keys' page: which of the four cells
-    bool capturing = false;     // waiting for the key (or input) to set
-    std::string message;        // the last change's word
     bool dirty = true;
     explicit Screen(GameState &game) : g(game) {}
 };
@@ -227,83 +228,9 @@ void set_cell(Screen &sc, int key, keys::PadInput input, bool clear) {
 }
 
 void draw(Screen &sc) {
-    SDL_Surface *s = sc.g.screen;
-    put_back(s, sc.under);
-    SDL_Surface *paper = load_image(PIC_HELP);
-    if (paper) {
-        draw_image_at(paper, s, kCardX, kCardY);
-        free_image(paper);
-    } else {
-        card::paper(s, kCardX, kCardY);
-    }
-    card::Faces f;
-    card::heading(s, f.bold, kCardX, kCardY, sc.page == 0 ? tr("OPTIONS") : tr("KEYS AND BUTTONS"));
-    const int left = kCardX + 8, right = kCardX + HELP_CARD_W - 8;
-    auto band = [&](int y) { card::fill(s, left, y - 12, right - left, kStep, card::kPaperDark); };
-    auto section = [&](int y, const char *title) {
-        std::string t = tr(title);
-        int w = card::print(s, f.bold, kCardX + 16, y, t, card::kHeadingInk);
-        card::fill(s, kCardX + 16, y + 3, w, 1, card::kHeadingInk);
-    };
-    int y = kCardY + 66;
-    if (sc.page == 0) {
-        for (int i = 0; i < kRowCount; ++i) {
-            if (kRows[i].section) {
-                if (i) y += 6;
-                section(y, kRows[i].section);
-                y += kStep + 2;
-            }
-            if (i == sc.row) band(y);
-            card::print(s, i == sc.row ? f.bold : f.normal, kCardX + kLabelX, y, tr(kRows[i].label), card::kInk);
-            std::string v = value_of(kRows[i].row);
-            if (i == sc.row && !v.empty()) v = "<  " + v + "  >";
-            card::print(s, f.normal, kCardX + kValueX, y, v, card::kInk);
-            y += kStep;
-        }
-    } else {
-        const keys::Bindings &b = settings::saved().keys;
-        if (sc.row == 0) band(y);
-        card::print(s, sc.row == 0 ? f.bold : f.normal, kCardX + kLabelX, y, tr("< Window, pace, extras"),
-                    card::kInk);
-        y += kStep + 8;
-        // TRANSLATORS: options screen, the keys page's column titles, at most 190 px
-        const char *titles[2] = {N_("KEYBOARD"), N_("CONTROLLER")};
-        for (int c = 0; c < 2; ++c) {
-            std::string t = tr(titles[c]);
-            int w = card::print(s, f.bold, kCardX + kCellX[c * 2], y, t, card::kHeadingInk);
-            card::fill(s, kCardX + kCellX[c * 2], y + 3, w, 1, card::kHeadingInk);
-        }
-        y += kStep + 2;
-        for (int a = 0; a < keys::ACTION_COUNT; ++a) {
-            bool here = sc.row == a + 1;
-            if (here) band(y);
-            card::print(s, here ? f.bold : f.normal, kCardX + kLabelX, y, trc("action", keys::kActions[a].label), card::kInk);
-            for (int c = 0; c < 4; ++c) {
-                std::string name = c < 2 ? keys::key_name_of(b.key[a][c]) : keys::pad_name_of(b.pad[a][c - 2]);
-                if (here && c == sc.cell) {
-                    card::fill(s, kCardX + kCellX[c] - 4, y - 12, kCellW[c], kStep, kChosen);
-                    card::frame(s, kCardX + kCellX[c] - 4, y - 12, kCellW[c], kStep, card::kHeadingInk);
-                    if (sc.capturing) name = c < 2 ? tr("press a key") : tr("press a button");
-                }
-                if (name.empty()) name = "-";
-                card::print(s, f.normal, kCardX + kCellX[c], y, name,
-                            here && c == sc.cell && sc.capturing ? card::kHeadingInk : card::kInk);
-            }
-            y += kStep;
-        }
-        y += 6;
-        if (sc.row == kKeyRows - 1) band(y);
-        card::print(s, sc.row == kKeyRows - 1 ? f.bold : f.normal, kCardX + kLabelX, y,
-                    tr("Back to the defaults (every key and button)"), card::kInk);
-    }
-    if (!sc.message.empty()) card::print(s, f.normal, kCardX + 16, kCardY + HELP_CARD_H - 36, sc.message, card::kInk);
-    // TRANSLATORS: options screen, its foot, at most 580 px in the bold 12 px font
-    std::string foot = sc.page == 0  ? tr("Up, Down: choose    Left, Right: change    Esc: back")
-                       : sc.capturing ? tr("Press the new key (a button for the controller)    Esc: back")
-                                      : tr("Enter: set the key    Delete: clear it    Esc: back");
-    card::print(s, f.bold, kCardX + (HELP_CARD_W - card::width_of(f.bold, foot)) / 2, kCardY + HELP_CARD_H - 14,
-                foot, card::kHeadingInk);
-    plat_present(s);
+    put_back(sc.g.screen, sc.under);
+    draw_options_card(sc.g.screen, sc);
+    plat_present(sc.g.screen);
     report_screen(sc.capturing ? "options key" : sc.page == 0 ? "options" : "options keys");
     sc.dirty = false;
 }
@@ -422,6 +349,102 @@ bool take(Screen &sc, const RawInput &in) {
 }
 
 }  // namespace
+
+int options_row_count(int page) { return page == 0 ? kRowCount : kKeyRows; }
+
+std::vector<std::string> draw_options_card(SDL_Surface *s, const OptionsView &sc) {
+    std::vector<std::string> overruns;
+    if (!s) return overruns;
+    SDL_Surface *paper = load_image(PIC_HELP);
+    if (paper) {
+        draw_image_at(paper, s, kCardX, kCardY);
+        free_image(paper);
+    } else {
+        card::paper(s, kCardX, kCardY);
+    }
+    card::Faces f;
+    const int left = kCardX + 8, right = kCardX + HELP_CARD_W - 8;
+    // Prints `text` at x and notes it when it ends past `end`.
+    auto put = [&](const char *what, TTF_Font *face, int x, int y, const std::string &text, Rgb ink, int end) {
+        int w = card::print(s, face, x, y, text, ink);
+        if (x + w > end)
+            overruns.push_back(std::string(what) + " \"" + text + "\" ends at " + std::to_string(x + w - kCardX) +
+                               ", past " + std::to_string(end - kCardX));
+        return w;
+    };
+    card::heading(s, f.bold, kCardX, kCardY, sc.page == 0 ? tr("OPTIONS") : tr("KEYS AND BUTTONS"));
+    auto band = [&](int y) { card::fill(s, left, y - 12, right - left, kStep, card::kPaperDark); };
+    auto underlined = [&](const char *what, int x, int y, const std::string &t, int end) {
+        int w = put(what, f.bold, x, y, t, card::kHeadingInk, end);
+        card::fill(s, x, y + 3, w, 1, card::kHeadingInk);
+    };
+    int y = kCardY + 66;
+    if (sc.page == 0) {
+        for (int i = 0; i < kRowCount; ++i) {
+            if (kRows[i].section) {
+                if (i) y += 6;
+                underlined("section", kCardX + 16, y, tr(kRows[i].section), right);
+                y += kStep + 2;
+            }
+            if (i == sc.row) band(y);
+            std::string v = value_of(kRows[i].row);
+            // a label ends before its value's column; the last row's, with no value, on the card
+            put("label", i == sc.row ? f.bold : f.normal, kCardX + kLabelX, y, tr(kRows[i].label), card::kInk,
+                v.empty() ? right : kCardX + kValueX - kGap);
+            if (i == sc.row && !v.empty()) v = "<  " + v + "  >";
+            put("value", f.normal, kCardX + kValueX, y, v, card::kInk, right);
+            y += kStep;
+        }
+    } else {
+        const keys::Bindings &b = settings::saved().keys;
+        if (sc.row == 0) band(y);
+        put("label", sc.row == 0 ? f.bold : f.normal, kCardX + kLabelX, y, tr("< Window, pace, extras"), card::kInk,
+            right);
+        y += kStep + 8;
+        // TRANSLATORS: options screen, the keys page's column titles, at most 178 px in the bold 12 px font
+        const char *titles[2] = {N_("KEYBOARD"), N_("CONTROLLER")};
+        for (int c = 0; c < 2; ++c)
+            underlined("column title", kCardX + kCellX[c * 2], y, tr(titles[c]),
+                       c == 0 ? kCardX + kCellX[2] - 4 - kGap : right);
+        y += kStep + 2;
+        for (int a = 0; a < keys::ACTION_COUNT; ++a) {
+            bool here = sc.row == a + 1;
+            if (here) band(y);
+            // the action ends before its first cell's frame
+            put("action", here ? f.bold : f.normal, kCardX + kLabelX, y, trc("action", keys::kActions[a].label),
+                card::kInk, kCardX + kCellX[0] - 4 - kGap);
+            for (int c = 0; c < 4; ++c) {
+                std::string name = c < 2 ? keys::key_name_of(b.key[a][c]) : keys::pad_name_of(b.pad[a][c - 2]);
+                const int cell_x = kCardX + kCellX[c] - 4;
+                if (here && c == sc.cell) {
+                    card::fill(s, cell_x, y - 12, kCellW[c], kStep, kChosen);
+                    card::frame(s, cell_x, y - 12, kCellW[c], kStep, card::kHeadingInk);
+                    // TRANSLATORS: options screen, in a key's cell while the game waits for the key,
+                    // at most 84 px; in a controller's cell, at most 102 px
+                    if (sc.capturing) name = c < 2 ? tr("press a key") : tr("press a button");
+                }
+                if (name.empty()) name = "-";
+                put(c < 2 ? "key" : "button", f.normal, kCardX + kCellX[c], y, name,
+                    here && c == sc.cell && sc.capturing ? card::kHeadingInk : card::kInk,
+                    cell_x + kCellW[c] - kInCell);
+            }
+            y += kStep;
+        }
+        y += 6;
+        if (sc.row == kKeyRows - 1) band(y);
+        put("label", sc.row == kKeyRows - 1 ? f.bold : f.normal, kCardX + kLabelX, y,
+            tr("Back to the defaults (every key and button)"), card::kInk, right);
+    }
+    if (!sc.message.empty()) put("message", f.normal, kCardX + 16, kCardY + HELP_CARD_H - 36, sc.message, card::kInk, right);
+    // TRANSLATORS: options screen, its foot, at most 580 px in the bold 12 px font
+    std::string foot = sc.page == 0  ? tr("Up, Down: choose    Left, Right: change    Esc: back")
+                       : sc.capturing ? tr("Press the new key (a button for the controller)    Esc: back")
+                                      : tr("Enter: set the key    Delete: clear it    Esc: back");
+    const int foot_x = kCardX + (HELP_CARD_W - card::width_of(f.bold, foot)) / 2;
+    if (foot_x < left) overruns.push_back("foot \"" + foot + "\" is wider than the card");
+    card::print(s, f.bold, foot_x, kCardY + HELP_CARD_H - 14, foot, card::kHeadingInk);
+    return overruns;
+}
 
 void run_options_screen(GameState &g) {
     Screen sc(g);

@@ -14,6 +14,7 @@
 #include "shell/card_text.h"
 #include "shell/help_card.h"
 #include "shell/language.h"
+#include "shell/options_screen.h"
 #include "shell/paused_plate.h"
 #include "platform/key_map.h"
 #include "platform/settings.h"
@@ -182,6 +183,29 @@ std::vector<Placed> caption_texts(TTF_Font *font) {
     return out;
 }
 
+// Every key the player may bind, one the settings can name: SDL 1.2's
+// keys are numbered below 512; SDL 2's are the characters a keyboard
+// types (the printable ones of Latin-1 here) and its keys by place.
+std::vector<int> bindable_keys() {
+    std::vector<int> bindable;
+    std::vector<int> candidates;
+#if SDL_VERSION_ATLEAST(2, 0, 0)
+    for (int k = 0x20; k < 0x100; ++k)
+        if (k < 0x7f || k >= 0xa0) candidates.push_back(k);
+    for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc)
+        candidates.push_back(static_cast<int>(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc))));
+#else
+    for (int k = 1; k < 512; ++k) candidates.push_back(k);
+#endif
+    for (int k : candidates) {
+        std::string name = keys::key_name_of(k);
+        if (k && !name.empty() && keys::key_of_name(name) == k &&
+            std::find(bindable.begin(), bindable.end(), k) == bindable.end())
+            bindable.push_back(k);
+    }
+    return bindable;
+}
+
 class TextFit : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override { ASSERT_TRUE(use_language(GetParam())); }
@@ -271,25 +295,7 @@ TEST_P(TextFit, ThePausedPlatesLineStaysUnderItsWord) {
     };
     keys::use_bindings(keys::default_bindings());
     EXPECT_EQ(check("the default keys"), paused_hint_forms()[0]) << "the whole line, with the default keys";
-    // every key the player may bind, one the settings can name: SDL 1.2's
-    // keys are numbered below 512; SDL 2's are the characters a keyboard
-    // types (the printable ones of Latin-1 here) and its keys by place
-    std::vector<int> bindable;
-    std::vector<int> candidates;
-#if SDL_VERSION_ATLEAST(2, 0, 0)
-    for (int k = 0x20; k < 0x100; ++k)
-        if (k < 0x7f || k >= 0xa0) candidates.push_back(k);
-    for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc)
-        candidates.push_back(static_cast<int>(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc))));
-#else
-    for (int k = 1; k < 512; ++k) candidates.push_back(k);
-#endif
-    for (int k : candidates) {
-        std::string name = keys::key_name_of(k);
-        if (k && !name.empty() && keys::key_of_name(name) == k &&
-            std::find(bindable.begin(), bindable.end(), k) == bindable.end())
-            bindable.push_back(k);
-    }
+    const std::vector<int> bindable = bindable_keys();
     EXPECT_GT(bindable.size(), 60u) << "the keyboard's keys";
     // each to play on and to the help card, the other the longest name of them
     std::string longest;
@@ -320,6 +326,78 @@ TEST_P(TextFit, ThePausedPlatesLineStaysUnderItsWord) {
     SDL_FreeSurface(bare);
     SDL_FreeSurface(lined);
     SDL_FreeSurface(plate);
+}
+
+// The options screen, both pages, every row chosen (its label bold, its
+// value between arrows) with every value it can show; on the keys' page
+// every cell chosen, waiting for a key and not, with the widest name of a
+// key and of a controller's input the player can bind in every cell. The
+// screen measures each text against its place as it draws it.
+TEST_P(TextFit, TheOptionsScreensWordsStayInTheirColumns) {
+    SDL_Surface *screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 480, 32, 0xff0000, 0xff00, 0xff, 0);
+    ASSERT_TRUE(screen);
+    const settings::Settings in_use = settings::in_use(), saved = settings::saved();
+    auto said = [](const std::vector<std::string> &overruns) {
+        std::string all;
+        for (const std::string &o : overruns) all += "\n  " + o;
+        return all;
+    };
+    // the first page: each field's every value, in six settings
+    std::vector<std::string> languages = {""};
+    for (const std::string &code : game_languages()) languages.push_back(code);
+    const int scales[] = {0, 1, 2, 3, 4};
+    for (int k = 0; k < 6; ++k) {
+        settings::Settings &s = settings::in_use();
+        s.scale = scales[k % 5];
+        s.speed = settings::SPEEDS[k % 6];
+        s.language = languages[k % languages.size()];
+        s.fullscreen = s.whole_pixels = s.captions = s.meter_warning = s.hints = s.classic = k % 2 == 0;
+        for (int row = 0; row < options_row_count(0); ++row) {
+            OptionsView v;
+            v.row = row;
+            std::vector<std::string> out = draw_options_card(screen, v);
+            EXPECT_TRUE(out.empty()) << "the first page, row " << row << ", scale " << s.scale << ", speed "
+                                     << s.speed << ", language \"" << s.language << "\":" << said(out);
+        }
+    }
+    // the keys' page: the widest names in every cell
+    TTF_Font *font = card::Faces::open_game_font(card::kPoints);
+    ASSERT_TRUE(font);
+    int widest_key = 0;
+    for (int k : bindable_keys())
+        if (card::width_of(font, keys::key_name_of(k)) > card::width_of(font, keys::key_name_of(widest_key)))
+            widest_key = k;
+    keys::PadInput widest_pad = keys::PAD_NONE;
+    for (int p = keys::PAD_NONE + 1; p < keys::PAD_INPUT_COUNT; ++p)
+        if (card::width_of(font, keys::pad_name_of(static_cast<keys::PadInput>(p))) >
+            card::width_of(font, keys::pad_name_of(widest_pad)))
+            widest_pad = static_cast<keys::PadInput>(p);
+    TTF_CloseFont(font);
+    ASSERT_NE(widest_key, 0);
+    ASSERT_NE(widest_pad, keys::PAD_NONE);
+    keys::Bindings &b = settings::saved().keys;
+    for (int a = 0; a < keys::ACTION_COUNT; ++a)
+        for (int slot = 0; slot < 2; ++slot) {
+            b.key[a][slot] = widest_key;
+            b.pad[a][slot] = widest_pad;
+        }
+    for (int row = 0; row < options_row_count(1); ++row)
+        for (int cell = 0; cell < 4; ++cell)
+            for (bool capturing : {false, true}) {
+                OptionsView v;
+                v.page = 1;
+                v.row = row;
+                v.cell = cell;
+                v.capturing = capturing;
+                std::vector<std::string> out = draw_options_card(screen, v);
+                EXPECT_TRUE(out.empty()) << "the keys' page, row " << row << ", cell " << cell
+                                         << (capturing ? ", waiting for a key" : "") << ", with "
+                                         << keys::key_name_of(widest_key) << " and " << keys::pad_name_of(widest_pad)
+                                         << ":" << said(out);
+            }
+    settings::in_use() = in_use;
+    settings::saved() = saved;
+    SDL_FreeSurface(screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(game_languages()),
