@@ -289,6 +289,11 @@ TitleAct screen_wait(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Colo
             }
             if (w.wanted && menu && w.act != TitleAct::QUIT && tenths % 10 != 0)
                 plat_delay(static_cast<uint32_t>(10 - tenths % 10) * 100);
+            // Another window let the last game go: the title offers it now.
+            if (!w.wanted && !w.help && more.let_go && (!menu || tenths % 10 == 0) && more.let_go()) {
+                w.wanted = true;
+                w.act = TitleAct::OFFER_AGAIN;
+            }
         }
         if (!any && !w.wanted && !plat_end_requested()) plat_modal_idle();
     }
@@ -390,7 +395,7 @@ void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Col
 
 TitleEnd title_screen(GameState &g, const std::string &first_offer, const TitleScreens &screens,
                       const std::string &notice) {
-    std::string offer = first_offer;
+    std::string offer = first_offer, said = notice;
     replay::Recorder *recording = screens.recorder;
     const size_t mark = recording ? recording->startup_mark() : 0;
     for (;;) {
@@ -401,9 +406,16 @@ TitleEnd title_screen(GameState &g, const std::string &first_offer, const TitleS
         if (!g.classic && more.offered) more.continue_line = std::string(tr("C: continue - ")) + offer;
         more.kept_games = static_cast<bool>(screens.kept_games);
         more.options = static_cast<bool>(screens.options);
-        if (!g.classic) more.notice = notice;
+        if (!g.classic) more.notice = said;
+        if (offer.empty()) more.let_go = screens.let_go;
         TitleAct act = screen_wait(g.screen, g.screen_rect, g.text_font, g.white, SCREEN_TITLE, more);
         if (plat_end_requested()) return TitleEnd::QUIT;
+        if (act == TitleAct::OFFER_AGAIN) {
+            if (recording) recording->startup_back_to(mark);
+            if (screens.offer) offer = screens.offer();
+            if (!offer.empty()) said.clear();
+            continue;
+        }
         if (act == TitleAct::CONTINUE) return TitleEnd::CONTINUE;
         if (act == TitleAct::QUIT) return TitleEnd::QUIT;
         if (act != TitleAct::KEPT_GAMES && act != TitleAct::OPTIONS) return TitleEnd::NEW_GAME;

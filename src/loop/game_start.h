@@ -23,6 +23,7 @@ struct ScreenAdditions {
     bool offered = false;            // the title: C continues a saved game (in classic mode without the line)
     bool kept_games = false, options = false;  // the title: its menu has these lines (screens of their own)
     std::string notice;              // the title: what it says of the kept games (folder not writable...), or ""
+    std::function<bool()> let_go;    // the title: asked once a second, see TitleScreens
 };
 void game_over_screen(SDL_Surface *screen, SDL_Rect src, TTF_Font *font, SDL_Color colour, int kind,
                       const ScreenAdditions &more = {});
@@ -55,7 +56,7 @@ TitleMenu title_menu(bool offered, bool kept_games, bool options);
 // C always the offered game, F1 always help; Esc quits. The same in classic
 // mode, which draws none of the menu: a game plays, and replays, alike in
 // both modes.
-enum class TitleAct : uint8_t { NONE, MOVED, NEW_GAME, CONTINUE, KEPT_GAMES, OPTIONS, HELP, QUIT };
+enum class TitleAct : uint8_t { NONE, MOVED, NEW_GAME, CONTINUE, KEPT_GAMES, OPTIONS, HELP, QUIT, OFFER_AGAIN };
 TitleAct title_key(TitleMenu &m, GameKey key, bool offered);
 
 // A screen of its own that a title line opens (the kept games, the
@@ -73,6 +74,12 @@ struct TitleScreens {
     std::function<TitleLeave(GameState &)> options;     // the options; none: no line
     std::function<std::string()> offer;                 // what the title offers after a screen ("" for none)
     replay::Recorder *recorder = nullptr;               // the recording the screens are cut from; none
+    // While the title offers nothing because another window plays the last
+    // game: whether that window has let a game go since (asked about once a
+    // second, the help card closed). The title then takes its offer again
+    // (offer()) and, offering one, says no more of the other window; the
+    // recording holds the title as if it had come then. None: never asked.
+    std::function<bool()> let_go;
 };
 
 // The title with the offer of a saved game (what it holds, or empty for

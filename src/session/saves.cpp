@@ -515,6 +515,14 @@ std::string held_elsewhere_note(const SaveKeeper &k) {
     return held ? tr("Your last game is open in another window: Kept games lists every game") : "";
 }
 
+std::vector<std::string> held_elsewhere_locks(const SaveKeeper &k) {
+    std::vector<std::string> locks;
+    if (!k.enabled) return locks;
+    for (const GameLine &game : list_kept_games(k.folder))
+        if (game.state != GameLine::State::LOST && game.held) locks.push_back(lock_path(k.folder, game.game_id));
+    return locks;
+}
+
 std::string game_line_text(const GameLine &game) {
     char played[32];
     int64_t t = game.seconds_played;

@@ -130,6 +130,9 @@ extern const char kHeldElsewhere[];
 // For the title: when every game it could offer plays in another window, a
 // line that says so (the list shows them), else "".
 std::string held_elsewhere_note(const SaveKeeper &k);
+// The lock paths of the games that line stands for (the games the title
+// could offer, each played in another window).
+std::vector<std::string> held_elsewhere_locks(const SaveKeeper &k);
 // For the list: "" when the game can be continued now, else why not.
 std::string why_not_continue(const std::string &folder, const GameLine &game);
 

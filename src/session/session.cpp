@@ -10,6 +10,7 @@
 #include "record/fields.h"
 #include "shell/language.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -201,7 +202,21 @@ SessionEnd run_session(GameState &g, const SessionOptions &o) {
     choice.notice = k.cannot_save;
     // A kept game that another window plays is not offered: without a word
     // the title's C would seem to do nothing.
-    if (!c.have && choice.notice.empty()) choice.notice = held_elsewhere_note(k);
+    // Once such a window lets its game go, the title offers it (a lock
+    // asked about costs next to nothing; a replay reads no save folder).
+    std::vector<std::string> held_locks;
+    if (!c.have && choice.notice.empty()) {
+        choice.notice = held_elsewhere_note(k);
+        if (!choice.notice.empty() && !is_replay) held_locks = held_elsewhere_locks(k);
+    }
+    if (!held_locks.empty())
+        choice.screens.let_go = [&held_locks] {
+            size_t before = held_locks.size();
+            held_locks.erase(std::remove_if(held_locks.begin(), held_locks.end(),
+                                            [](const std::string &lock) { return !sys::held_elsewhere(lock); }),
+                             held_locks.end());
+            return held_locks.size() != before;
+        };
     // The title's list of kept games: a game chosen there becomes the
     // title's offer (and the recording's), which the title then continues.
     // A replay reads no save folder: its list is empty and waits for the end.

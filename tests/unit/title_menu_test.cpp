@@ -262,6 +262,66 @@ TEST(TitleMenu, ARecordingHoldsNothingOfAScreenTheTitleOpened) {
     }
 }
 
+// The last game played in another window: the title offers nothing (C
+// continues nothing) until that window lets it go; then, within a second,
+// it offers the game and C continues it; the recording holds the title as
+// if it had come then (the C that did nothing is not in it).
+TEST(TitleMenu, AGameAnotherWindowLetsGoIsOfferedAtOnce) {
+    ScratchDir dir("title-let-go");
+    static GameState g;
+    std::string path = dir.path() + "/title.kwr", err;
+    headless::install();
+    std::unique_ptr<replay::Recorder> rec =
+        replay::start_recording(window_platform(), path.c_str(), 5, checked_play_state(g), err);
+    ASSERT_TRUE(rec) << err;
+    PlatformInUse in_use(rec.get());
+    int asked = 0, opened = 0;
+    bool held = true, told = false, pressed_held = false, pressed_free = false;
+    StartChoice choice;
+    choice.notice = "Your last game is open in another window";
+    choice.screens = screens_that(TitleLeave::BACK, opened);
+    choice.screens.recorder = rec.get();
+    choice.screens.let_go = [&] {
+        ++asked;
+        told = !held;
+        return told;
+    };
+    headless::set_modal_idle_handler([&] {
+        if (!pressed_held) {
+            pressed_held = true;
+            headless::queue_key(SDLK_c);  // nothing offered: nothing happens
+        } else if (held) {
+            if (asked >= 2) held = false;  // the other window lets go
+        } else if (!told) {
+            // (until the title's next look)
+        } else if (!pressed_free) {
+            pressed_free = true;
+            headless::queue_key(SDLK_c);
+        } else {
+            plat_request_end();  // (the title waits for ever)
+        }
+    });
+    ASSERT_EQ(game_startup(g, 5, &choice), 0);
+    headless::set_modal_idle_handler(nullptr);
+    EXPECT_FALSE(plat_end_requested()) << "C continued the game the other window let go";
+    EXPECT_TRUE(choice.continued);
+    EXPECT_TRUE(pressed_held && pressed_free);
+    rec->startup_done();
+    g.quit_requested = 1;
+    run_pass(g);
+    std::string message;
+    EXPECT_EQ(rec->finish(message), 0) << message;
+    game_shutdown(g);
+    EXPECT_EQ(title_events(path), std::vector<std::string>{"event continue"});
+
+    // Offering a game already, the title never asks.
+    asked = 0;
+    choice.screens.let_go = [&] { return ++asked, false; };
+    TitleRun offered = run_title(false, true, {{SDLK_x}, {SDLK_x}, {SDLK_c}}, choice.screens);
+    EXPECT_TRUE(offered.continued);
+    EXPECT_EQ(asked, 0);
+}
+
 }  // namespace
 
 namespace {

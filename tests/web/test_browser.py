@@ -21,6 +21,9 @@ STREET = "document.body.dataset.screen === 'street'"
 ENDED = "document.body.dataset.ended !== undefined"
 RECORDING = "btoa(String.fromCharCode.apply(null, Module.FS.readFile('/kerbwick.kwr')))"
 SAVE_FILES = f"Module.FS.readdir('{SAVES}').filter(function (n) {{ return /\\.sav$/.test(n); }}).sort()"
+OPTIONS = "document.body.dataset.screen === 'options'"
+CANVAS = "document.getElementById('canvas').toDataURL('image/png')"
+SETTINGS = f"Module.FS.readFile('{SAVES}/settings.ini', {{encoding: 'utf8'}})"
 SEAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "web-seal.py")
 TEMPLATES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "platform", "web")
 
@@ -189,8 +192,9 @@ def test_two_tabs_keep_both_games(site, work):
 
 def test_a_game_open_in_one_tab_is_not_offered_in_another_until_it_is_left(site, work):
     """Tab one continues the kept game; tab two sees it held (its title
-    offers it not); once tab one leaves it, tab two's folder has tab one's
-    last save of it at once, and tab two continues it from there."""
+    offers it not, and says so); once tab one leaves it, tab two's folder
+    has tab one's last save of it at once, its title offers it without a
+    reload, and tab two continues it from there."""
     first = open_browser(site.url(), 1280, 900)
     try:
         play_and_leave(first)
@@ -202,13 +206,15 @@ def test_a_game_open_in_one_tab_is_not_offered_in_another_until_it_is_left(site,
         second = first.new_tab(site.url())
         second.wait_for(READY, 180)
         assert second.js(held) == 1, "the other tab's game is held"
+        offering_none = second.js(CANVAS)
         first.key("ArrowRight", hold=0.5)
         first.key("Escape")
         first.wait_for(ENDED + " && Number(document.body.dataset.savesSynced || 0) > 0", 60)
         last = first.js(f"btoa(String.fromCharCode.apply(null, Module.FS.readFile('{SAVES}/{name}')))")
         second.wait_for(f"{held} === 0 && btoa(String.fromCharCode.apply(null, Module.FS.readFile('{SAVES}/{name}')))"
                         f" === {last!r}", 60)
-        second.navigate(site.url())  # (the title's offer is made as it opens)
+        # The title takes its offer again once the game is let go.
+        second.wait_for(f"document.body.dataset.screen === 'title' && {CANVAS} !== {offering_none!r}", 60)
         continue_saved(second)
         second.key("Escape")
         second.wait_for(ENDED, 60)
@@ -425,10 +431,6 @@ def test_a_first_visit_downloads_each_file_once(site, work):
     for f in ("index.html", "page.js", "kerbwick.js", "kerbwick.wasm", "kerbwick.data", "sw.js"):
         assert counts.get(f) == 1, (f, counts)
 
-
-OPTIONS = "document.body.dataset.screen === 'options'"
-CANVAS = "document.getElementById('canvas').toDataURL('image/png')"
-SETTINGS = f"Module.FS.readFile('{SAVES}/settings.ini', {{encoding: 'utf8'}})"
 
 
 def options_as_shown(b, keys=()):
