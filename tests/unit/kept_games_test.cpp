@@ -242,14 +242,18 @@ TEST(KeptGames, TheTitleSaysWhenItsGameIsOpenInAnotherWindow) {
         saves_open(k, f, nullptr);
         ASSERT_TRUE(k.enabled) << c.what;
         std::string note;
+        std::vector<std::string> locks;  // what the title asks about until one is let go
         if (c.held_g1) {
             OtherGameHolds other(lock_path(f, "g1"));
             note = held_elsewhere_note(k);
+            locks = held_elsewhere_locks(k);
         } else {
             note = held_elsewhere_note(k);
         }
         EXPECT_EQ(!note.empty(), c.said) << c.what << ": " << note;
         if (c.said) EXPECT_NE(note.find("another window"), std::string::npos) << note;
+        if (c.said) EXPECT_EQ(locks, std::vector<std::string>{lock_path(f, "g1")}) << c.what;
+        for (const std::string &lock : locks) EXPECT_FALSE(sys::held_elsewhere(lock)) << c.what << ": let go";
     }
 }
 

@@ -214,7 +214,9 @@ def test_a_game_open_in_one_tab_is_not_offered_in_another_until_it_is_left(site,
         second.wait_for(f"{held} === 0 && btoa(String.fromCharCode.apply(null, Module.FS.readFile('{SAVES}/{name}')))"
                         f" === {last!r}", 60)
         # The title takes its offer again once the game is let go.
-        second.wait_for(f"document.body.dataset.screen === 'title' && {CANVAS} !== {offering_none!r}", 60)
+        offering = second.wait_for(f"document.body.dataset.screen === 'title' && {CANVAS} !== {offering_none!r}"
+                                   f" && {CANVAS}", 60)
+        open(os.path.join(work, f"second_tab_offers_{KIND}.png"), "wb").write(b64(offering))
         continue_saved(second)
         second.key("Escape")
         second.wait_for(ENDED, 60)
