@@ -121,7 +121,13 @@ bool changed(Screen &sc, void (*change)(settings::Settings &, int), int step) {
     sc.g.classic = s.classic ? 1 : 0;
     std::string why, words;
     if (settings::save(settings::file(), settings::saved(), why, &words)) {
+#ifdef __EMSCRIPTEN__
+        // The page's folder is no place a player can open: his browser keeps it.
+        // TRANSLATORS: the options screen's foot in the browser, once a setting is written
+        sc.message = tr("Saved in this browser");
+#else
         sc.message = tr("Saved in ") + settings::file().path;
+#endif
     } else {
         sc.message = tr("Not saved: ") + words;
         printf("The settings are not saved: %s\n", why.c_str());

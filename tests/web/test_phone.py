@@ -195,6 +195,12 @@ def test_the_pad_walks_as_its_button_says_with_keys_of_the_players_own(site, wor
     assert lefts == 2 and moved, "without the pad's Left the native game finds him elsewhere: " + line[:200]
 
 
+def enlarged_alike(game, shown, k):
+    """The screen's picture (a data URL) is the game's enlarged k times, pixel for pixel."""
+    big = Image.open(io.BytesIO(b64(game))).convert("RGB").resize((640 * k, 480 * k), Image.NEAREST)
+    return big.tobytes() == Image.open(io.BytesIO(b64(shown))).convert("RGB").tobytes()
+
+
 SHOWN = """(function () {
   const r = function (id) { const b = document.getElementById(id).getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; };
   return { screen: r("screen"), bar: [getComputedStyle(document.getElementById("bar")).display].concat(r("bar")),
@@ -217,8 +223,10 @@ def test_the_game_fills_the_screen_with_even_pixels(site, width, height, phone):
     page = Page(CHROMIUM, site.url(), width, height, phone=phone)
     try:
         page.wait_for("document.body.dataset.screen === 'title' && document.body.dataset.savesLoaded === '1'", 180)
-        time.sleep(0.5)  # (the screen copies the canvas at each frame the browser paints)
         g = page.eval(SHOWN)
+        # The screen copies the canvas at each frame the browser paints: until it has.
+        check_tools.wait_for(lambda: enlarged_alike(*page.eval(PICTURES), g["backing"][0] // 640), 120,
+                             "the screen's copy of the game's picture")
         game, shown = page.eval(PICTURES)
         # "Whole pixels only" as the options screen writes it, kept over a reload.
         page.eval(f"Module.FS.writeFile('{SAVES}/settings.ini', '[window]\\nwhole_pixels = yes\\n'),"
@@ -242,8 +250,7 @@ def test_the_game_fills_the_screen_with_even_pixels(site, width, height, phone):
         assert w >= width - 1, ("upright the tablet's width filled", g)
     k = g["backing"][0] // 640
     assert g["backing"] == [640 * k, 480 * k] and k == max(1, -(-int(w * 1000) // 640000)), g
-    big = Image.open(io.BytesIO(b64(game))).convert("RGB").resize((640 * k, 480 * k), Image.NEAREST)
-    assert big.tobytes() == Image.open(io.BytesIO(b64(shown))).convert("RGB").tobytes(), "even pixels"
+    assert enlarged_alike(game, shown, k), "even pixels"
     wl, wt, wr, wb = whole["screen"]
     if w >= 640:
         assert (wr - wl) % 640 == 0 and (wr - wl) == 640 * int(w // 640) and whole["crisp"], whole
@@ -267,8 +274,15 @@ FAKE_PADS = """
     Object.defineProperty(e, "gamepad", { value: pad });
     window.dispatchEvent(e);
   }
-  navigator.getGamepads = function () { return pads.slice(); };
+  // The game's looks at its pads (the page's own, page.js, are not counted):
+  // a press is held, and let go, for looks of the game's, not for a time.
+  let looks = 0;
+  navigator.getGamepads = function () {
+    if (!/page\.js/.test(String(new Error().stack))) ++looks;
+    return pads.slice();
+  };
   window.scriptedPads = {
+    looks: function () { return looks; },
     plug: function (i) { pads[i] = make(i); tell("gamepadconnected", pads[i]); },
     pull: function (i) { const p = pads[i]; p.connected = false; pads[i] = null; tell("gamepaddisconnected", p); },
     button: function (i, b, down) {
@@ -284,22 +298,30 @@ FAKE_PADS = """
 def test_a_controller_plugged_late_replugged_and_every_button(site, work):
     page = Page(CHROMIUM, site.url(), 915, 412, before=FAKE_PADS, phone=True)
 
-    def press(b, hold=0.3):
+    def looked(n):
+        """Until the game has looked at its pads n times more."""
+        at = page.eval("scriptedPads.looks()")
+        page.wait_for(f"scriptedPads.looks() >= {at + n}", 60)
+
+    def press(b, looks=3):
         page.eval(f"scriptedPads.button(0, {b}, true)")
-        time.sleep(hold)  # held for a few of the game's looks at the pad
+        looked(looks)  # held for a few of the game's looks at the pad
         page.eval(f"scriptedPads.button(0, {b}, false)")
-        time.sleep(0.1)
+        looked(2)
 
     def press_until(b, screen):
         """Presses until the game shows `screen`: a pad just plugged in is
         opened at the game's next look at its queue, and a button already
         down then is no press."""
+        shown = f"document.body.dataset.screen === '{screen}'"
         for _ in range(20):
             press(b)
-            try:
-                return page.wait_for(f"document.body.dataset.screen === '{screen}'", 3)
-            except Exception:
-                continue
+            at = page.eval("scriptedPads.looks()")
+            # A hundred looks of the game's (two seconds of its passes) for
+            # the screen to come, however slowly the game runs.
+            page.wait_for(f"{shown} || scriptedPads.looks() >= {at + 100}", 120)
+            if page.eval(shown):
+                return
         raise AssertionError(f"button {b} never brought the {screen} screen")
 
     try:
@@ -311,21 +333,21 @@ def test_a_controller_plugged_late_replugged_and_every_button(site, work):
         page.wait_for("!document.body.classList.contains('touch')", 10)  # the pad on the screen gives way
         press_until(0, "black")  # A: Enter starts the game
         page.wait_for("document.body.dataset.screen === 'street'", 120)
-        press(14, 0.4)  # d-pad left walks
+        press(14, 20)  # d-pad left walks
         # Pulled out and plugged in again before the game next counts its pads.
         page.eval("scriptedPads.pull(0); scriptedPads.plug(0)")
         press_until(9, "paused")  # Start pauses: the replugged pad still works
         for b in (12, 1, 2, 3, 4, 5, 6, 7, 10, 11, 16):  # d-pad up, B, X, Y (the map), then buttons with no meaning here
             press(b)
         press_until(9, "street")  # Start plays on
-        press(15, 0.4)  # d-pad right
+        press(15, 20)  # d-pad right
         page.eval("scriptedPads.axis(0, 0, -1)")  # the left stick left
-        time.sleep(0.3)
+        looked(3)
         page.eval("scriptedPads.axis(0, 0, 0)")
-        time.sleep(0.1)
+        looked(2)
         press(13)  # d-pad down: he stoops
         page.eval("scriptedPads.button(0, 8, true)")  # Back and Start together quit
-        time.sleep(0.15)
+        looked(2)
         page.eval("scriptedPads.button(0, 9, true)")
         page.wait_for("document.body.dataset.ended !== undefined", 60)
         page.eval("scriptedPads.pull(0)")
