@@ -349,12 +349,30 @@ const char *button_words(KeptButton b) {
     return "";
 }
 
-void draw_heading(GameState &g, const char *heading, const std::string &count) {
+// What runs out of its place, each named with its words.
+using Overruns = std::vector<std::string>;
+void overrun(Overruns &out, const char *what, const std::string &words, const char *how) {
+    out.push_back(std::string(what) + " \"" + words + "\" " + how);
+}
+// `words` in `font` at most `room` wide.
+void within(Overruns &out, TTF_Font *font, const char *what, const std::string &words, int room) {
+    if (text_width(font, words.c_str()) > room)
+        overrun(out, what, words, ("is wider than its " + std::to_string(room) + " px").c_str());
+}
+
+// The heading on its band, how many games the list holds at its right, how
+// many more are above the view at its left.
+void draw_heading(GameState &g, const char *heading, const std::string &count, const std::string &above,
+                  Overruns &out) {
     int band_text_y = KEPT_HEAD_Y + (KEPT_HEAD_H - text_line_height(g.sign_font)) / 2;
     text_centred(g, g.sign_font, kGold, SCREEN_W / 2, band_text_y, heading);
-    if (!count.empty())
-        text_right(g, g.text_font, kDim, SCREEN_W - 20, KEPT_HEAD_Y + (KEPT_HEAD_H - text_line_height(g.text_font)) / 2,
-                   count);
+    const int small_y = KEPT_HEAD_Y + (KEPT_HEAD_H - text_line_height(g.text_font)) / 2;
+    // the heading clear of both
+    int count_x = SCREEN_W - 20 - (count.empty() ? 0 : text_width(g.text_font, count.c_str()) + 8);
+    int above_end = 20 + (above.empty() ? 0 : text_width(g.text_font, above.c_str()) + 8);
+    within(out, g.sign_font, "heading", heading, 2 * std::min(count_x - SCREEN_W / 2, SCREEN_W / 2 - above_end));
+    if (!count.empty()) text_right(g, g.text_font, kDim, SCREEN_W - 20, small_y, count);
+    if (!above.empty()) text(g, g.text_font, kGold, 20, small_y, above);
 }
 
 void draw_line(GameState &g, const KeptList &l, const GameLine &game, int y, bool marked, time_t now) {
@@ -392,8 +410,9 @@ void draw_line(GameState &g, const KeptList &l, const GameLine &game, int y, boo
         text(g, g.text_font, dim, x0 + kStateX, ty, trc("kept game", "open"));
 }
 
-void draw_list(GameState &g, const ListPictures &p, const KeptList &l) {
-    if (!g.screen) return;
+Overruns draw_list(GameState &g, const ListPictures &p, const KeptList &l) {
+    Overruns out;
+    if (!g.screen) return out;
     if (p.board)
         draw_image_at(p.board, g.screen, 0, 0);
     else
@@ -401,8 +420,10 @@ void draw_list(GameState &g, const ListPictures &p, const KeptList &l) {
     char count[64];
     // TRANSLATORS: how many games the list holds, top right
     snprintf(count, sizeof count, trn("%d game", "%d games", l.games.size()), static_cast<int>(l.games.size()));
-    // TRANSLATORS: the list's headings, in bold capitals, at most 400 px
-    draw_heading(g, l.deleted_view ? tr("DELETED GAMES") : tr("KEPT GAMES"), l.games.empty() ? "" : count);
+    char more[64] = "";
+    if (l.top > 0) snprintf(more, sizeof more, trn("%d more above", "%d more above", l.top), static_cast<int>(l.top));
+    // TRANSLATORS: the list's headings, in bold capitals, at most 340 px
+    draw_heading(g, l.deleted_view ? tr("DELETED GAMES") : tr("KEPT GAMES"), l.games.empty() ? "" : count, more, out);
 
     // the columns' names
     const int x0 = KEPT_ROWS_X, cy = KEPT_COLUMNS_Y;
@@ -421,15 +442,12 @@ void draw_list(GameState &g, const ListPictures &p, const KeptList &l) {
         if (marked) draw_image_at(p.mark, g.screen, KEPT_ROWS_X, y);
         draw_line(g, l, l.games[i], y, marked, now);
     }
-    if (l.games.empty())
-        text_centred(g, g.text_font, kInk, SCREEN_W / 2, KEPT_ROWS_Y + 4 * KEPT_ROW_H,
-                     l.deleted_view ? tr("No deleted games.") : tr("No kept games."));
-    // more above or below the view
-    char more[64];
-    if (l.top > 0) {
-        snprintf(more, sizeof more, trn("%d more above", "%d more above", l.top), static_cast<int>(l.top));
-        text_right(g, g.text_font, kGold, SCREEN_W - 16, cy, more);
+    if (l.games.empty()) {
+        const char *none = l.deleted_view ? tr("No deleted games.") : tr("No kept games.");
+        text_centred(g, g.text_font, kInk, SCREEN_W / 2, KEPT_ROWS_Y + 4 * KEPT_ROW_H, none);
+        within(out, g.text_font, "no games", none, KEPT_ROW_W - 8);
     }
+    // more below the view: on the note's line, at its right, where the note leaves room
     size_t below = l.games.size() > l.top + KEPT_ROWS ? l.games.size() - l.top - KEPT_ROWS : 0;
     std::string note = l.note;
     if (note.empty() && l.deleted_view) {
@@ -443,10 +461,15 @@ void draw_list(GameState &g, const ListPictures &p, const KeptList &l) {
     }
     if (below > 0) {
         snprintf(more, sizeof more, trn("%d more below", "%d more below", below), static_cast<int>(below));
-        text_right(g, g.text_font, kGold, SCREEN_W - 16, KEPT_NOTE_Y, more);
+        int more_x = SCREEN_W - 16 - text_width(g.text_font, more);
+        if (note.empty() || KEPT_ROWS_X + 4 + text_width(g.text_font, note.c_str()) + 8 <= more_x)
+            text(g, g.text_font, kGold, more_x, KEPT_NOTE_Y, more);
     }
-    for (const std::string &line : wrapped(g.text_font, note, KEPT_ROW_W - 8, 1))
+    // the note on one line, whole
+    for (const std::string &line : wrapped(g.text_font, note, KEPT_ROW_W - 8, 1)) {
         text(g, g.text_font, kInk, KEPT_ROWS_X + 4, KEPT_NOTE_Y, line);
+        if (line != note) overrun(out, "note", note, "is cut");
+    }
 
     // the buttons, the chosen one marked; one that can do nothing now is dim
     std::vector<KeptButton> buttons = kept_buttons(l);
@@ -459,25 +482,32 @@ void draw_list(GameState &g, const ListPictures &p, const KeptList &l) {
         SDL_Color c = marked ? (works ? kOnMark : kOnMarkDim) : (works ? kInk : kDim);
         text_centred(g, g.text_font, c, x + KEPT_BUTTON_W / 2,
                      KEPT_BUTTONS_Y + (KEPT_BUTTON_H - 3 - text_line_height(g.text_font)) / 2, button_words(buttons[i]));
+        within(out, g.text_font, "button", button_words(buttons[i]), KEPT_BUTTON_W - 8);
     }
     // TRANSLATORS: the keys, at the foot of the list, at most 600 px
-    text_centred(g, g.text_font, kDim, SCREEN_W / 2, KEPT_KEYS_Y,
-                 l.deleted_view ? tr("Up/Down: a game   Left/Right: a button   Enter: do it   Esc: the kept games")
-                                : tr("Up/Down: a game   Left/Right: a button   Enter: do it   Esc: the title"));
+    const char *foot = l.deleted_view
+                           ? tr("Up/Down: a game   Left/Right: a button   Enter: do it   Esc: the kept games")
+                           : tr("Up/Down: a game   Left/Right: a button   Enter: do it   Esc: the title");
+    text_centred(g, g.text_font, kDim, SCREEN_W / 2, KEPT_KEYS_Y, foot);
+    within(out, g.text_font, "foot", foot, SCREEN_W - 40);
 
-    if (!l.asking || l.at >= l.games.size()) return;
+    if (!l.asking || l.at >= l.games.size()) return out;
     // the question, on its plate over the list
     draw_image_at(p.ask, g.screen, KEPT_ASK_X, KEPT_ASK_Y);
     const int mid = KEPT_ASK_X + KEPT_ASK_W / 2;
     text_centred(g, g.sign_font, kGold, mid, KEPT_ASK_Y + 6, tr("DELETE THIS GAME?"));
-    for (const std::string &line : wrapped(g.text_font, game_words(l.games[l.at]), KEPT_ASK_W - 24, 1))
+    within(out, g.sign_font, "question", tr("DELETE THIS GAME?"), KEPT_ASK_W - 24);
+    for (const std::string &line : wrapped(g.text_font, game_words(l.games[l.at]), KEPT_ASK_W - 24, 1)) {
         text_centred(g, g.text_font, kInk, mid, KEPT_ASK_Y + 44, line);
+        if (line != game_words(l.games[l.at])) overrun(out, "the game asked about", game_words(l.games[l.at]), "is cut");
+    }
     char where[200];
     // TRANSLATORS: under the question; %d is the days
     snprintf(where, sizeof where, trn("It goes to the deleted games, kept there %d day.",
                                       "It goes to the deleted games, kept there %d days.", DELETED_KEPT_DAYS),
              DELETED_KEPT_DAYS);
     text_centred(g, g.text_font, kDim, mid, KEPT_ASK_Y + 66, where);
+    within(out, g.text_font, "question's line", where, KEPT_ASK_W - 24);
     const char *answers[2] = {trc("kept games", "Keep it"), trc("kept games", "Delete")};
     int ax = mid - KEPT_BUTTON_W - KEPT_BUTTON_GAP / 2;
     for (int i = 0; i < 2; ++i, ax += KEPT_BUTTON_W + KEPT_BUTTON_GAP) {
@@ -486,7 +516,9 @@ void draw_list(GameState &g, const ListPictures &p, const KeptList &l) {
         text_centred(g, g.text_font, marked ? kOnMark : kInk, ax + KEPT_BUTTON_W / 2,
                      KEPT_ASK_Y + KEPT_ASK_H - KEPT_BUTTON_H - 14 + (KEPT_BUTTON_H - 3 - text_line_height(g.text_font)) / 2,
                      answers[i]);
+        within(out, g.text_font, "answer", answers[i], KEPT_BUTTON_W - 8);
     }
+    return out;
 }
 
 // One round of the screen's wait: a tenth of a second, then every event
@@ -507,6 +539,11 @@ void wait_rounds(Take take) {
 }
 
 }  // namespace
+
+std::vector<std::string> draw_kept_list(GameState &g, const KeptList &l) {
+    ListPictures p;
+    return draw_list(g, p, l);
+}
 
 TitleLeave kept_games_screen(GameState &g, const KeptGamesFiles &files, std::string &chosen) {
     plat_modal_open(MODAL_KEPT_GAMES, 0);

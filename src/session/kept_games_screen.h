@@ -76,6 +76,14 @@ std::string when_text(int64_t seconds, time_t now);
 // last within the line: "" or the first column that does not.
 std::string kept_columns_overlap(TTF_Font *font, int buck_w, int coin_w);
 
+// Draws the list as `l` says onto g.screen, in g's fonts, with its icons.
+// How many more games are above the view stands at the heading's left,
+// how many below at the note's right, where the note leaves room for it.
+// Returns every text that runs out of its place, each named with its words:
+// the heading into the words beside it, a note cut, a button's word, the
+// foot or the question's lines off their plates. Empty when every text fits.
+std::vector<std::string> draw_kept_list(GameState &g, const KeptList &l);
+
 // The screen: shows the list until the player goes back or chooses a game
 // (CONTINUE, `chosen` its file) or the end is asked for. It takes its keys
 // through plat_poll, a tenth of a second apart.

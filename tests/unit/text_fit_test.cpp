@@ -13,6 +13,7 @@
 #include "shell/game_fonts.h"
 #include "shell/card_text.h"
 #include "shell/help_card.h"
+#include "session/kept_games_screen.h"
 #include "shell/language.h"
 #include "shell/options_screen.h"
 #include "shell/paused_plate.h"
@@ -398,6 +399,100 @@ TEST_P(TextFit, TheOptionsScreensWordsStayInTheirColumns) {
     settings::in_use() = in_use;
     settings::saved() = saved;
     SDL_FreeSurface(screen);
+}
+
+// The kept games' list: the columns' names over their widest words, and every
+// line the list says as a player reaches it (scrolled both ways, the
+// question, each note a key leaves, the deleted games, an empty list), with
+// the widest games a save can hold. The list measures each text against its
+// place as it draws it.
+TEST_P(TextFit, TheKeptGamesWordsStayInTheirPlaces) {
+    if (!TTF_WasInit()) {
+        ASSERT_EQ(TTF_Init(), 0);
+    }
+    static GameState g;
+    g.screen = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_W, SCREEN_H, 32, 0xff0000, 0xff00, 0xff, 0);
+    g.text_font = open_text_font(asset_path("fonts/DejaVuSans.ttf").c_str());
+    g.sign_font = open_sign_font(asset_path("fonts/DejaVuSans.ttf").c_str());
+    g.picture[PIC_BUCK_ICON] = IMG_Load(asset_path(picture_path(PIC_BUCK_ICON).c_str()).c_str());
+    g.picture[PIC_COIN_ICON] = IMG_Load(asset_path(picture_path(PIC_COIN_ICON).c_str()).c_str());
+    ASSERT_TRUE(g.screen && g.text_font && g.sign_font && g.picture[PIC_BUCK_ICON] && g.picture[PIC_COIN_ICON]);
+    EXPECT_EQ(kept_columns_overlap(g.text_font, g.picture[PIC_BUCK_ICON]->w, g.picture[PIC_COIN_ICON]->w), "");
+
+    std::vector<GameLine> kept, deleted;
+    for (int i = 0; i < 40; ++i) {
+        GameLine game;
+        game.path = "kept/" + std::to_string(i) + ".kws";
+        game.day = 999;
+        game.hour = "23";
+        game.city = CITY_COUNT - 1;
+        game.city_name = "Kulosaari";
+        game.money = game.best_money = 9999999;
+        game.bucks = game.coins = 9;
+        game.seconds_played = 999 * 3600 + 59 * 60;
+        game.saved_at = game.deleted_at = 1798761599;  // 2026-12-31
+        game.state = i % 3 == 0 ? GameLine::State::LOST : i % 3 == 1 ? GameLine::State::WON : GameLine::State::UNFINISHED;
+        game.summary = std::string(tr("C: continue - ")) + "day 999, 23:00, Kulosaari, $9,999,999";
+        kept.push_back(game);
+        deleted.push_back(game);
+    }
+    bool refuse = false;
+    KeptGamesFiles files;
+    files.kept = [&] { return kept; };
+    files.deleted = [&] { return deleted; };
+    files.remove = [&](const GameLine &, std::string &why) { return refuse ? (why = "not a deleted game", false) : true; };
+    files.restore = [&](const GameLine &, std::string &why) { return refuse ? (why = "not a deleted game", false) : true; };
+    files.why_not_continue = [&](const GameLine &) { return std::string("another window of the game plays it"); };
+    using K = GameKey;
+    struct Step {
+        const char *what;
+        std::vector<K> keys;
+    };
+    const Step steps[] = {
+        {"scrolled both ways", std::vector<K>(20, K::DOWN)},
+        {"a lost game continued", {K::CONTINUE}},
+        {"another window's game continued", {K::DOWN, K::DOWN, K::CONTINUE}},
+        {"the question", {K::RIGHT, K::RETURN}},
+        {"the game kept", {K::N}},
+        {"a game deleted", {K::RETURN, K::Y}},
+        {"a game not deleted", {K::RETURN, K::Y}},
+        {"the deleted games", {K::RIGHT, K::RETURN}},
+        {"a game not brought back", {K::LEFT, K::LEFT, K::RETURN}},
+        {"a game brought back", {K::RETURN}},
+    };
+    KeptList l = open_kept_list(files);
+    std::string chosen;
+    auto said = [](const std::vector<std::string> &overruns) {
+        std::string all;
+        for (const std::string &o : overruns) all += "\n  " + o;
+        return all;
+    };
+    for (const Step &step : steps) {
+        refuse = std::string(step.what).find(" not ") != std::string::npos;
+        for (K key : step.keys) kept_list_key(l, key, files, chosen);
+        std::vector<std::string> out = draw_kept_list(g, l);
+        EXPECT_EQ(l.deleted_view, std::string(step.what).find("back") != std::string::npos ||
+                                      std::string(step.what) == "the deleted games")
+            << step.what;
+        EXPECT_TRUE(out.empty()) << step.what << " (note \"" << l.note << "\"):" << said(out);
+    }
+    kept.clear();
+    deleted.clear();
+    for (bool deleted_view : {false, true}) {
+        l = open_kept_list(files);
+        if (deleted_view)
+            for (K key : {K::RIGHT, K::RIGHT, K::RETURN}) kept_list_key(l, key, files, chosen);
+        ASSERT_EQ(l.deleted_view, deleted_view);
+        std::vector<std::string> out = draw_kept_list(g, l);
+        EXPECT_TRUE(out.empty()) << "no games" << said(out);
+    }
+    for (PictureId id : {PIC_BUCK_ICON, PIC_COIN_ICON}) SDL_FreeSurface(g.picture[id]);
+    g.picture[PIC_BUCK_ICON] = g.picture[PIC_COIN_ICON] = nullptr;
+    TTF_CloseFont(g.text_font);
+    TTF_CloseFont(g.sign_font);
+    SDL_FreeSurface(g.screen);
+    g.text_font = g.sign_font = nullptr;
+    g.screen = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(game_languages()),
