@@ -8,6 +8,7 @@ build="$(cd "${1:-$root/build}" && pwd)"
 out="$root/docs/languages"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+source "$root/scripts/pause-shots.sh"
 mkdir -p "$out"
 cmake --build "$build" -j2 --target kerbwick-scenario kerbwick-window-shot >/dev/null
 
@@ -63,22 +64,7 @@ SCRIPT
 
   # the street paused, then the help card's two pages over it (each drawn
   # in the pass after its key)
-  cat >"$work/pause.txt" <<SCRIPT
-language $code
-seed 7
-set walker_side 9
-set player_x 7000
-pass 3
-key p
-pass 2
-screenshot $work/paused.png
-key f1
-pass 2
-screenshot $work/help.png
-key f1
-pass 2
-screenshot $work/help2.png
-SCRIPT
+  pause_shots "$work" "$code" >"$work/pause.txt"
   run "$work/pause.txt"
   store "$work/paused.png" "${code}_paused.png"
   store "$work/help.png" "${code}_help.png"

@@ -19,6 +19,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+source "$root/scripts/pause-shots.sh"
 mkdir -p "$docs"
 cmake --build "$build" -j2 --target kerbwick kerbwick-scenario kerbwick-window-shot >/dev/null
 
@@ -156,21 +157,7 @@ SCRIPT
 store "$work/window.png" message_window.png
 
 # The street paused, then the help card over it.
-cat >"$work/pause.txt" <<SCRIPT
-seed 7
-set walker_side 9
-set player_x 7000
-pass 3
-key p
-pass 2
-screenshot $work/paused.png
-key f1
-pass 2
-screenshot $work/help.png
-key f1
-pass 2
-screenshot $work/help2.png
-SCRIPT
+pause_shots "$work" >"$work/pause.txt"
 (cd "$build" && ./kerbwick-scenario "$work/pause.txt" >/dev/null)
 store "$work/paused.png" paused.png
 store "$work/help.png" help.png

@@ -191,6 +191,17 @@ TEST(TitleMenu, AScreenItOpensGoesBackToTheTitleOrContinues) {
     EXPECT_FALSE(classic.continued);
 }
 
+// The title's game, recorded, ended at its first pass and its recording
+// closed.
+void end_recorded_title(GameState &g, replay::Recorder &rec) {
+    rec.startup_done();
+    g.quit_requested = 1;
+    run_pass(g);
+    std::string message;
+    EXPECT_EQ(rec.finish(message), 0) << message;
+    game_shutdown(g);
+}
+
 // The events a recording holds between its header and its first pass (the
 // empty queues between them left out).
 std::vector<std::string> title_events(const std::string &path) {
@@ -252,12 +263,7 @@ TEST(TitleMenu, ARecordingHoldsNothingOfAScreenTheTitleOpened) {
         ASSERT_EQ(game_startup(g, 5, &choice), 0);
         headless::set_modal_idle_handler(nullptr);
         EXPECT_EQ(opened, c.events.size() == 1 ? 1 : 0);
-        rec->startup_done();
-        g.quit_requested = 1;
-        run_pass(g);
-        std::string message;
-        EXPECT_EQ(rec->finish(message), 0) << message;
-        game_shutdown(g);
+        end_recorded_title(g, *rec);
         EXPECT_EQ(title_events(path), c.events);
     }
 }
@@ -306,12 +312,7 @@ TEST(TitleMenu, AGameAnotherWindowLetsGoIsOfferedAtOnce) {
     EXPECT_FALSE(plat_end_requested()) << "C continued the game the other window let go";
     EXPECT_TRUE(choice.continued);
     EXPECT_TRUE(pressed_held && pressed_free);
-    rec->startup_done();
-    g.quit_requested = 1;
-    run_pass(g);
-    std::string message;
-    EXPECT_EQ(rec->finish(message), 0) << message;
-    game_shutdown(g);
+    end_recorded_title(g, *rec);
     EXPECT_EQ(title_events(path), std::vector<std::string>{"event continue"});
 
     // Offering a game already, the title never asks.
