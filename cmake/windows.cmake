@@ -107,4 +107,6 @@ list(REMOVE_ITEM UNIT_SOURCES
   ${CMAKE_SOURCE_DIR}/tests/unit/gamepad_plug_test.cpp)
 add_executable(kerbwick-unit ${UNIT_SOURCES} ${CMAKE_BINARY_DIR}/utf8.rc)
 target_link_libraries(kerbwick-unit PRIVATE kerbwick_headless gtest gtest_main)
+# GoogleTest's header, read once for all the unit tests rather than once for each.
+target_precompile_headers(kerbwick-unit PRIVATE <gtest/gtest.h>)
 target_compile_definitions(kerbwick-unit PRIVATE KERBWICK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -4,7 +4,10 @@
 # with the long soak.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh" "$root/build-sanitize" -DKERBWICK_SANITIZE=ON
+# Debugging information of level 1 (functions and line numbers, all the
+# sanitizers' reports name, no local variables): a quarter less to compile.
+"$root/scripts/setup.sh" "$root/build-sanitize" -DKERBWICK_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 cd "$root/build-sanitize"
 source "$root/scripts/sanitize-env.sh"
-ctest --output-on-failure -j"$(nproc)" "$@"
+# One test more than the cores, as ./run-tests.sh.
+ctest --output-on-failure -j"$(($(nproc) + 1))" "$@"

@@ -20,7 +20,7 @@ logs="$root/build-load/proof-logs"
 mkdir -p "$logs"
 
 "$root/scripts/setup.sh" "$root/build" >/dev/null || exit 1
-[ "$which" = native ] || "$root/scripts/setup.sh" "$root/build-sanitize" -DKERBWICK_SANITIZE=ON >/dev/null || exit 1
+[ "$which" = native ] || "$root/scripts/setup.sh" "$root/build-sanitize" -DKERBWICK_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null || exit 1
 cmake -S "$root" -B "$root/build-load" -DBUILD_TESTING=OFF >/dev/null || exit 1
 
 # The load: the game compiled again and again on the same two cores.
