@@ -47,7 +47,7 @@
 # fresh copy of it of its own, wine-prefixes/NAME, so the checks run side by
 # side. pytest keeps each test's work folder (the pictures compared) under
 # its base temporary folder.
-import fcntl, getpass, glob, os, re, shutil, subprocess, sys, time
+import fcntl, getpass, glob, os, re, shutil, subprocess, sys, tempfile, time
 
 import pytest
 
@@ -86,6 +86,9 @@ def wine_env():
         check = os.environ.get("KERBWICK_WINE_CHECK")
         if check:
             env["WINEPREFIX"] = os.path.join(WINDOWS, "wine-prefixes", check)
+            if os.path.isdir(env["WINEPREFIX"]):
+                # a wineserver an earlier run left up (a run killed) goes first
+                subprocess.run(["wineserver", "-k"], env=env, capture_output=True, timeout=120)
             shutil.rmtree(env["WINEPREFIX"], ignore_errors=True)
             os.makedirs(os.path.dirname(env["WINEPREFIX"]), exist_ok=True)
             subprocess.run(["cp", "-a", made, env["WINEPREFIX"]], check=True)
@@ -112,8 +115,13 @@ def plain(output):
 def wine(env, args, timeout=900, cwd=None):
     """Runs a Windows program under wine, in the cross build unless told
     otherwise; its status and its output."""
-    r = subprocess.run(["wine"] + args, env=env, capture_output=True, timeout=timeout, cwd=cwd or CROSS)
-    return r.returncode, plain(r.stdout)
+    # Its output into a file, not a pipe: a process wine starts beside it
+    # may hold a pipe open long after the program ended.
+    with tempfile.TemporaryFile() as out:
+        r = subprocess.run(["wine"] + args, env=env, stdout=out, stderr=subprocess.DEVNULL, timeout=timeout,
+                           cwd=cwd or CROSS)
+        out.seek(0)
+        return r.returncode, plain(out.read())
 
 
 def last_line(text):
